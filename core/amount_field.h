@@ -1,0 +1,28 @@
+// What the calculator needs of each of its two amount fields. The window binds
+// its line edits to this; MemoryField (memory_field.h) is the in-memory field
+// the tests and the command-line converter use.
+#pragma once
+
+#include <string>
+
+namespace brevina {
+
+class AmountField {
+public:
+    virtual ~AmountField() = default;
+
+    // The text exactly as shown (UTF-8), read afresh each time, not trimmed.
+    virtual std::string text() const = 0;
+
+    // If `text` equals the current text character for character, nothing at
+    // all happens: no change handler, caret and selection untouched.
+    // Otherwise the whole text is replaced, the caret goes to the start with
+    // nothing selected, and the field's change handler runs once, before this
+    // returns. That handler may write this field or the other one again.
+    virtual void setText(const std::string& text) = 0;
+
+    // True only for the field that holds the keyboard focus.
+    virtual bool focused() const = 0;
+};
+
+}  // namespace brevina

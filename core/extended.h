@@ -1,0 +1,63 @@
+// The 80-bit extended binary floating-point format in which every amount is
+// computed: 1 sign bit, a 15-bit exponent with bias 16383 and a 64-bit
+// significand with an explicit integer bit. Every operation rounds its result
+// once, to nearest with ties to even. An overflow yields an infinity, which the
+// callers detect with isFinite(); an underflow quietly yields a denormal or zero.
+//
+// The shown digits depend on this format (a 64-bit double gives other texts),
+// so the type keeps a small interface behind which the arithmetic can come from
+// the processor or from software.
+#pragma once
+
+#include <cstdint>
+
+#include "extended_backend.h"
+
+namespace brevina {
+
+// The fields of an extended value, exactly as they are stored.
+struct ExtendedBits {
+    bool negative = false;
+    std::uint16_t biasedExponent = 0;  // 0 for zero and denormals, 0x7FFF for infinities and NaNs
+    std::uint64_t significand = 0;     // bit 63 is the explicit integer bit
+
+    friend bool operator==(const ExtendedBits&, const ExtendedBits&) = default;
+};
+
+inline constexpr int extendedExponentBias = 16383;
+
+class Extended {
+public:
+    constexpr Extended() = default;  // +0
+
+    static Extended fromBits(ExtendedBits bits);
+    static Extended fromInteger(std::uint64_t value);  // exact: 64 significand bits hold any uint64
+
+    ExtendedBits bits() const;
+
+    bool isZero() const;       // +0 or -0
+    bool isDenormal() const;   // nonzero with biased exponent 0
+    bool isFinite() const;     // neither an infinity nor a NaN
+    bool isNegative() const;   // the sign bit, so true for -0
+    // Unbiased binary exponent of a normal value: |x| lies in [2^e, 2^(e+1)).
+    int binaryExponent() const;
+
+    Extended negated() const;     // flips the sign bit only
+    Extended magnitude() const;   // clears the sign bit
+    // The nearest integer, ties to even (2.5 gives 2, 3.5 gives 4).
+    Extended roundedToInteger() const;
+    // Precondition: an integer in [0, 2^64).
+    std::uint64_t toUInt64() const;
+
+    friend Extended operator+(Extended a, Extended b);
+    friend Extended operator*(Extended a, Extended b);
+    friend Extended operator/(Extended a, Extended b);
+    friend bool operator<(Extended a, Extended b);
+    friend bool operator==(Extended a, Extended b);  // numeric: -0 equals +0
+
+private:
+    explicit Extended(extended_backend::Value value) : value_(value) {}
+    extended_backend::Value value_{};
+};
+
+}  // namespace brevina

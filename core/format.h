@@ -1,0 +1,27 @@
+// Writing an amount with a fixed number of decimals.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "extended.h"
+#include "precision.h"
+
+namespace brevina {
+
+// The text of a finite `value` with exactly decimalsOf(precision) decimals,
+// the integer part in full at every magnitude and no thousands separator.
+//
+// The value is rounded twice: first its binary value to 18 significant
+// decimal digits (ties to even), then that digit string to the decimals, half
+// away from zero. So a tie at the decimals always rounds away from zero, even
+// when the binary value lies a hair below it: 7.5315 at 3 decimals gives
+// "7.532". A result that rounds to zero is written without a minus sign
+// ("-0.001" at 2 decimals gives "0.00"). From 10^18 on, only 18 significant
+// digits exist and the rest of the integer part is "0":
+// 3319391887406227180.49... gives "3319391887406227180.00".
+//
+// `decimalSeparator` is written between the integer part and the decimals.
+std::string formatAmount(Extended value, Precision precision, std::string_view decimalSeparator);
+
+}  // namespace brevina

@@ -1,0 +1,74 @@
+// The crown field and the euro field kept in step: every change of one
+// field's text converts its amount into the other field at once.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "amount_field.h"
+#include "extended.h"
+#include "precision.h"
+
+namespace brevina {
+
+class PairedFields {
+public:
+    // Called with overflowMessage when an amount exceeds the extended range.
+    // It runs inside the handler chain; a window should show it only after the
+    // chain has returned.
+    using ErrorReporter = std::function<void(std::string_view message)>;
+
+    // The fields must outlive this object. Their change, key-press and exit
+    // events are to be bound to the handlers below by their owner.
+    PairedFields(AmountField& edtSK, AmountField& edtEURO, ErrorReporter reportError = {});
+
+    // Gives the conversion state its defaults: the fixed rate, two decimals,
+    // nothing remembered, both fields idle.
+    void FormCreate();
+
+    // Change handlers: clean the field's text ("." becomes ","; in the crown
+    // field every e or E is removed, in the euro field it becomes ","), then,
+    // unless the other field's handler is running, convert its amount into the
+    // other field, or restore the last amount that parsed (both fields empty
+    // when there is none).
+    void edtSKChange();
+    void edtEUROChange();
+
+    // Key-press handlers: a typed "." is inserted as ",".
+    void edtSKKeyPress(char32_t& key) const;
+    void edtEUROKeyPress(char32_t& key) const;
+
+    // Exit handlers: the focus moved to the other field; forget both
+    // remembered amounts (the texts stay).
+    void edtSKExit();
+    void edtEUROExit();
+
+    // The rounding choices: set the precision, then convert the focused
+    // field's amount again.
+    void Round2Click();
+    void Round3Click();
+    void Round4Click();
+
+    // The separator the formatter writes before the decimals: the first
+    // character of the user's locale decimal mark, "." when unknown. The
+    // window sets it at start and when the regional settings change.
+    void setDecimalSeparator(std::string separator);
+
+    // The conversion state, readable for the window and the tests.
+    Extended Rate;
+    Precision RoundFormat = Precision::Two;
+    std::string LastSK;     // last crown text that parsed, in point form
+    std::string LastEURO;   // the same for euros
+    bool SKIdle = true;     // false while edtSKChange runs
+    bool EUROIdle = true;   // false while edtEUROChange runs
+
+private:
+    // Implementation details are left to paired_fields.cpp.
+    AmountField& edtSK_;
+    AmountField& edtEURO_;
+    ErrorReporter reportError_;
+    std::string decimalSeparator_ = ".";
+};
+
+}  // namespace brevina

@@ -1,0 +1,38 @@
+// Reading an amount text (in point form: "." as the decimal mark, no suffix).
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "extended.h"
+
+namespace brevina {
+
+enum class ParseStatus {
+    Ok,        // the whole text is a number; value holds it
+    Invalid,   // the text does not fit the grammar; errorPosition says where
+    Overflow,  // the number exceeds the extended range ("Floating point overflow")
+};
+
+struct ParseResult {
+    ParseStatus status = ParseStatus::Invalid;
+    Extended value;
+    // 1-based position of the first character that does not fit; the end of
+    // the text counts as length + 1 and the empty text gives 1. Only for Invalid.
+    std::size_t errorPosition = 0;
+};
+
+// Grammar, for the whole text: blanks (U+0020 only), at most one sign, digits,
+// optionally "." and digits, optionally "e" or "E", an optional sign and at
+// least one digit. The empty text and a lone sign fail; a lone "." gives 0;
+// "-." gives -0.
+//
+// Value: every digit, before and after the point, is accumulated as
+// A := A * 10 + d, each step rounded; A is then scaled by the decimal
+// exponent with the three-table power-of-ten routine of pow10.h and negated
+// for "-". Up to 19 significant digits and 27 decimals this is the correctly
+// rounded value of the decimal number; longer texts accumulate rounding
+// step by step, exactly as described.
+ParseResult parseAmount(std::string_view text);
+
+}  // namespace brevina
