@@ -64,11 +64,43 @@ public:
     bool EUROIdle = true;   // false while edtEUROChange runs
 
 private:
-    // Implementation details are left to paired_fields.cpp.
+    enum class Currency { Crowns, Euros };
+
+    // Whether a change handler is running, and whether its own field was
+    // written again meanwhile (see runChangeHandler in paired_fields.cpp).
+    struct HandlerRun {
+        bool running = false;
+        bool changedAgain = false;
+    };
+
+    // One direction of the pair: the field whose text changed and what its
+    // handler reads and writes.
+    struct Side {
+        Currency currency;
+        AmountField& field;
+        AmountField& otherField;
+        bool& idle;
+        const bool& otherIdle;
+        std::string& last;
+        HandlerRun& run;
+    };
+
+    enum class PassEnd { Finished, Overflowed };
+
+    Side crownSide();
+    Side euroSide();
+    void runChangeHandler(const Side& side);
+    PassEnd runPass(const Side& side);
+    PassEnd convertIntoOtherField(const Side& side, const std::string& pointForm);
+    void reconvertFocusedField();
+    void reportOverflow() const;
+
     AmountField& edtSK_;
     AmountField& edtEURO_;
     ErrorReporter reportError_;
     std::string decimalSeparator_ = ".";
+    HandlerRun skRun_;
+    HandlerRun euroRun_;
 };
 
 }  // namespace brevina
