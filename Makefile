@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 # What the build, the tests and the tools need from Debian.
 PACKAGES := cmake ninja-build g++ make python3 pkg-config \
             qt6-base-dev qt6-translations-l10n libbenchmark-dev \
-            xvfb xauth
+            xvfb xauth fonts-dejavu-core
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -1,0 +1,5 @@
+#include "Pictures.h"
+#include "SkinCanvas.h"
+namespace skin {
+QImage drawHandCursor(int scale) { return makeCanvas({32, 32}, scale, Qt::transparent, QImage::Format_ARGB32); }
+}
