@@ -1,0 +1,145 @@
+// Parsing in two stages: scanNumber reads only the grammar and records where
+// the digits are; the arithmetic then works on those digit spans and never
+// looks at the text again. Both stages are single loops over the text, so
+// even a pasted text of many megabytes takes linear time and constant stack.
+#include "parse.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "pow10.h"
+
+namespace brevina {
+
+namespace {
+
+// What the grammar scan found. The digit spans hold what was read before the
+// scan stopped, also when it stopped early at a character that does not fit.
+struct ScannedNumber {
+    bool negative = false;
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
+    bool hasExponent = false;
+    bool exponentNegative = false;
+    std::string_view exponentDigits;
+    std::size_t stop = 0;  // 0-based index of the first misfit, or the length
+    bool valid = false;    // the whole text fits the grammar
+};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view digitsAt(std::string_view text, std::size_t start)
+{
+    std::size_t end = start;
+    while (end < text.size() && isDigit(text[end]))
+        ++end;
+    return text.substr(start, end - start);
+}
+
+// Optional "+" or "-" at `at`; moves `at` past it and tells whether it was "-".
+bool readSign(std::string_view text, std::size_t& at)
+{
+    if (at >= text.size() || (text[at] != '+' && text[at] != '-'))
+        return false;
+    return text[at++] == '-';
+}
+
+ScannedNumber scanNumber(std::string_view text)
+{
+    ScannedNumber scanned;
+    std::size_t at = 0;
+    while (at < text.size() && text[at] == ' ')
+        ++at;
+    scanned.negative = readSign(text, at);
+    if (at == text.size()) {  // empty, blanks only, or a lone sign
+        scanned.stop = at;
+        return scanned;
+    }
+    scanned.integerDigits = digitsAt(text, at);
+    at += scanned.integerDigits.size();
+    if (at < text.size() && text[at] == '.') {
+        scanned.fractionDigits = digitsAt(text, ++at);
+        at += scanned.fractionDigits.size();
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        scanned.hasExponent = true;
+        scanned.exponentNegative = readSign(text, ++at);
+        scanned.exponentDigits = digitsAt(text, at);
+        at += scanned.exponentDigits.size();
+        if (scanned.exponentDigits.empty()) {  // an exponent needs a digit
+            scanned.stop = at;
+            return scanned;
+        }
+    }
+    scanned.stop = at;
+    scanned.valid = at == text.size();
+    return scanned;
+}
+
+// A := A * 10 + d for every digit, each operation rounded. False when a step
+// overflows; A then stays at its last finite value and the rest is not read.
+bool accumulateDigits(Extended& a, std::string_view digits)
+{
+    const Extended ten = Extended::fromInteger(10);
+    for (const char digit : digits) {
+        a = a * ten + Extended::fromInteger(static_cast<std::uint64_t>(digit - '0'));
+        if (!a.isFinite())
+            return false;
+    }
+    return true;
+}
+
+// The exponent as the 32-bit integer it is read into: digits beyond its range
+// wrap around (2^32 + 5 reads as 5), and "-" negates with wrapping too.
+std::uint32_t wrappedExponent(const ScannedNumber& scanned)
+{
+    std::uint32_t exponent = 0;
+    for (const char digit : scanned.exponentDigits)
+        exponent = exponent * 10u + static_cast<std::uint32_t>(digit - '0');
+    return scanned.exponentNegative ? 0u - exponent : exponent;
+}
+
+// The power of ten by which the accumulated digits are scaled. Without an
+// exponent it is minus the number c of decimals (any c of 5120 or more gives
+// +0 anyway, so c is clamped there). With one, -c is first wrapped into a
+// signed 8-bit number (-128..127) and added, wrapping, to the exponent:
+// "1." followed by 129 zeros and "e0" scales by +127, not by -129.
+int decimalScale(const ScannedNumber& scanned)
+{
+    constexpr std::size_t clampedDecimals = 5120;
+    const std::size_t c = scanned.fractionDigits.size();
+    if (!scanned.hasExponent)
+        return -static_cast<int>(std::min(c, clampedDecimals));
+    const auto minusCAsInt8 = static_cast<std::int8_t>(static_cast<std::uint8_t>(0u - (c & 0xFFu)));
+    const std::uint32_t sum = wrappedExponent(scanned) + static_cast<std::uint32_t>(minusCAsInt8);
+    return static_cast<std::int32_t>(sum);  // modular since C++20
+}
+
+ParseResult overflowed() { return {ParseStatus::Overflow, Extended(), 0}; }
+
+}  // namespace
+
+ParseResult parseAmount(std::string_view text)
+{
+    // Step 1: the grammar, without any arithmetic.
+    const ScannedNumber scanned = scanNumber(text);
+
+    // Step 2: the digits, before and after the point alike. They are read
+    // before anything that follows them, so digits that overflow count as an
+    // overflow even when a misfit character comes after them.
+    Extended a;
+    if (!accumulateDigits(a, scanned.integerDigits) || !accumulateDigits(a, scanned.fractionDigits))
+        return overflowed();
+    if (!scanned.valid)
+        return {ParseStatus::Invalid, Extended(), scanned.stop + 1};
+
+    // Step 3: scale by the decimal exponent.
+    a = scaleByPowerOfTen(a, decimalScale(scanned));
+    if (!a.isFinite())
+        return overflowed();
+
+    // Step 4: the sign last, so "-0" and "-." give -0.
+    return {ParseStatus::Ok, scanned.negative ? a.negated() : a, 0};
+}
+
+}  // namespace brevina
