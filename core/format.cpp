@@ -89,7 +89,7 @@ void roundHalfUpAtDecimals(DecimalDigits& d, int decimals)
         const bool roundUp = d.digits[static_cast<std::size_t>(p)] >= '5';
         d.digits.resize(static_cast<std::size_t>(p));
         if (roundUp && !incrementLastDigit(d.digits)) {
-            d.digits = "1";
+            d.digits.assign(1, '1');  // not = "1": GCC 12 warns falsely (-Wrestrict)
             ++d.exponent;
         }
     }

@@ -78,8 +78,13 @@ ScannedNumber scanNumber(std::string_view text)
 
 // A := A * 10 + d for every digit, each operation rounded. False when a step
 // overflows; A then stays at its last finite value and the rest is not read.
+// Once A is nonzero it overflows within about 4933 digits, and while A is +0
+// a zero digit leaves it exactly +0, so those are skipped without arithmetic:
+// a pasted run of millions of zeros costs only the scan.
 bool accumulateDigits(Extended& a, std::string_view digits)
 {
+    if (a.isZero())
+        digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
     const Extended ten = Extended::fromInteger(10);
     for (const char digit : digits) {
         a = a * ten + Extended::fromInteger(static_cast<std::uint64_t>(digit - '0'));
