@@ -29,7 +29,6 @@ constexpr qreal kMiddleLeftTop = 104;
 constexpr qreal kMiddleRightTop = 228;
 constexpr qreal kSlant = 8;
 
-const QStringList kSloganLines = {QStringLiteral("KORUNY NA EURÁ"), QStringLiteral("RÝCHLO A PRESNE")};
 // The largest size up to kSloganMaxPixelSize at which both lines fit the
 // band with kSloganPadding to spare at either end.
 constexpr int kSloganMaxPixelSize = 11;
@@ -84,17 +83,13 @@ void drawMiddleZone(QPainter& painter)
     drawSoftShadow(painter, middleZone(), QPointF(0, 0), 2.0, QColor(0, 0x1a, 0x40, 150));
     painter.fillPath(middleZone(), kWhite);
     const qreal room = kMiddleRightTop - kMiddleLeftTop - kSlant - 2 * kSloganPadding;
-    QFont font = skinFont(kSloganMaxPixelSize, true);
-    for (int size = kSloganMaxPixelSize; size > 6; --size) {
-        font = skinFont(size, true);
-        if (inkWidth(kSloganLines[0], font) <= room && inkWidth(kSloganLines[1], font) <= room) break;
-    }
+    const QFont font = fittingFont(sloganLines(), true, kSloganMaxPixelSize, room);
     const qreal centreX = (kMiddleLeftTop + kMiddleRightTop - kSlant) / 2;
     const qreal firstBaseline = kCollage.center().y() - kSloganLineHeight / 2 + 4;
-    for (int line = 0; line < kSloganLines.size(); ++line) {
-        const qreal width = inkWidth(kSloganLines[line], font);
+    for (int line = 0; line < sloganLines().size(); ++line) {
+        const qreal width = inkWidth(sloganLines()[line], font);
         drawTextFromInk(painter, std::round(centreX - width / 2), firstBaseline + line * kSloganLineHeight,
-                        kSloganLines[line], font, kNavy);
+                        sloganLines()[line], font, kNavy);
     }
 }
 

@@ -40,6 +40,11 @@ void drawCentredMark(QPainter& painter, QPointF centre, const QString& mark,
 
 }  // namespace
 
+QStringList sloganLines()
+{
+    return {QStringLiteral("KORUNY NA EURÁ"), QStringLiteral("RÝCHLO A PRESNE")};
+}
+
 Metal gold() { return {kGoldLight, kGoldDark}; }
 Metal silver() { return {kSilverLight, kSilverDark}; }
 

@@ -6,10 +6,14 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
 namespace skin {
+
+// Brevina's two-line slogan, in capitals.
+QStringList sloganLines();
 
 struct Metal {
     QColor light;

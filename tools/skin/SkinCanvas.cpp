@@ -143,6 +143,19 @@ QFont skinFont(int pixelSize, bool bold)
     return font;
 }
 
+QFont fittingFont(const QStringList& lines, bool bold, int maxPixelSize, qreal room)
+{
+    constexpr int kSmallestReadable = 7;
+    QFont font = skinFont(maxPixelSize, bold);
+    for (int size = maxPixelSize; size >= kSmallestReadable; --size) {
+        font = skinFont(size, bold);
+        const bool fits = std::all_of(lines.begin(), lines.end(),
+                                      [&](const QString& line) { return inkWidth(line, font) <= room; });
+        if (fits) break;
+    }
+    return font;
+}
+
 void drawText(QPainter& painter, QPointF origin, const QString& text,
               const QFont& font, const QColor& colour)
 {

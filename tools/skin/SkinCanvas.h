@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -49,6 +50,10 @@ bool loadSkinFonts();
 
 // DejaVu Sans at a logical pixel size.
 QFont skinFont(int pixelSize, bool bold);
+
+// DejaVu Sans at the largest pixel size, up to maxPixelSize, at which
+// every line's ink fits within room logical pixels.
+QFont fittingFont(const QStringList& lines, bool bold, int maxPixelSize, qreal room);
 
 // Draws text with its baseline starting at origin.
 void drawText(QPainter& painter, QPointF origin, const QString& text,
