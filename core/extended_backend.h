@@ -1,13 +1,50 @@
-// Selects the arithmetic behind Extended. On x86 the processor's long double
-// is the 80-bit format itself; other processors are not supported yet.
+// Selects the arithmetic behind Extended: the processor's long double where
+// it is the 80-bit format itself (x86), the software implementation
+// (soft_extended.h) everywhere else, or everywhere when the build defines
+// BREVINA_SOFT_EXTENDED=1. Exactly one of extended_x87.cpp and
+// extended_soft.cpp defines the functions below; only they and extended.cpp
+// know what a Value is.
 #pragma once
 
 #include <cfloat>
+#include <cstdint>
 
-#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
-namespace brevina::extended_backend {
-using Value = long double;
-}
-#else
-#error "Brevina needs the 80-bit extended long double of x86 processors (LDBL_MANT_DIG == 64)."
+#ifndef BREVINA_SOFT_EXTENDED
+#define BREVINA_SOFT_EXTENDED 0
 #endif
+
+#if !BREVINA_SOFT_EXTENDED && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+#define BREVINA_EXTENDED_ON_X87 1
+#else
+#define BREVINA_EXTENDED_ON_X87 0
+#endif
+
+namespace brevina {
+struct ExtendedBits;
+}
+
+namespace brevina::extended_backend {
+
+#if BREVINA_EXTENDED_ON_X87
+using Value = long double;
+#else
+// The fields of the format, as ExtendedBits holds them.
+struct Value {
+    bool negative = false;
+    std::uint16_t biasedExponent = 0;
+    std::uint64_t significand = 0;
+};
+#endif
+
+Value fromBits(const ExtendedBits& bits);
+ExtendedBits toBits(Value value);
+Value fromUInt64(std::uint64_t value);
+// Each rounds once to nearest, ties to even; an overflow gives an infinity.
+Value add(Value a, Value b);
+Value mul(Value a, Value b);
+Value div(Value a, Value b);
+Value roundToInteger(Value a);  // ties to even
+bool less(Value a, Value b);    // false when either is a NaN
+bool equal(Value a, Value b);   // -0 equals +0; a NaN equals nothing
+
+}  // namespace brevina::extended_backend

@@ -1,0 +1,44 @@
+// The arithmetic of Extended in software (soft_extended.h), for processors
+// whose long double is not the 80-bit format, or when the build forces it.
+// Compiled to nothing when extended_backend.h chooses the processor's format.
+#include "extended.h"
+
+#if !BREVINA_EXTENDED_ON_X87
+
+#include "soft_extended.h"
+
+namespace brevina::extended_backend {
+
+namespace {
+
+constexpr std::uint16_t exponentMask = 0x7FFF;
+
+}  // namespace
+
+Value fromBits(const ExtendedBits& bits)
+{
+    return {bits.negative, static_cast<std::uint16_t>(bits.biasedExponent & exponentMask),
+            bits.significand};
+}
+
+ExtendedBits toBits(Value value) { return {value.negative, value.biasedExponent, value.significand}; }
+
+Value fromUInt64(std::uint64_t value) { return fromBits(extendedFromUInt64(value)); }
+
+// An overflow needs no report of its own here: the result is an infinity,
+// which the callers see through Extended::isFinite(), as on the processor.
+Value add(Value a, Value b) { return fromBits(extendedAdd(toBits(a), toBits(b)).bits); }
+
+Value mul(Value a, Value b) { return fromBits(extendedMul(toBits(a), toBits(b)).bits); }
+
+Value div(Value a, Value b) { return fromBits(extendedDiv(toBits(a), toBits(b)).bits); }
+
+Value roundToInteger(Value a) { return fromBits(extendedRoundToInteger(toBits(a))); }
+
+bool less(Value a, Value b) { return extendedLess(toBits(a), toBits(b)); }
+
+bool equal(Value a, Value b) { return extendedEqual(toBits(a), toBits(b)); }
+
+}  // namespace brevina::extended_backend
+
+#endif  // !BREVINA_EXTENDED_ON_X87

@@ -1,0 +1,325 @@
+// Each operation takes one path: unpack the operands, settle the special
+// cases (NaNs, infinities, zeros), compute the exact result or enough of it in
+// 128 bits, and hand it to roundPackExtended, the one place where a result is
+// rounded to 64 bits and packed.
+//
+// The 128-bit arithmetic uses the unsigned __int128 of GCC and Clang. A
+// compiler without it (MSVC) would need a pair of 64-bit words with
+// _umul128/_udiv128 behind the same few helpers (Wide, shiftRightJamWide,
+// shiftRightRoundEvenWide, countLeadingZerosWide); that build does not exist yet.
+#include "soft_extended.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace brevina {
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr std::uint16_t extendedMaxExponent = 0x7FFF;  // infinities and NaNs
+constexpr std::uint64_t extendedIntegerBit = std::uint64_t{1} << 63;
+constexpr std::uint64_t extendedQuietBit = std::uint64_t{1} << 62;
+// The x87's "indefinite": what every invalid operation returns.
+constexpr ExtendedBits extendedDefaultNaN{true, extendedMaxExponent, 0xC000000000000000};
+
+enum class ExtendedKind { zero, finite, infinity, nan, unsupported };
+
+// An operand taken apart. For a finite value the significand is normalised
+// (bit 63 set) and value = significand * 2^(exponent - bias - 63); a denormal
+// gets an exponent of 0 or less, so no later step needs to know about it.
+struct UnpackedExtended {
+    ExtendedKind kind = ExtendedKind::zero;
+    bool negative = false;
+    std::int32_t exponent = 0;
+    std::uint64_t significand = 0;
+};
+
+int countLeadingZerosWide(Wide value) {
+    const auto high = static_cast<std::uint64_t>(value >> 64);
+    if (high != 0) return std::countl_zero(high);
+    return 64 + std::countl_zero(static_cast<std::uint64_t>(value));
+}
+
+// value / 2^shift, truncated, with every discarded one bit folded into bit 0
+// ("jammed"). The folded bit keeps the result odd whenever something was
+// lost, so no later rounding can mistake it for a tie or an exact value.
+Wide shiftRightJamWide(Wide value, std::uint32_t shift) {
+    if (shift == 0) return value;
+    if (shift >= 128) return value != 0 ? 1 : 0;
+    const bool lost = (value << (128 - shift)) != 0;
+    return (value >> shift) | (lost ? 1 : 0);
+}
+
+// value / 2^shift rounded to the nearest integer, ties to even: the one
+// rounding rule of the format. Precondition: shift >= 1.
+// Example: 0b1011 with shift 2 is 2.75 and gives 3; 0b1010 is 2.5 and gives 2.
+Wide shiftRightRoundEvenWide(Wide value, std::uint32_t shift) {
+    if (shift > 128) return 0;  // value < 2^128 <= 2^(shift-1): below one half
+    const Wide half = Wide{1} << (shift - 1);
+    if (shift == 128) return value > half ? 1 : 0;
+    const Wide kept = value >> shift;
+    const Wide rest = value & ((Wide{1} << shift) - 1);
+    const bool roundUp = rest > half || (rest == half && (kept & 1) != 0);
+    return kept + (roundUp ? 1 : 0);
+}
+
+ExtendedBits extendedZero(bool negative) { return {negative, 0, 0}; }
+
+ExtendedBits extendedInfinity(bool negative) {
+    return {negative, extendedMaxExponent, extendedIntegerBit};
+}
+
+// Rounds value = significand * 2^(exponent - bias - 127) once to the format
+// and packs it. The caller may have jammed discarded bits into bit 0 (see
+// shiftRightJamWide) as long as the leading one is at bit 65 or above, so
+// that bit 0 stays below the rounding position after normalising.
+SoftExtendedResult roundPackExtended(bool negative, std::int32_t exponent, Wide significand) {
+    if (significand == 0) return {extendedZero(negative)};
+    // Step 1: normalise, the leading one to bit 127; the value is unchanged.
+    const int leadingZeros = countLeadingZerosWide(significand);
+    significand <<= leadingZeros;
+    exponent -= leadingZeros;
+    // Step 2: keep 64 bits. Below the normal range (exponent < 1) the grid is
+    // the denormals' fixed 2^(1 - bias - 63): shift 1 - exponent bits further
+    // and round once at that precision (gradual underflow).
+    std::uint32_t shift = 64;
+    if (exponent < 1) {
+        shift += static_cast<std::uint32_t>(1 - exponent);
+        exponent = 1;
+    }
+    // Step 3: round to nearest, ties to even.
+    Wide rounded = shiftRightRoundEvenWide(significand, shift);
+    // Step 4: a carry out of 64 bits leaves exactly 2^64 = 2^63 * 2.
+    if ((rounded >> 64) != 0) {
+        rounded >>= 1;
+        ++exponent;
+    }
+    // Step 5: too large for the 15-bit exponent: an infinity, reported.
+    if (exponent >= extendedMaxExponent) return {extendedInfinity(negative), true};
+    // Step 6: pack; without the integer bit the result is a denormal (or zero).
+    const auto packedSignificand = static_cast<std::uint64_t>(rounded);
+    const bool normal = (packedSignificand & extendedIntegerBit) != 0;
+    const auto biased = static_cast<std::uint16_t>(normal ? exponent : 0);
+    return {{negative, biased, packedSignificand}};
+}
+
+// A finite unpacked value packed again: exact, since it already fits.
+ExtendedBits packExactExtended(const UnpackedExtended& x) {
+    return roundPackExtended(x.negative, x.exponent, Wide{x.significand} << 64).bits;
+}
+
+UnpackedExtended unpackExtended(ExtendedBits bits) {
+    const bool hasIntegerBit = (bits.significand & extendedIntegerBit) != 0;
+    UnpackedExtended x{ExtendedKind::finite, bits.negative, bits.biasedExponent, bits.significand};
+    if (bits.biasedExponent == extendedMaxExponent) {
+        // Without the integer bit this is a pseudo-infinity or pseudo-NaN.
+        if (!hasIntegerBit) x.kind = ExtendedKind::unsupported;
+        else if ((bits.significand << 1) == 0) x.kind = ExtendedKind::infinity;
+        else x.kind = ExtendedKind::nan;
+    } else if (bits.biasedExponent == 0) {
+        // A denormal (or pseudo-denormal) is significand * 2^(1 - bias - 63):
+        // shifting its leading one to bit 63 lowers the exponent from 1.
+        if (bits.significand == 0) {
+            x.kind = ExtendedKind::zero;
+        } else {
+            const int leadingZeros = std::countl_zero(bits.significand);
+            x.significand <<= leadingZeros;
+            x.exponent = 1 - leadingZeros;
+        }
+    } else if (!hasIntegerBit) {
+        x.kind = ExtendedKind::unsupported;  // an unnormal or pseudo-zero
+    }
+    return x;
+}
+
+ExtendedBits quietExtended(ExtendedBits nan) {
+    nan.significand |= extendedQuietBit;
+    return nan;
+}
+
+// The NaN an operation with a NaN operand returns: a quiet NaN beats a
+// signalling one, then the larger significand wins, then the positive sign.
+ExtendedBits propagateNaNExtended(ExtendedBits a, ExtendedBits b) {
+    const bool aIsNaN = unpackExtended(a).kind == ExtendedKind::nan;
+    const bool bIsNaN = unpackExtended(b).kind == ExtendedKind::nan;
+    if (!bIsNaN) return quietExtended(a);
+    if (!aIsNaN) return quietExtended(b);
+    const bool aIsQuiet = (a.significand & extendedQuietBit) != 0;
+    const bool bIsQuiet = (b.significand & extendedQuietBit) != 0;
+    if (aIsQuiet != bIsQuiet) return aIsQuiet ? a : quietExtended(b);
+    if (a.significand != b.significand) {
+        return quietExtended(a.significand > b.significand ? a : b);
+    }
+    return quietExtended(a.negative ? b : a);
+}
+
+bool isNaNOrUnsupported(const UnpackedExtended& x) {
+    return x.kind == ExtendedKind::nan || x.kind == ExtendedKind::unsupported;
+}
+
+// The result every operation gives when an operand is not a number.
+// Precondition: isNaNOrUnsupported(x) or isNaNOrUnsupported(y).
+ExtendedBits notANumberResult(ExtendedBits a, const UnpackedExtended& x, ExtendedBits b,
+                              const UnpackedExtended& y) {
+    if (x.kind == ExtendedKind::unsupported || y.kind == ExtendedKind::unsupported) {
+        return extendedDefaultNaN;
+    }
+    return propagateNaNExtended(a, b);
+}
+
+// |x| + |y| or |x| - |y| for finite nonzero operands with x.exponent >= y.exponent.
+SoftExtendedResult addFiniteExtended(const UnpackedExtended& x, const UnpackedExtended& y) {
+    // Step 1: x's significand at bits 126..63 (bit 127 is room for a carry),
+    // y's aligned to it by the exponent difference, lost bits jammed.
+    // Then value = w * 2^(x.exponent - bias - 126).
+    const Wide wx = Wide{x.significand} << 63;
+    const auto distance = static_cast<std::uint32_t>(x.exponent - y.exponent);
+    const Wide wy = shiftRightJamWide(Wide{y.significand} << 63, distance);
+    const std::int32_t exponent = x.exponent + 1;
+    // Step 2: equal signs add; the sum is below 2^128.
+    if (x.negative == y.negative) return roundPackExtended(x.negative, exponent, wx + wy);
+    // Step 3: opposite signs subtract the smaller magnitude from the larger.
+    // Cancelling to exactly zero gives +0 when rounding to nearest. Many bits
+    // cancel only when distance <= 1, and then nothing was jammed.
+    if (wx == wy) return {extendedZero(false)};
+    if (wx > wy) return roundPackExtended(x.negative, exponent, wx - wy);
+    return roundPackExtended(y.negative, exponent, wy - wx);
+}
+
+}  // namespace
+
+SoftExtendedResult extendedAdd(ExtendedBits a, ExtendedBits b) {
+    // Step 1: unpack.
+    const UnpackedExtended x = unpackExtended(a);
+    const UnpackedExtended y = unpackExtended(b);
+    // Step 2: special cases. inf + (-inf) has no value; an infinity absorbs
+    // everything else; a zero leaves the other operand (repacked, which turns
+    // a pseudo-denormal into its normal form); -0 + -0 is -0, +0 + -0 is +0.
+    if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y)) return {notANumberResult(a, x, b, y)};
+    if (x.kind == ExtendedKind::infinity && y.kind == ExtendedKind::infinity) {
+        return {x.negative == y.negative ? a : extendedDefaultNaN};
+    }
+    if (x.kind == ExtendedKind::infinity) return {a};
+    if (y.kind == ExtendedKind::infinity) return {b};
+    if (x.kind == ExtendedKind::zero && y.kind == ExtendedKind::zero) {
+        return {extendedZero(x.negative && y.negative)};
+    }
+    if (y.kind == ExtendedKind::zero) return {packExactExtended(x)};
+    if (x.kind == ExtendedKind::zero) return {packExactExtended(y)};
+    // Step 3: compute with the larger exponent first, round and pack.
+    return x.exponent >= y.exponent ? addFiniteExtended(x, y) : addFiniteExtended(y, x);
+}
+
+SoftExtendedResult extendedMul(ExtendedBits a, ExtendedBits b) {
+    // Step 1: unpack; the sign of any product is the exclusive or.
+    const UnpackedExtended x = unpackExtended(a);
+    const UnpackedExtended y = unpackExtended(b);
+    const bool negative = x.negative != y.negative;
+    // Step 2: special cases: 0 * inf has no value.
+    if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y)) return {notANumberResult(a, x, b, y)};
+    const bool anyInfinity = x.kind == ExtendedKind::infinity || y.kind == ExtendedKind::infinity;
+    const bool anyZero = x.kind == ExtendedKind::zero || y.kind == ExtendedKind::zero;
+    if (anyInfinity) return {anyZero ? extendedDefaultNaN : extendedInfinity(negative)};
+    if (anyZero) return {extendedZero(negative)};
+    // Step 3: the exact product of two normalised 64-bit significands lies in
+    // [2^126, 2^128). value = product * 2^(x.exponent + y.exponent - 2*bias - 126),
+    // which is roundPackExtended's form with exponent x.exponent + y.exponent - bias + 1.
+    const Wide product = Wide{x.significand} * y.significand;
+    const std::int32_t exponent = x.exponent + y.exponent - extendedExponentBias + 1;
+    // Step 4: round and pack.
+    return roundPackExtended(negative, exponent, product);
+}
+
+SoftExtendedResult extendedDiv(ExtendedBits a, ExtendedBits b) {
+    // Step 1: unpack; the sign of any quotient is the exclusive or.
+    const UnpackedExtended x = unpackExtended(a);
+    const UnpackedExtended y = unpackExtended(b);
+    const bool negative = x.negative != y.negative;
+    // Step 2: special cases: inf / inf and 0 / 0 have no value; inf / y and
+    // x / 0 are infinite, x / inf and 0 / y are zero.
+    if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y)) return {notANumberResult(a, x, b, y)};
+    const bool xInfinite = x.kind == ExtendedKind::infinity;
+    const bool yInfinite = y.kind == ExtendedKind::infinity;
+    const bool xZero = x.kind == ExtendedKind::zero;
+    const bool yZero = y.kind == ExtendedKind::zero;
+    if ((xInfinite && yInfinite) || (xZero && yZero)) return {extendedDefaultNaN};
+    if (xInfinite || yZero) return {extendedInfinity(negative)};
+    if (yInfinite || xZero) return {extendedZero(negative)};
+    // Step 3: long division in two 64-bit steps. The ratio of the significands
+    // lies in (1/2, 2), so q1 = floor(x * 2^63 / y) < 2^64 and the remainder
+    // r1 < y; then q2 = floor(r1 * 2^64 / y) < 2^64. q1:q2 is the quotient
+    // times 2^127, truncated; a nonzero remainder r2 is jammed into bit 0.
+    const Wide dividend = Wide{x.significand} << 63;
+    const Wide q1 = dividend / y.significand;
+    const Wide r1 = dividend % y.significand;
+    const Wide q2 = (r1 << 64) / y.significand;
+    const bool inexact = (r1 << 64) % y.significand != 0;
+    const Wide quotient = (q1 << 64) | q2 | (inexact ? 1 : 0);
+    // value = quotient * 2^(x.exponent - y.exponent - 127): exponent x.exponent - y.exponent + bias.
+    const std::int32_t exponent = x.exponent - y.exponent + extendedExponentBias;
+    // Step 4: round and pack.
+    return roundPackExtended(negative, exponent, quotient);
+}
+
+ExtendedBits extendedRoundToInteger(ExtendedBits a) {
+    // Step 1: unpack.
+    const UnpackedExtended x = unpackExtended(a);
+    // Step 2: special cases: nothing to round.
+    if (x.kind == ExtendedKind::unsupported) return extendedDefaultNaN;
+    if (x.kind == ExtendedKind::nan) return quietExtended(a);
+    if (x.kind != ExtendedKind::finite) return a;
+    // Step 3: from 2^63 up every value is an integer.
+    const std::int32_t integerExponent = extendedExponentBias + 63;
+    if (x.exponent >= integerExponent) return packExactExtended(x);
+    // Step 4: |x| = significand / 2^fractionBits; round that to an integer,
+    // ties to even. The integer is at most 2^63 and packs exactly; a result of
+    // zero keeps the sign (-0.4 gives -0).
+    const auto fractionBits = static_cast<std::uint32_t>(integerExponent - x.exponent);
+    const Wide integer = shiftRightRoundEvenWide(x.significand, fractionBits);
+    return roundPackExtended(x.negative, extendedExponentBias + 127, integer).bits;
+}
+
+ExtendedBits extendedFromUInt64(std::uint64_t value) {
+    // value = value * 2^((bias + 127) - bias - 127): exact, 64 bits fit.
+    return roundPackExtended(false, extendedExponentBias + 127, value).bits;
+}
+
+namespace {
+
+// Orders magnitudes: zero < finite (by exponent, then significand) < infinity.
+// Precondition: neither is a NaN or unsupported.
+int compareMagnitudeExtended(const UnpackedExtended& x, const UnpackedExtended& y) {
+    if (x.kind != y.kind) {
+        const auto rank = [](ExtendedKind kind) {
+            return kind == ExtendedKind::zero ? 0 : kind == ExtendedKind::finite ? 1 : 2;
+        };
+        return rank(x.kind) < rank(y.kind) ? -1 : 1;
+    }
+    if (x.kind != ExtendedKind::finite) return 0;
+    if (x.exponent != y.exponent) return x.exponent < y.exponent ? -1 : 1;
+    if (x.significand != y.significand) return x.significand < y.significand ? -1 : 1;
+    return 0;
+}
+
+}  // namespace
+
+bool extendedLess(ExtendedBits a, ExtendedBits b) {
+    const UnpackedExtended x = unpackExtended(a);
+    const UnpackedExtended y = unpackExtended(b);
+    if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y)) return false;
+    if (x.kind == ExtendedKind::zero && y.kind == ExtendedKind::zero) return false;
+    if (x.negative != y.negative) return x.negative;
+    const int order = compareMagnitudeExtended(x, y);
+    return x.negative ? order > 0 : order < 0;
+}
+
+bool extendedEqual(ExtendedBits a, ExtendedBits b) {
+    const UnpackedExtended x = unpackExtended(a);
+    const UnpackedExtended y = unpackExtended(b);
+    if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y)) return false;
+    if (x.kind == ExtendedKind::zero && y.kind == ExtendedKind::zero) return true;
+    return x.negative == y.negative && compareMagnitudeExtended(x, y) == 0;
+}
+
+}  // namespace brevina
