@@ -22,6 +22,9 @@ namespace brevina {
 // 3319391887406227180.49... gives "3319391887406227180.00".
 //
 // `decimalSeparator` is written between the integer part and the decimals.
+// There is no exponent form: 1e4000 is written as "1" and 4000 zeros.
+// Zero and denormals give "0" and n zeros. An infinity or a NaN is a caller's
+// error: it fails an assertion, and without assertions formats as zero.
 std::string formatAmount(Extended value, Precision precision, std::string_view decimalSeparator);
 
 }  // namespace brevina

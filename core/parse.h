@@ -24,8 +24,9 @@ struct ParseResult {
 
 // Grammar, for the whole text: blanks (U+0020 only), at most one sign, digits,
 // optionally "." and digits, optionally "e" or "E", an optional sign and at
-// least one digit. The empty text and a lone sign fail; a lone "." gives 0;
-// "-." gives -0.
+// least one digit. A text that ends after its blanks and sign fails (the empty
+// text, blanks only, a lone sign); a lone "." gives 0; "-." gives -0.
+// Example: "1.5.2" is Invalid at position 4.
 //
 // Value: every digit, before and after the point, is accumulated as
 // A := A * 10 + d, each step rounded; A is then scaled by the decimal
@@ -33,6 +34,12 @@ struct ParseResult {
 // for "-". Up to 19 significant digits and 27 decimals this is the correctly
 // rounded value of the decimal number; longer texts accumulate rounding
 // step by step, exactly as described.
+//
+// Overflow: an accumulation step or the scaling turns the value into an
+// infinity (about 4933 digits, or an exponent beyond the range; a scale of
+// 5120 or more counts even for 0). The digits are read before whatever follows
+// them, so digits that overflow report Overflow even when a misfit character
+// comes later. Time is linear in the length of the text.
 ParseResult parseAmount(std::string_view text);
 
 }  // namespace brevina
