@@ -17,8 +17,8 @@ constexpr int kGradientFirstRow = 69;
 constexpr int kGradientLastRow = 118;
 constexpr int kBottomFrameRow = 119;
 
-// Labels: bold capitals 8 pixels high (rows 70 to 77) at 11 pixels size.
-constexpr int kLabelPixelSize = 11;
+// Labels: bold capitals 8 pixels high, on rows 70 to 77.
+constexpr qreal kLabelCapHeight = 8;
 constexpr qreal kLabelBaseline = 78;
 constexpr qreal kCrownLabelLeft = 13;
 constexpr qreal kEuroLabelLeft = 166;
@@ -79,9 +79,10 @@ void drawEqualsSign(QPainter& painter)
 
 void drawLabels(QPainter& painter)
 {
-    const QFont font = skinFont(kLabelPixelSize, true);
-    drawTextFromInk(painter, kCrownLabelLeft, kLabelBaseline, QStringLiteral("Sk"), font, kNavy);
-    drawTextFromInk(painter, kEuroLabelLeft, kLabelBaseline, QStringLiteral("Euro"), font, kNavy);
+    const QPainterPath crown = textOutline(QStringLiteral("Sk"), true, kLabelCapHeight);
+    const QPainterPath euro = textOutline(QStringLiteral("Euro"), true, kLabelCapHeight);
+    painter.fillPath(crown.translated(kCrownLabelLeft, kLabelBaseline), kNavy);
+    painter.fillPath(euro.translated(kEuroLabelLeft, kLabelBaseline), kNavy);
 }
 
 }  // namespace

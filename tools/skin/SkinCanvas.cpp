@@ -143,6 +143,32 @@ QFont skinFont(int pixelSize, bool bold)
     return font;
 }
 
+QPainterPath textOutline(const QString& text, bool bold, qreal capHeight,
+                         qreal widening, qreal tracking)
+{
+    // Step 1: the letters at a large size, where the outlines are exact.
+    constexpr int kReferencePixelSize = 200;
+    const QFont font = skinFont(kReferencePixelSize, bold);
+    QPainterPath capital;
+    capital.addText(0, 0, font, QStringLiteral("H"));
+    const qreal scale = capHeight / -capital.boundingRect().top();
+
+    // Step 2: set them one by one, so that tracking is added in the small
+    // size's own pixels.
+    const QFontMetricsF metrics(font);
+    QPainterPath outline;
+    qreal pen = 0;
+    for (const QChar letter : text) {
+        QPainterPath glyph;
+        glyph.addText(0, 0, font, QString(letter));
+        outline.addPath(QTransform::fromScale(scale * widening, scale).map(glyph)
+                            .translated(pen, 0));
+        pen += metrics.horizontalAdvance(letter) * scale * widening + tracking;
+    }
+    // Step 3: the first inked column at x = 0.
+    return outline.translated(-outline.boundingRect().left(), 0);
+}
+
 QFont fittingFont(const QStringList& lines, bool bold, int maxPixelSize, qreal room)
 {
     constexpr int kSmallestReadable = 7;

@@ -51,6 +51,14 @@ bool loadSkinFonts();
 // DejaVu Sans at a logical pixel size.
 QFont skinFont(int pixelSize, bool bold);
 
+// text as an outline whose capitals are exactly capHeight logical pixels
+// high, so that their top and bottom edges fall on pixel boundaries at
+// every scale. The baseline is y = 0 and the first inked column x = 0;
+// widening stretches the letters sideways and tracking adds space between
+// them (both in logical pixels after scaling).
+QPainterPath textOutline(const QString& text, bool bold, qreal capHeight,
+                         qreal widening = 1.0, qreal tracking = 0.0);
+
 // DejaVu Sans at the largest pixel size, up to maxPixelSize, at which
 // every line's ink fits within room logical pixels.
 QFont fittingFont(const QStringList& lines, bool bold, int maxPixelSize, qreal room);

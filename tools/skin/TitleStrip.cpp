@@ -5,7 +5,6 @@
 #include "SkinColours.h"
 #include "StripFrame.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 namespace skin {
@@ -17,30 +16,27 @@ constexpr int kTopFrameRow = 0;
 constexpr int kBottomFrameRow = 21;
 constexpr int kUnderlineRow = 22;
 
-// The product name: capitals 11 pixels high (DejaVu Sans Bold capitals are
-// 0.73 em), widened into an extended logotype and spread by letter spacing
-// from client x 5 to x 134.
+// The product name: capitals exactly 11 pixels high (rows 5 to 15),
+// widened into an extended logotype and spread by letter spacing so that
+// its ink runs from client x 5 to x 134.
 const QString kProductName = QStringLiteral("BREVINA");
-constexpr int kNamePixelSize = 15;
-constexpr int kNameStretch = 150;   // per cent of the normal width
+constexpr qreal kNameCapHeight = 11;
+constexpr qreal kNameWidening = 1.5;
 constexpr qreal kNameLeft = 5;
-constexpr qreal kNameRight = 135;  // just past the last inked column
-constexpr qreal kNameBaseline = 16; // capitals on rows 5 to 15
+constexpr qreal kNameRight = 135;   // just past the last inked column
+constexpr qreal kNameBaseline = 16;
 // A faint light edge under the letters lifts them off the gradient.
 constexpr int kNameHighlightAlpha = 110;
 
 void drawProductName(QPainter& painter)
 {
-    QFont font = skinFont(kNamePixelSize, true);
-    font.setStretch(kNameStretch);
-    const auto gaps = qreal(kProductName.size() - 1);
-    const qreal spacing = (kNameRight - kNameLeft - inkWidth(kProductName, font)) / gaps;
-    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    const qreal bearing = QFontMetricsF(font).tightBoundingRect(kProductName).left();
-    const QPointF origin(kNameLeft - bearing, kNameBaseline);
-    drawText(painter, origin + QPointF(0, 1), kProductName, font,
-             QColor(255, 255, 255, kNameHighlightAlpha));
-    drawText(painter, origin, kProductName, font, kNavy);
+    const qreal plainWidth = textOutline(kProductName, true, kNameCapHeight, kNameWidening)
+                                 .boundingRect().width();
+    const qreal tracking = (kNameRight - kNameLeft - plainWidth) / qreal(kProductName.size() - 1);
+    const QPainterPath name = textOutline(kProductName, true, kNameCapHeight, kNameWidening, tracking)
+                                  .translated(kNameLeft, kNameBaseline);
+    painter.fillPath(name.translated(0, 1), QColor(255, 255, 255, kNameHighlightAlpha));
+    painter.fillPath(name, kNavy);
 }
 
 }  // namespace

@@ -86,8 +86,9 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 
 int main(int argc, char** argv)
 {
-    // The pictures never reach a screen: the generator runs without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The pictures never reach a screen, and the same platform everywhere
+    // keeps the text rendering, and so the files, the same on every machine.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 2) {
@@ -95,7 +96,7 @@ int main(int argc, char** argv)
         return 2;
     }
     if (!skin::loadSkinFonts()) {
-        std::fprintf(stderr, "brevina-skin: the DejaVu Sans fonts (fonts-dejavu-core) are missing\n");
+        std::fprintf(stderr, "brevina-skin: cannot load DejaVu Sans (Debian package fonts-dejavu-core)\n");
         return 1;
     }
     const QDir directory(arguments[1]);
