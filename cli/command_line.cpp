@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <optional>
+#include <utility>
 
 namespace brevina::cli {
 
@@ -60,7 +61,7 @@ CommandLine usageError(std::string message)
     return line;
 }
 
-// Sets the option `name` to `value`; gives an error message when either is unknown.
+// Sets the option `name` to `value`; gives an error message when the value is unknown.
 std::optional<std::string> applyOption(ConvertOptions& options, std::string_view name, std::string_view value)
 {
     if (name == "--from") {
@@ -79,6 +80,27 @@ std::optional<std::string> applyOption(ConvertOptions& options, std::string_view
     return std::nullopt;
 }
 
+// Reads the option with a value at arguments[index], the value after "=" or
+// as the next argument (then `index` moves past it). Gives an error message
+// when the option or its value is unknown or the value is missing.
+std::optional<std::string> readOptionWithValue(std::span<const char* const> arguments, std::size_t& index,
+                                               ConvertOptions& options)
+{
+    const std::string_view argument = arguments[index];
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    if (name != "--from" && name != "--decimals") {
+        return "unknown option '" + std::string(name) + "'";
+    }
+    if (equals != std::string_view::npos) {
+        return applyOption(options, name, argument.substr(equals + 1));
+    }
+    if (index + 1 == arguments.size()) {
+        return std::string(name) + " needs a value";
+    }
+    return applyOption(options, name, arguments[++index]);
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(std::span<const char* const> arguments)
@@ -91,29 +113,11 @@ CommandLine parseCommandLine(std::span<const char* const> arguments)
             result.amounts.push_back(argument);
         } else if (argument == "--") {
             optionsEnded = true;
-        } else if (argument == "--help") {
-            result.action = CommandLine::Action::ShowHelp;
+        } else if (argument == "--help" || argument == "--version") {
+            result.action = argument == "--help" ? CommandLine::Action::ShowHelp : CommandLine::Action::ShowVersion;
             return result;
-        } else if (argument == "--version") {
-            result.action = CommandLine::Action::ShowVersion;
-            return result;
-        } else {
-            const std::size_t equals = argument.find('=');
-            const std::string_view name = argument.substr(0, equals);
-            if (name != "--from" && name != "--decimals") {
-                return usageError("unknown option '" + std::string(name) + "'");
-            }
-            std::string_view value;
-            if (equals != std::string_view::npos) {
-                value = argument.substr(equals + 1);
-            } else if (i + 1 < arguments.size()) {
-                value = arguments[++i];
-            } else {
-                return usageError(std::string(name) + " needs a value");
-            }
-            if (auto error = applyOption(result.options, name, value)) {
-                return usageError(std::move(*error));
-            }
+        } else if (auto error = readOptionWithValue(arguments, i, result.options)) {
+            return usageError(std::move(*error));
         }
     }
     return result;

@@ -31,7 +31,11 @@ public:
     // field every e or E is removed, in the euro field it becomes ","), then,
     // unless the other field's handler is running, convert its amount into the
     // other field, or restore the last amount that parsed (both fields empty
-    // when there is none).
+    // when there is none). A call made while the same handler is already
+    // running (its own field written inside it) is taken up by the running
+    // call, so texts of any length need no deep nesting. An amount beyond the
+    // number range is reported once and ends the handler without converting
+    // or restoring; both fields go on converting afterwards.
     void edtSKChange();
     void edtEUROChange();
 
