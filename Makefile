@@ -2,6 +2,7 @@
 # runs every test. Both first install the Debian packages the build needs.
 
 BUILD_DIR ?= build
+SOFT_BUILD_DIR ?= build-soft
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
@@ -12,7 +13,7 @@ PACKAGES := cmake ninja-build g++ make python3 pkg-config \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test test-soft clean
 
 all: build
 
@@ -37,6 +38,16 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-soft
+
+# The test suite once more with the core computing in the software extended
+# format instead of on the x87 (no windows), so that every table of
+# conversions passes on both.
+test-soft: deps
+	cmake -S . -B $(SOFT_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  -DBREVINA_SOFT_EXTENDED=ON -DBREVINA_BUILD_GUI=OFF
+	cmake --build $(SOFT_BUILD_DIR) -j $(JOBS)
+	cd $(SOFT_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SOFT_BUILD_DIR)
