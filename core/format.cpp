@@ -16,10 +16,10 @@ constexpr std::uint64_t tenToSignificantDigits = 1'000'000'000'000'000'000ULL;  
 
 // The decimal exponent estimate E = floor(e2 * 19728 / 2^16) + 1, where
 // 19728 / 2^16 = 0.3010253... lies just below log10(2) = 0.3010299...: for
-// every e2 above -681 it is the number of digits before the point or one too small (the
-// division by 10 in significantDecimalDigits corrects that). Only below
-// 2^-681, far under anything shown at 4 decimals, can it be one too large,
-// which merely leaves a leading zero in D.
+// every e2 above -681 it is the number of digits before the point or one too
+// small (one division by 10 corrects that). Only below 2^-681, far under
+// anything shown at 4 decimals, can it be one too large, which merely leaves
+// a leading zero in D.
 constexpr int log10TwoTimes65536 = 19728;
 constexpr int log10TwoShift = 16;
 
