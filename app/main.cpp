@@ -1,0 +1,42 @@
+// The program entry: the application object, the two windows in their fixed
+// order, and the event loop until the close button ends it.
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "about_window.h"
+#include "main_window.h"
+
+namespace {
+
+// Qt's own texts, such as the amount fields' context menu, in the user's
+// language where Qt has a translation for it.
+void installQtTranslation(QApplication& application, QTranslator& translator)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (translator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), folder))
+        application.installTranslator(&translator);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("brevina"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Brevina"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QApplication::setDesktopFileName(QStringLiteral("brevina"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/skin/brevina.png")));
+    QTranslator qtTranslation;
+    installQtTranslation(application, qtTranslation);
+
+    TfrmMain frmMain;
+    TfrmAbout frmAbout;
+    frmMain.setAboutWindow(&frmAbout);
+
+    frmMain.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,40 @@
+// A main window as the user first sees it, for the window tests: the amounts
+// written with the Slovak decimal comma, shown, active, the crown field
+// focused with its placeholder selected.
+#pragma once
+
+#include <QApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QTest>
+
+#include <memory>
+
+#include "main_window.h"
+
+inline std::unique_ptr<TfrmMain> shownMainWindow()
+{
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    auto window = std::make_unique<TfrmMain>();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("the main window did not become active");
+    return window;
+}
+
+// Runs what the event loop has queued, such as a menu choice.
+inline void processQueuedEvents() { QCoreApplication::processEvents(); }
+
+// Chooses a menu item the way a user does: the options button opens the
+// menu, and a key chooses the item whose access key it is.
+inline void chooseFromRoundingMenu(TfrmMain& window, Qt::Key accessKey)
+{
+    QTest::mouseClick(window.imgOptions, Qt::LeftButton, {}, QPoint(8, 8));
+    if (!QTest::qWaitForWindowExposed(window.PopupMenu1))
+        qWarning("the rounding menu did not open");
+    QTest::keyClick(window.PopupMenu1, accessKey);
+    processQueuedEvents();
+}
+
+inline QString fieldText(const AmountLineEdit* field) { return field->QLineEdit::text(); }

@@ -1,0 +1,252 @@
+// The line edit behind each amount field keeps the calculator's contract:
+// equal writes do nothing, unequal writes leave the caret at the start and run
+// the change handler once, user edits run it after the text changed, typed
+// characters pass the key-press handler first, and the exit handler runs only
+// when the focus moves to the other field.
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <vector>
+
+#include "amount_line_edit.h"
+
+namespace {
+
+// A window with two fields whose handlers record what they saw.
+struct TwoFieldWindow {
+    QWidget window;
+    AmountLineEdit* first = new AmountLineEdit(QStringLiteral("Sk"), &window);
+    AmountLineEdit* second = new AmountLineEdit(QStringLiteral("€"), &window);
+    std::vector<std::string> textsSeenByChange;  // the first field's text at each change
+    int firstExits = 0;
+    int secondExits = 0;
+
+    TwoFieldWindow()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        first->setChangeHandler([this] { textsSeenByChange.push_back(first->text()); });
+        first->setExitHandler([this] { ++firstExits; });
+        second->setExitHandler([this] { ++secondExits; });
+    }
+};
+
+std::unique_ptr<TwoFieldWindow> shownWindow()
+{
+    auto fields = std::make_unique<TwoFieldWindow>();
+    fields->window.show();
+    fields->window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&fields->window))
+        qWarning("the test window did not become active");
+    fields->first->setFocus(Qt::OtherFocusReason);
+    return fields;
+}
+
+}  // namespace
+
+class TestAmountLineEdit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initialTextRunsNoHandler();
+    void equalWriteChangesNothing();
+    void unequalWriteMovesCaretToStartAndRunsHandlerOnce();
+    void handlerMayWriteItsOwnFieldAgain();
+    void userEditsRunHandlerAfterTheChange_data();
+    void userEditsRunHandlerAfterTheChange();
+    void typedCharacterPassesKeyPressHandlerFirst();
+    void pastedTextBypassesKeyPressHandler();
+    void exitRunsOnlyWhenFocusMovesToOtherField_data();
+    void exitRunsOnlyWhenFocusMovesToOtherField();
+    void tabSelectsAllAndClickPlacesCaret();
+    void looksLikeAnAmountField();
+};
+
+void TestAmountLineEdit::initialTextRunsNoHandler()
+{
+    auto fields = shownWindow();
+    QCOMPARE(fields->first->text(), std::string("Sk"));
+    QVERIFY(fields->textsSeenByChange.empty());
+}
+
+void TestAmountLineEdit::equalWriteChangesNothing()
+{
+    auto fields = shownWindow();
+    fields->first->selectAll();
+    QTest::keyClicks(fields->first, QStringLiteral("12345"));
+    fields->first->setSelection(1, 2);
+    fields->textsSeenByChange.clear();
+
+    fields->first->setText(std::string("12345"));
+
+    QVERIFY(fields->textsSeenByChange.empty());
+    QCOMPARE(fields->first->selectionStart(), 1);
+    QCOMPARE(fields->first->selectedText(), QStringLiteral("23"));
+    QVERIFY(fields->first->isUndoAvailable());
+}
+
+void TestAmountLineEdit::unequalWriteMovesCaretToStartAndRunsHandlerOnce()
+{
+    auto fields = shownWindow();
+    fields->first->selectAll();
+
+    fields->first->setText(std::string("30,13 Sk"));
+
+    QCOMPARE(fields->textsSeenByChange, std::vector<std::string>{"30,13 Sk"});
+    QCOMPARE(fields->first->cursorPosition(), 0);
+    QVERIFY(!fields->first->hasSelectedText());
+}
+
+// The calculator's cleaning writes the field it is running for.
+void TestAmountLineEdit::handlerMayWriteItsOwnFieldAgain()
+{
+    auto fields = shownWindow();
+    int runs = 0;
+    fields->first->setChangeHandler([&] {
+        ++runs;
+        fields->first->setText(fields->first->text().substr(0, 2));
+    });
+    fields->first->selectAll();
+
+    QTest::keyClicks(fields->first, QStringLiteral("123"));
+
+    QCOMPARE(fields->first->text(), std::string("12"));
+    QCOMPARE(fields->first->cursorPosition(), 0);
+    // "1", "12", then "123" written back as "12", which runs once more.
+    QCOMPARE(runs, 4);
+}
+
+void TestAmountLineEdit::userEditsRunHandlerAfterTheChange_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QStringList>("textsSeen");  // by the change handler, in order
+
+    // Each edit starts from "1234" with the caret after the 2.
+    QTest::newRow("backspace") << QKeySequence(Qt::Key_Backspace) << QStringList{"134"};
+    QTest::newRow("delete") << QKeySequence(Qt::Key_Delete) << QStringList{"124"};
+    QTest::newRow("paste") << QKeySequence(QKeySequence::Paste) << QStringList{"12ab34"};
+    QTest::newRow("select all, then cut")
+        << QKeySequence(Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_X) << QStringList{""};
+    QTest::newRow("type, then undo")
+        << QKeySequence(QKeyCombination(Qt::Key_5), Qt::CTRL | Qt::Key_Z) << QStringList{"12534", "1234"};
+}
+
+void TestAmountLineEdit::userEditsRunHandlerAfterTheChange()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QStringList, textsSeen);
+    auto fields = shownWindow();
+    QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
+    fields->first->setText(std::string("1234"));
+    fields->first->setCursorPosition(2);
+    fields->textsSeenByChange.clear();
+
+    QTest::keySequence(fields->first, keys);
+
+    std::vector<std::string> expected;
+    for (const QString& text : textsSeen)
+        expected.push_back(text.toStdString());
+    QCOMPARE(fields->textsSeenByChange, expected);
+    QCOMPARE(fields->first->QLineEdit::text(), textsSeen.last());
+}
+
+void TestAmountLineEdit::typedCharacterPassesKeyPressHandlerFirst()
+{
+    auto fields = shownWindow();
+    std::vector<char32_t> keysSeen;
+    fields->first->setKeyPressHandler([&](char32_t& key) {
+        keysSeen.push_back(key);
+        if (key == U'.')
+            key = U',';
+    });
+    fields->first->selectAll();
+
+    QTest::keyClicks(fields->first, QStringLiteral("1.5"));
+
+    QCOMPARE(keysSeen, (std::vector<char32_t>{U'1', U'.', U'5'}));
+    QCOMPARE(fields->first->text(), std::string("1,5"));
+    QCOMPARE(fields->textsSeenByChange, (std::vector<std::string>{"1", "1,", "1,5"}));
+}
+
+void TestAmountLineEdit::pastedTextBypassesKeyPressHandler()
+{
+    auto fields = shownWindow();
+    int keyPresses = 0;
+    fields->first->setKeyPressHandler([&](char32_t&) { ++keyPresses; });
+    QGuiApplication::clipboard()->setText(QStringLiteral("1.5"));
+    fields->first->selectAll();
+
+    QTest::keySequence(fields->first, QKeySequence::Paste);
+
+    QCOMPARE(keyPresses, 0);
+    QCOMPARE(fields->first->text(), std::string("1.5"));
+}
+
+void TestAmountLineEdit::exitRunsOnlyWhenFocusMovesToOtherField_data()
+{
+    QTest::addColumn<QString>("focusMove");
+    QTest::addColumn<int>("expectedExits");
+
+    QTest::newRow("tab to the other field") << QStringLiteral("tab") << 1;
+    QTest::newRow("click into the other field") << QStringLiteral("click") << 1;
+    QTest::newRow("another window activated") << QStringLiteral("deactivate") << 0;
+    QTest::newRow("a menu opens and closes") << QStringLiteral("menu") << 0;
+}
+
+void TestAmountLineEdit::exitRunsOnlyWhenFocusMovesToOtherField()
+{
+    QFETCH(QString, focusMove);
+    QFETCH(int, expectedExits);
+    auto fields = shownWindow();
+    QWidget otherWindow;
+    QMenu menu;
+    menu.addAction(QStringLiteral("x"));
+
+    if (focusMove == QLatin1String("tab")) {
+        QTest::keyClick(fields->first, Qt::Key_Tab);
+    } else if (focusMove == QLatin1String("click")) {
+        QTest::mouseClick(fields->second, Qt::LeftButton);
+    } else if (focusMove == QLatin1String("deactivate")) {
+        otherWindow.show();
+        otherWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&otherWindow));
+    } else {
+        menu.popup(fields->first->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        menu.hide();
+        QVERIFY(fields->first->hasFocus());
+    }
+
+    QCOMPARE(fields->firstExits, expectedExits);
+    QCOMPARE(fields->secondExits, 0);
+}
+
+void TestAmountLineEdit::tabSelectsAllAndClickPlacesCaret()
+{
+    auto fields = shownWindow();
+    fields->second->setText(std::string("0,03 €"));
+
+    QTest::keyClick(fields->first, Qt::Key_Tab);
+    QCOMPARE(fields->second->selectedText(), QStringLiteral("0,03 €"));
+
+    QTest::mouseClick(fields->first, Qt::LeftButton, {}, QPoint(1, fields->first->height() / 2));
+    QVERIFY(fields->first->hasFocus());
+    QVERIFY(!fields->first->hasSelectedText());
+    QCOMPARE(fields->first->cursorPosition(), 0);
+}
+
+void TestAmountLineEdit::looksLikeAnAmountField()
+{
+    AmountLineEdit field(QStringLiteral("Sk"), nullptr);
+    QVERIFY(!field.hasFrame());
+    QCOMPARE(field.palette().color(QPalette::Text), QColor(0x00, 0x00, 0x80));
+    QCOMPARE(field.font().pixelSize(), 16);
+}
+
+QTEST_MAIN(TestAmountLineEdit)
+#include "test_amount_line_edit.moc"

@@ -1,0 +1,231 @@
+// What the user sees in the two amount fields of the main window when typing,
+// pasting, moving between the fields and choosing a precision.
+#include <QClipboard>
+#include <QMessageBox>
+
+#include "main_window_testing.h"
+
+class TestMainWindowTyping : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithCrownPlaceholderSelected();
+    void typing_data();
+    void typing();
+    void restoreMovesCaretToStart();
+    void typingAfterThePlaceholder();
+    void pasting_data();
+    void pasting();
+    void movingBetweenFieldsForgetsLastAmounts_data();
+    void movingBetweenFieldsForgetsLastAmounts();
+    void choosingPrecision_data();
+    void choosingPrecision();
+    void laterConversionsUseChosenPrecision();
+    void overflowIsShownAfterHandlersReturned();
+};
+
+void TestMainWindowTyping::startsWithCrownPlaceholderSelected()
+{
+    auto window = shownMainWindow();
+    QVERIFY(window->edtSK->hasFocus());
+    QCOMPARE(window->edtSK->selectedText(), QStringLiteral("Sk"));
+    QCOMPARE(fieldText(window->edtEURO), QStringLiteral("€"));
+    QVERIFY(window->conversion().LastSK.empty());
+    QVERIFY(window->conversion().SKIdle && window->conversion().EUROIdle);
+}
+
+void TestMainWindowTyping::typing_data()
+{
+    QTest::addColumn<bool>("inEuros");  // Tab into the euro field first
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expectedCrowns");
+    QTest::addColumn<QString>("expectedEuros");
+
+    QTest::newRow("1 Sk") << false << "1" << "1" << "0,03 €";
+    QTest::newRow("10 Sk") << false << "10" << "10" << "0,33 €";
+    QTest::newRow("10x restores 10") << false << "10x" << "10" << "0,33 €";
+    QTest::newRow("typed point becomes comma") << false << "1.5" << "1,5" << "0,05 €";
+    QTest::newRow("e in crowns is removed") << false << "1e" << "1" << "0,03 €";
+    QTest::newRow("invalid with nothing remembered empties both") << false << "x" << "" << "";
+    QTest::newRow("1 EUR") << true << "1" << "30,13 Sk" << "1";
+    QTest::newRow("e in euros becomes comma") << true << "1e" << "30,13 Sk" << "1,";
+}
+
+void TestMainWindowTyping::typing()
+{
+    QFETCH(bool, inEuros);
+    QFETCH(QString, typed);
+    QFETCH(QString, expectedCrowns);
+    QFETCH(QString, expectedEuros);
+    auto window = shownMainWindow();
+    AmountLineEdit* field = window->edtSK;
+    if (inEuros) {
+        QTest::keyClick(window->edtSK, Qt::Key_Tab);
+        field = window->edtEURO;
+    }
+    QVERIFY(field->hasFocus());
+
+    QTest::keyClicks(field, typed);
+
+    QCOMPARE(fieldText(window->edtSK), expectedCrowns);
+    QCOMPARE(fieldText(window->edtEURO), expectedEuros);
+}
+
+void TestMainWindowTyping::restoreMovesCaretToStart()
+{
+    auto window = shownMainWindow();
+    QTest::keyClicks(window->edtSK, QStringLiteral("10"));
+    QCOMPARE(window->edtSK->cursorPosition(), 2);
+
+    QTest::keyClicks(window->edtSK, QStringLiteral("x"));
+
+    QCOMPARE(fieldText(window->edtSK), QStringLiteral("10"));
+    QCOMPARE(window->edtSK->cursorPosition(), 0);
+}
+
+// A click after the placeholder places the caret there instead of selecting
+// it, so a typed 5 makes "Sk5", which is no amount.
+void TestMainWindowTyping::typingAfterThePlaceholder()
+{
+    auto window = shownMainWindow();
+    const QPoint rightOfText(window->edtSK->width() - 4, window->edtSK->height() / 2);
+    QTest::mouseClick(window->edtSK, Qt::LeftButton, {}, rightOfText);
+    QVERIFY(!window->edtSK->hasSelectedText());
+
+    QTest::keyClicks(window->edtSK, QStringLiteral("5"));
+
+    QCOMPARE(fieldText(window->edtSK), QString());
+    QCOMPARE(fieldText(window->edtEURO), QString());
+}
+
+void TestMainWindowTyping::pasting_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expectedCrowns");
+    QTest::addColumn<QString>("expectedEuros");
+
+    QTest::newRow("point becomes comma") << "1.5" << "1,5" << "0,05 €";
+    QTest::newRow("three parts do not parse") << "1.2.3" << "" << "";
+    QTest::newRow("leading blank parses") << " 5" << " 5" << "0,17 €";
+    QTest::newRow("blank inside does not parse") << "1 000" << "" << "";
+}
+
+void TestMainWindowTyping::pasting()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, expectedCrowns);
+    QFETCH(QString, expectedEuros);
+    auto window = shownMainWindow();
+    QGuiApplication::clipboard()->setText(pasted);
+
+    QTest::keySequence(window->edtSK, QKeySequence::Paste);
+
+    QCOMPARE(fieldText(window->edtSK), expectedCrowns);
+    QCOMPARE(fieldText(window->edtEURO), expectedEuros);
+    if (pasted != expectedCrowns)
+        QCOMPARE(window->edtSK->cursorPosition(), 0);  // the rewrite moved it
+}
+
+// The last amount that parsed is remembered only while the focus stays in the
+// field; an invalid character typed after coming back empties both fields.
+void TestMainWindowTyping::movingBetweenFieldsForgetsLastAmounts_data()
+{
+    QTest::addColumn<bool>("leaveAndComeBack");
+    QTest::addColumn<QString>("expectedCrowns");
+    QTest::addColumn<QString>("expectedEuros");
+
+    QTest::newRow("staying in the field restores") << false << "1" << "0,03 €";
+    QTest::newRow("Tab and Shift+Tab forget") << true << "" << "";
+}
+
+void TestMainWindowTyping::movingBetweenFieldsForgetsLastAmounts()
+{
+    QFETCH(bool, leaveAndComeBack);
+    QFETCH(QString, expectedCrowns);
+    QFETCH(QString, expectedEuros);
+    auto window = shownMainWindow();
+    QTest::keyClicks(window->edtSK, QStringLiteral("1"));
+    if (leaveAndComeBack) {
+        QTest::keyClick(window->edtSK, Qt::Key_Tab);
+        QVERIFY(window->edtEURO->hasFocus());
+        QVERIFY(window->conversion().LastSK.empty());
+        QTest::keyClick(window->edtEURO, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(window->edtSK->hasFocus());
+    }
+
+    QTest::keyClick(window->edtSK, Qt::Key_End);
+    QTest::keyClicks(window->edtSK, QStringLiteral("x"));
+
+    QCOMPARE(fieldText(window->edtSK), expectedCrowns);
+    QCOMPARE(fieldText(window->edtEURO), expectedEuros);
+}
+
+void TestMainWindowTyping::choosingPrecision_data()
+{
+    QTest::addColumn<QString>("typedCrowns");
+    QTest::addColumn<bool>("thenIntoEuros");
+    QTest::addColumn<Qt::Key>("accessKey");
+    QTest::addColumn<QString>("expectedCrowns");
+    QTest::addColumn<QString>("expectedEuros");
+
+    QTest::newRow("crowns focused, 3") << "100" << false << Qt::Key_3 << "100" << "3,319 €";
+    QTest::newRow("crowns focused, 4") << "100" << false << Qt::Key_4 << "100" << "3,3194 €";
+    QTest::newRow("crowns focused, 2") << "100" << false << Qt::Key_2 << "100" << "3,32 €";
+    // The euro field converts its own computed text, not the crowns typed.
+    QTest::newRow("euros focused, 3") << "1" << true << Qt::Key_3 << "0,904 Sk" << "0,03 €";
+    QTest::newRow("euros focused, 4") << "1" << true << Qt::Key_4 << "0,9038 Sk" << "0,03 €";
+    QTest::newRow("euros focused, 2") << "1" << true << Qt::Key_2 << "0,90 Sk" << "0,03 €";
+    QTest::newRow("placeholder focused") << "" << false << Qt::Key_3 << "" << "";
+}
+
+void TestMainWindowTyping::choosingPrecision()
+{
+    QFETCH(QString, typedCrowns);
+    QFETCH(bool, thenIntoEuros);
+    QFETCH(Qt::Key, accessKey);
+    QFETCH(QString, expectedCrowns);
+    QFETCH(QString, expectedEuros);
+    auto window = shownMainWindow();
+    QTest::keyClicks(window->edtSK, typedCrowns);
+    if (thenIntoEuros)
+        QTest::keyClick(window->edtSK, Qt::Key_Tab);
+
+    chooseFromRoundingMenu(*window, accessKey);
+
+    QVERIFY(!window->PopupMenu1->isVisible());
+    QCOMPARE(fieldText(window->edtSK), expectedCrowns);
+    QCOMPARE(fieldText(window->edtEURO), expectedEuros);
+}
+
+void TestMainWindowTyping::laterConversionsUseChosenPrecision()
+{
+    auto window = shownMainWindow();
+    chooseFromRoundingMenu(*window, Qt::Key_4);
+    QTest::mouseClick(window->edtSK, Qt::LeftButton);
+
+    QTest::keyClicks(window->edtSK, QStringLiteral("1"));
+
+    QCOMPARE(fieldText(window->edtEURO), QStringLiteral("0,0332 €"));
+}
+
+void TestMainWindowTyping::overflowIsShownAfterHandlersReturned()
+{
+    auto window = shownMainWindow();
+    QTest::keyClick(window->edtSK, Qt::Key_Tab);
+    // Close to the largest amount, so that its value in crowns is too large.
+    QGuiApplication::clipboard()->setText(QString(4932, QLatin1Char('9')));
+
+    QTest::keySequence(window->edtEURO, QKeySequence::Paste);
+    QVERIFY2(window->findChild<QMessageBox*>() == nullptr, "shown inside the handlers");
+    processQueuedEvents();
+
+    auto* box = window->findChild<QMessageBox*>();
+    QVERIFY(box != nullptr);
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->text(), QStringLiteral("Floating point overflow"));
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    box->close();
+}
+
+QTEST_MAIN(TestMainWindowTyping)
+#include "test_main_window_typing.moc"

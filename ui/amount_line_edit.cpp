@@ -1,0 +1,123 @@
+#include "amount_line_edit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include <utility>
+
+namespace {
+
+// The text "MS Sans Serif" is drawn in where that font is installed; any
+// sans-serif of the same pixel size stands in for it elsewhere.
+QFont amountFont()
+{
+    constexpr int fontPixelSize = 16;
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(fontPixelSize);
+    return font;
+}
+
+// Whether QLineEdit would insert the key's text rather than treat the key as
+// a shortcut or a movement.
+bool insertsText(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    if (text.isEmpty() || !(text.at(0).isPrint() || text.at(0).isHighSurrogate()))
+        return false;
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    // Ctrl+Alt is how AltGr arrives on some systems; it still types.
+    const bool control = modifiers.testFlag(Qt::ControlModifier)
+        && !modifiers.testFlag(Qt::AltModifier);
+    return !control && !modifiers.testFlag(Qt::MetaModifier);
+}
+
+}  // namespace
+
+AmountLineEdit::AmountLineEdit(const QString& initialText, QWidget* parent)
+    : QLineEdit(initialText, parent)
+{
+    setFrame(false);
+    setFont(amountFont());
+    QPalette navyText = palette();
+    navyText.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
+    setPalette(navyText);
+    // User edits only: writes through setText() run the handler themselves,
+    // after the caret has been placed.
+    connect(this, &QLineEdit::textEdited, this, [this] { runChangeHandler(); });
+}
+
+void AmountLineEdit::setChangeHandler(ChangeHandler handler) { changeHandler_ = std::move(handler); }
+
+void AmountLineEdit::setKeyPressHandler(KeyPressHandler handler)
+{
+    keyPressHandler_ = std::move(handler);
+}
+
+void AmountLineEdit::setExitHandler(ExitHandler handler) { exitHandler_ = std::move(handler); }
+
+void AmountLineEdit::unbindHandlers()
+{
+    changeHandler_ = {};
+    keyPressHandler_ = {};
+    exitHandler_ = {};
+}
+
+std::string AmountLineEdit::text() const { return QLineEdit::text().toStdString(); }
+
+void AmountLineEdit::setText(const std::string& text)
+{
+    const QString newText = QString::fromStdString(text);
+    if (newText == QLineEdit::text())
+        return;
+    QLineEdit::setText(newText);
+    setCursorPosition(0);  // also drops any selection
+    runChangeHandler();
+}
+
+bool AmountLineEdit::focused() const { return hasFocus(); }
+
+void AmountLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (!keyPressHandler_ || !insertsText(*event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent handled(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                      event->nativeVirtualKey(), event->nativeModifiers(),
+                      keyPressHandled(event->text()), event->isAutoRepeat(),
+                      static_cast<quint16>(event->count()));
+    QLineEdit::keyPressEvent(&handled);
+    event->setAccepted(handled.isAccepted());
+}
+
+QString AmountLineEdit::keyPressHandled(const QString& typed) const
+{
+    QString handled;
+    for (const uint code : typed.toUcs4()) {
+        auto key = static_cast<char32_t>(code);
+        keyPressHandler_(key);
+        handled += QString::fromUcs4(&key, 1);
+    }
+    return handled;
+}
+
+void AmountLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    // By the time the field hears of it, the application already names the
+    // widget being entered; it is null when the whole window lost the focus,
+    // and an opening menu leaves the focus where it was.
+    const QWidget* entered = QApplication::focusWidget();
+    const bool movedWithinWindow = event->reason() != Qt::PopupFocusReason
+        && entered != nullptr && entered != this && entered->window() == window();
+    if (movedWithinWindow && exitHandler_)
+        exitHandler_();
+    QLineEdit::focusOutEvent(event);
+}
+
+void AmountLineEdit::runChangeHandler()
+{
+    if (changeHandler_)
+        changeHandler_();
+}

@@ -1,0 +1,256 @@
+#include "main_window.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QRect>
+#include <QWindow>
+
+#include <utility>
+
+#include "about_window.h"
+#include "application_cursor.h"
+#include "application_minimizer.h"
+#include "decimal_separator.h"
+#include "hint_style.h"
+#include "overflow_message.h"
+#include "skin_picture.h"
+
+namespace {
+
+// The window is designed at 96 DPI in pixels; it never changes its size, and
+// it moves only when the user drags it.
+constexpr QPoint windowPosition(482, 190);
+constexpr int clientWidth = 292;
+constexpr int clientHeight = 120;
+// VCL's clGray, seen only where no picture covers the window.
+constexpr QRgb formColour = 0x808080;
+
+// Each strip picture is 4 pixels narrower than its control and has a white
+// margin of one pixel that lies outside the window, at x and y -1.
+constexpr QRect imgTopGeometry(-1, -1, 298, 24);
+constexpr QRect imgBannerGeometry(-1, 23, 298, 49);
+constexpr QRect imgBottomGeometry(-1, 69, 298, 52);
+constexpr QRect imgCloseGeometry(272, 3, 17, 17);
+constexpr QRect imgMinimalizeGeometry(254, 3, 17, 17);
+constexpr QRect imgAboutGeometry(236, 3, 17, 17);
+constexpr QRect imgOptionsGeometry(218, 3, 17, 17);
+// Inside the white boxes of the input panel; the euro field one pixel lower.
+constexpr QRect edtSKGeometry(12, 87, 112, 20);
+constexpr QRect edtEUROGeometry(166, 88, 112, 20);
+
+// The rounding menu opens 120 pixels left of the options button, level with
+// the button's bottom.
+constexpr int menuLeftOfOptions = 120;
+constexpr int menuBelowOptionsTop = 17;
+
+PictureControl* createPicture(QWidget* window, const char* fileName, QRect geometry,
+                              PictureControl::Transparency transparency)
+{
+    auto* picture = new PictureControl(skinPicture(QString::fromLatin1(fileName)),
+                                       transparency, window);
+    picture->setGeometry(geometry);
+    return picture;
+}
+
+PictureControl* createStrip(QWidget* window, const char* fileName, QRect geometry)
+{
+    return createPicture(window, fileName, geometry, PictureControl::Transparency::Opaque);
+}
+
+PictureControl* createButton(QWidget* window, const char* fileName, QRect geometry)
+{
+    return createPicture(window, fileName, geometry,
+                         PictureControl::Transparency::BottomLeftColour);
+}
+
+AmountLineEdit* createField(QWidget* window, const QString& initialText, QRect geometry)
+{
+    auto* field = new AmountLineEdit(initialText, window);
+    field->setGeometry(geometry);
+    return field;
+}
+
+bool isWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      imgTop(createStrip(this, "title.bmp", imgTopGeometry)),
+      imgBanner(createStrip(this, "banner.bmp", imgBannerGeometry)),
+      imgBottom(createStrip(this, "panel.bmp", imgBottomGeometry)),
+      imgClose(createButton(this, "close.bmp", imgCloseGeometry)),
+      imgMinimalize(createButton(this, "minimize.bmp", imgMinimalizeGeometry)),
+      imgAbout(createButton(this, "about.bmp", imgAboutGeometry)),
+      imgOptions(createButton(this, "options.bmp", imgOptionsGeometry)),
+      edtSK(createField(this, QStringLiteral("Sk"), edtSKGeometry)),
+      edtEURO(createField(this, QStringLiteral("€"), edtEUROGeometry)),
+      PopupMenu1(new RoundingMenu(this)),
+      conversion_(*edtSK, *edtEURO,
+                  [this](std::string_view message) { showErrorWhenIdle(this, message); }),
+      minimizer_(new ApplicationMinimizer(this)),
+      openUrl_(desktopUrlOpener())
+{
+    setFixedSize(clientWidth, clientHeight);
+    move(windowPosition);
+    QPalette formPalette = palette();
+    formPalette.setColor(QPalette::Window, QColor(formColour));
+    setPalette(formPalette);
+    setAutoFillBackground(true);
+
+    bindAmountFields();
+    bindTitleStrip();
+    bindButtons();
+    bindRoundingMenu();
+    setHints();
+    conversion_.FormCreate();
+    readDecimalSeparator();
+
+    // The first typed character replaces the placeholder.
+    edtSK->setFocus(Qt::OtherFocusReason);
+    edtSK->selectAll();
+}
+
+TfrmMain::~TfrmMain()
+{
+    // The fields outlive the conversion state while the window is torn down.
+    edtSK->unbindHandlers();
+    edtEURO->unbindHandlers();
+}
+
+void TfrmMain::setAboutWindow(TfrmAbout* about) { about_ = about; }
+
+void TfrmMain::setUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
+
+void TfrmMain::bindAmountFields()
+{
+    edtSK->setChangeHandler([this] { conversion_.edtSKChange(); });
+    edtSK->setKeyPressHandler([this](char32_t& key) { conversion_.edtSKKeyPress(key); });
+    edtSK->setExitHandler([this] { conversion_.edtSKExit(); });
+    edtEURO->setChangeHandler([this] { conversion_.edtEUROChange(); });
+    edtEURO->setKeyPressHandler([this](char32_t& key) { conversion_.edtEUROKeyPress(key); });
+    edtEURO->setExitHandler([this] { conversion_.edtEUROExit(); });
+}
+
+void TfrmMain::bindTitleStrip()
+{
+    connect(imgTop, &PictureControl::mousePressed, this, &TfrmMain::imgTopMouseDown);
+    connect(imgTop, &PictureControl::mouseMoved, this, &TfrmMain::imgTopMouseMove);
+    connect(imgTop, &PictureControl::mouseReleased, this, &TfrmMain::imgTopMouseUp);
+    connect(imgBottom, &PictureControl::mouseMoved, this, [] { applicationCursor::setDefault(); });
+}
+
+void TfrmMain::bindButtons()
+{
+    for (PictureControl* handControl : {imgClose, imgMinimalize, imgAbout, imgOptions, imgBanner})
+        connect(handControl, &PictureControl::mouseMoved, this, [] { applicationCursor::setHand(); });
+    connect(imgClose, &PictureControl::clicked, this, &TfrmMain::imgCloseClick);
+    connect(imgMinimalize, &PictureControl::clicked, this, &TfrmMain::imgMinimalizeClick);
+    connect(imgAbout, &PictureControl::clicked, this, &TfrmMain::imgAboutClick);
+    connect(imgOptions, &PictureControl::clicked, this, &TfrmMain::imgOptionsClick);
+    connect(imgBanner, &PictureControl::clicked, this, &TfrmMain::imgBannerClick);
+    imgOptions->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(imgOptions, &QWidget::customContextMenuRequested, this,
+            &TfrmMain::imgOptionsContextMenu);
+}
+
+void TfrmMain::bindRoundingMenu()
+{
+    // Queued, so that a choice takes effect once the menu has closed.
+    connect(PopupMenu1->Round2, &QAction::triggered, this, &TfrmMain::Round2Click,
+            Qt::QueuedConnection);
+    connect(PopupMenu1->Round3, &QAction::triggered, this, &TfrmMain::Round3Click,
+            Qt::QueuedConnection);
+    connect(PopupMenu1->Round4, &QAction::triggered, this, &TfrmMain::Round4Click,
+            Qt::QueuedConnection);
+}
+
+// The title strip and the input panel have no hint.
+void TfrmMain::setHints()
+{
+    setHint(imgBanner, homePageAddress());
+    setHint(imgClose, QStringLiteral("Zavrieť"));
+    setHint(imgMinimalize, QStringLiteral("Minimalizovať"));
+    setHint(imgAbout, QStringLiteral("O programe..."));
+    setHint(imgOptions, QStringLiteral("Zaokrúhliť na..."));
+    setHint(edtSK, QStringLiteral("Sk"));
+    setHint(edtEURO, QStringLiteral("Euro"));
+}
+
+void TfrmMain::readDecimalSeparator() { conversion_.setDecimalSeparator(decimalSeparatorOf(locale())); }
+
+void TfrmMain::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        readDecimalSeparator();
+    QWidget::changeEvent(event);
+}
+
+void TfrmMain::imgTopMouseDown(QPoint position, Qt::MouseButton button)
+{
+    if (Dragging)
+        return;
+    // Wayland lets no program place its own window; the compositor moves it.
+    if (isWayland()) {
+        if (button == Qt::LeftButton && windowHandle() != nullptr)
+            windowHandle()->startSystemMove();
+        return;
+    }
+    Dragging = true;
+    DragButton = button;
+    DragX = position.x();
+    DragY = position.y();
+}
+
+// Keeps the press point under the pointer. Moving the window sends no mouse
+// event, and a repeated move to the same point changes nothing.
+void TfrmMain::imgTopMouseMove(QPoint position)
+{
+    applicationCursor::setDefault();
+    if (!Dragging)
+        return;
+    const int left = position.x() + x() - DragX;
+    const int top = position.y() + y() - DragY;
+    move(left, top);
+}
+
+// The drag ends with the release of the button that started it, wherever the
+// pointer is then.
+void TfrmMain::imgTopMouseUp(QPoint, Qt::MouseButton button)
+{
+    if (Dragging && button == DragButton) {
+        Dragging = false;
+        DragButton = Qt::NoButton;
+    }
+}
+
+// Ends the event loop; nothing is asked and nothing is saved.
+void TfrmMain::imgCloseClick() { QCoreApplication::quit(); }
+
+void TfrmMain::imgMinimalizeClick() { minimizer_->minimize(); }
+
+void TfrmMain::imgAboutClick()
+{
+    if (about_ != nullptr)
+        about_->Show();
+}
+
+void TfrmMain::imgOptionsClick()
+{
+    const QPoint buttonCorner = pos() + imgOptions->pos();
+    PopupMenu1->popup(buttonCorner + QPoint(-menuLeftOfOptions, menuBelowOptionsTop));
+}
+
+void TfrmMain::imgOptionsContextMenu(QPoint position)
+{
+    PopupMenu1->popup(imgOptions->mapToGlobal(position));
+}
+
+void TfrmMain::imgBannerClick() { openUrl_(homePageUrl()); }
+
+void TfrmMain::Round2Click() { conversion_.Round2Click(); }
+
+void TfrmMain::Round3Click() { conversion_.Round3Click(); }
+
+void TfrmMain::Round4Click() { conversion_.Round4Click(); }

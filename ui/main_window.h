@@ -1,0 +1,83 @@
+// frmMain, the program's working window: borderless, its whole look a skin of
+// pictures. The title strip drags the window and carries four picture
+// buttons (rounding options, about, minimise, close); the banner below it
+// opens the home page; the input panel carries the crown and euro fields,
+// which the calculator keeps in step.
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+#include "amount_line_edit.h"
+#include "paired_fields.h"
+#include "picture_control.h"
+#include "rounding_menu.h"
+#include "url_opener.h"
+
+class ApplicationMinimizer;
+class TfrmAbout;
+
+class TfrmMain : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // The window the about button shows; created after this one.
+    void setAboutWindow(TfrmAbout* about);
+    // How the banner's link reaches the browser.
+    void setUrlOpener(UrlOpener opener);
+
+    // The conversion state behind the two amount fields.
+    const brevina::PairedFields& conversion() const { return conversion_; }
+
+    // The controls in creation order: each lies above the ones before it and
+    // receives the mouse where they overlap.
+    PictureControl* const imgTop;
+    PictureControl* const imgBanner;
+    PictureControl* const imgBottom;
+    PictureControl* const imgClose;
+    PictureControl* const imgMinimalize;
+    PictureControl* const imgAbout;
+    PictureControl* const imgOptions;
+    AmountLineEdit* const edtSK;
+    AmountLineEdit* const edtEURO;
+    RoundingMenu* const PopupMenu1;
+
+    // The drag by the title strip: from a press on it to the release of the
+    // button that pressed, with where the press happened in imgTop.
+    bool Dragging = false;
+    Qt::MouseButton DragButton = Qt::NoButton;
+    int DragX = 0;
+    int DragY = 0;
+
+    void imgTopMouseDown(QPoint position, Qt::MouseButton button);
+    void imgTopMouseMove(QPoint position);
+    void imgTopMouseUp(QPoint position, Qt::MouseButton button);
+    void imgCloseClick();
+    void imgMinimalizeClick();
+    void imgAboutClick();
+    void imgOptionsClick();
+    void imgOptionsContextMenu(QPoint position);
+    void imgBannerClick();
+    void Round2Click();
+    void Round3Click();
+    void Round4Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void bindAmountFields();
+    void bindTitleStrip();
+    void bindButtons();
+    void bindRoundingMenu();
+    void setHints();
+    void readDecimalSeparator();
+
+    brevina::PairedFields conversion_;
+    ApplicationMinimizer* const minimizer_;
+    TfrmAbout* about_ = nullptr;
+    UrlOpener openUrl_;
+};

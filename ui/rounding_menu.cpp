@@ -1,0 +1,31 @@
+#include "rounding_menu.h"
+
+#include <QAction>
+#include <QActionGroup>
+
+namespace {
+
+QAction* addRadioItem(QMenu* menu, QActionGroup* group, const QString& caption)
+{
+    QAction* item = menu->addAction(caption);
+    item->setCheckable(true);
+    group->addAction(item);
+    return item;
+}
+
+}  // namespace
+
+// The access keys Z, 2, 3 and 4 let the keys 2, 3 and 4 choose a precision
+// while the menu is open. The captions start with two blanks.
+RoundingMenu::RoundingMenu(QWidget* parent)
+    : QMenu(parent),
+      heading(addAction(QStringLiteral("&Zaokrúhliť na:"))),
+      Round2(addRadioItem(this, new QActionGroup(this), QStringLiteral("  &2 desatinné miesta"))),
+      Round3(addRadioItem(this, Round2->actionGroup(), QStringLiteral("  &3 desatinné miesta"))),
+      Round4(addRadioItem(this, Round2->actionGroup(), QStringLiteral("  &4 desatinné miesta")))
+{
+    heading->setEnabled(false);
+    // An exclusive group never unmarks the item that is chosen again.
+    Round2->actionGroup()->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    Round2->setChecked(true);
+}
