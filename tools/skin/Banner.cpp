@@ -73,9 +73,13 @@ void drawBlueZone(QPainter& painter)
     painter.fillRect(zone, glow);
     drawCoinStack(painter, QPointF(242, 63), 9, 5, gold());
     drawCoinStack(painter, QPointF(275, 65), 8, 8, gold());
-    drawSoftShadow(painter, [] { QPainterPath p; p.addEllipse(QPointF(257, 44), 12, 12); return p; }(),
-                   QPointF(1, 1.5), 1.5, QColor(0, 0, 0, 140));
-    drawCoin(painter, QPointF(257, 44), 12, gold(), QStringLiteral("€"));
+    // The euro coin floats in front of the stacks.
+    const QPointF coinCentre(257, 44);
+    constexpr qreal kCoinRadius = 12;
+    QPainterPath coin;
+    coin.addEllipse(coinCentre, kCoinRadius, kCoinRadius);
+    drawSoftShadow(painter, coin, QPointF(1, 1.5), 1.5, QColor(0, 0, 0, 140));
+    drawCoin(painter, coinCentre, kCoinRadius, gold(), QStringLiteral("€"));
 }
 
 void drawMiddleZone(QPainter& painter)
