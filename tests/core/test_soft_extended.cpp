@@ -106,19 +106,40 @@ ExtendedBits validEncoding(bool negative, std::int64_t exponent, std::uint64_t s
     return {negative, biased, significand};
 }
 
+// Operands of one family for one operation, always the same sequence.
 class OperandSource {
 public:
     OperandSource() : random_(fixedSeed), edges_(random_) {}
 
-    bool coin() { return (random_() & 1) != 0; }
-    std::uint64_t word() { return random_(); }
-
-    ExtendedBits randomOperand() {
-        return validEncoding(coin(), static_cast<std::int64_t>(random_() % (maxExponent + 1)), word());
+    std::pair<ExtendedBits, ExtendedBits> pair(Operation operation, OperandFamily family) {
+        if (family == OperandFamily::unusualEncodings) return {unusualOperand(), unusualOperand()};
+        const bool edges = family == OperandFamily::edges;
+        const ExtendedBits a = firstOperand(operation, edges);
+        if (!edges && coin()) return {a, randomOperand()};
+        if (operation == Operation::add && random_() % 8 == 0) return ordered(a, cancelling(a));
+        const std::int64_t exponent = partnerExponent(operation, a.biasedExponent);
+        return ordered(a, validEncoding(coin(), exponent, edges ? edges_.significand() : random_()));
     }
-    ExtendedBits edgeOperand() { return edgeWithExponent(edges_.exponent()); }
-    ExtendedBits edgeWithExponent(std::int64_t exponent) {
-        return validEncoding(coin(), exponent, edges_.significand());
+
+    std::uint64_t integer(OperandFamily family) {
+        if (family != OperandFamily::edges) return random_();
+        return coin() ? edges_.significand() : edges_.significand() >> (random_() % 64);
+    }
+
+private:
+    bool coin() { return (random_() & 1) != 0; }
+    std::int64_t randomExponent() { return static_cast<std::int64_t>(random_() % (maxExponent + 1)); }
+    ExtendedBits randomOperand() { return validEncoding(coin(), randomExponent(), random_()); }
+    ExtendedBits edgeOperand() { return validEncoding(coin(), edges_.exponent(), edges_.significand()); }
+
+    // Rounding to an integer does its work between 1/4 and 2^64, so half of
+    // its operands lie there.
+    ExtendedBits firstOperand(Operation operation, bool edges) {
+        std::int64_t exponent = edges ? edges_.exponent() : randomExponent();
+        if (operation == Operation::roundToInteger && coin()) {
+            exponent = bias - 2 + static_cast<std::int64_t>(random_() % 67);
+        }
+        return validEncoding(coin(), exponent, edges ? edges_.significand() : random_());
     }
 
     // Any integer bit with any exponent: pseudo-denormals, unnormals,
@@ -129,23 +150,12 @@ public:
         return bits;
     }
 
-    std::pair<ExtendedBits, ExtendedBits> pair(Operation operation, OperandFamily family) {
-        if (family == OperandFamily::unusualEncodings) return {unusualOperand(), unusualOperand()};
-        if (family == OperandFamily::edges) {
-            const ExtendedBits a = edgeOperand();
-            return ordered(a, edgeWithExponent(partnerExponent(operation, a.biasedExponent)));
-        }
-        const ExtendedBits a = randomOperand();
-        if (coin()) return {a, randomOperand()};
-        return ordered(a, validEncoding(coin(), partnerExponent(operation, a.biasedExponent), word()));
+    // -a, or -a one unit of its last place away: the sum cancels to +0 or
+    // to a single bit.
+    ExtendedBits cancelling(ExtendedBits a) {
+        return validEncoding(!a.negative, a.biasedExponent, a.significand + random_() % 3 - 1);
     }
 
-    std::uint64_t integer(OperandFamily family) {
-        if (family != OperandFamily::edges) return word();
-        return edges_.significand() >> (random_() % 64);
-    }
-
-private:
     // The exponent of a second operand that brings the result near the edge
     // the operation is most likely to get wrong: alignment for sums, the
     // exponent range's ends for products and quotients.
