@@ -35,7 +35,8 @@ struct UnpackedExtended {
     std::uint64_t significand = 0;
 };
 
-int countLeadingZerosWide(Wide value) {
+int countLeadingZerosWide(Wide value)
+{
     const auto high = static_cast<std::uint64_t>(value >> 64);
     if (high != 0) return std::countl_zero(high);
     return 64 + std::countl_zero(static_cast<std::uint64_t>(value));
@@ -44,7 +45,8 @@ int countLeadingZerosWide(Wide value) {
 // value / 2^shift, truncated, with every discarded one bit folded into bit 0
 // ("jammed"). The folded bit keeps the result odd whenever something was
 // lost, so no later rounding can mistake it for a tie or an exact value.
-Wide shiftRightJamWide(Wide value, std::uint32_t shift) {
+Wide shiftRightJamWide(Wide value, std::uint32_t shift)
+{
     if (shift == 0) return value;
     if (shift >= 128) return value != 0 ? 1 : 0;
     const bool lost = (value << (128 - shift)) != 0;
@@ -54,7 +56,8 @@ Wide shiftRightJamWide(Wide value, std::uint32_t shift) {
 // value / 2^shift rounded to the nearest integer, ties to even: the one
 // rounding rule of the format. Precondition: shift >= 1.
 // Example: 0b1011 with shift 2 is 2.75 and gives 3; 0b1010 is 2.5 and gives 2.
-Wide shiftRightRoundEvenWide(Wide value, std::uint32_t shift) {
+Wide shiftRightRoundEvenWide(Wide value, std::uint32_t shift)
+{
     if (shift > 128) return 0;  // value < 2^128 <= 2^(shift-1): below one half
     const Wide half = Wide{1} << (shift - 1);
     if (shift == 128) return value > half ? 1 : 0;
@@ -66,7 +69,8 @@ Wide shiftRightRoundEvenWide(Wide value, std::uint32_t shift) {
 
 ExtendedBits extendedZero(bool negative) { return {negative, 0, 0}; }
 
-ExtendedBits extendedInfinity(bool negative) {
+ExtendedBits extendedInfinity(bool negative)
+{
     return {negative, extendedMaxExponent, extendedIntegerBit};
 }
 
@@ -74,7 +78,8 @@ ExtendedBits extendedInfinity(bool negative) {
 // and packs it. The caller may have jammed discarded bits into bit 0 (see
 // shiftRightJamWide) as long as the leading one is at bit 65 or above, so
 // that bit 0 stays below the rounding position after normalising.
-SoftExtendedResult roundPackExtended(bool negative, std::int32_t exponent, Wide significand) {
+SoftExtendedResult roundPackExtended(bool negative, std::int32_t exponent, Wide significand)
+{
     if (significand == 0) return {extendedZero(negative)};
     // Step 1: normalise, the leading one to bit 127; the value is unchanged.
     const int leadingZeros = countLeadingZerosWide(significand);
@@ -105,11 +110,13 @@ SoftExtendedResult roundPackExtended(bool negative, std::int32_t exponent, Wide 
 }
 
 // A finite unpacked value packed again: exact, since it already fits.
-ExtendedBits packExactExtended(const UnpackedExtended& x) {
+ExtendedBits packExactExtended(const UnpackedExtended& x)
+{
     return roundPackExtended(x.negative, x.exponent, Wide{x.significand} << 64).bits;
 }
 
-UnpackedExtended unpackExtended(ExtendedBits bits) {
+UnpackedExtended unpackExtended(ExtendedBits bits)
+{
     const bool hasIntegerBit = (bits.significand & extendedIntegerBit) != 0;
     UnpackedExtended x{ExtendedKind::finite, bits.negative, bits.biasedExponent, bits.significand};
     if (bits.biasedExponent == extendedMaxExponent) {
@@ -133,14 +140,16 @@ UnpackedExtended unpackExtended(ExtendedBits bits) {
     return x;
 }
 
-ExtendedBits quietExtended(ExtendedBits nan) {
+ExtendedBits quietExtended(ExtendedBits nan)
+{
     nan.significand |= extendedQuietBit;
     return nan;
 }
 
 // The NaN an operation with a NaN operand returns: a quiet NaN beats a
 // signalling one, then the larger significand wins, then the positive sign.
-ExtendedBits propagateNaNExtended(ExtendedBits a, ExtendedBits b) {
+ExtendedBits propagateNaNExtended(ExtendedBits a, ExtendedBits b)
+{
     const bool aIsNaN = unpackExtended(a).kind == ExtendedKind::nan;
     const bool bIsNaN = unpackExtended(b).kind == ExtendedKind::nan;
     if (!bIsNaN) return quietExtended(a);
@@ -154,14 +163,16 @@ ExtendedBits propagateNaNExtended(ExtendedBits a, ExtendedBits b) {
     return quietExtended(a.negative ? b : a);
 }
 
-bool isNaNOrUnsupported(const UnpackedExtended& x) {
+bool isNaNOrUnsupported(const UnpackedExtended& x)
+{
     return x.kind == ExtendedKind::nan || x.kind == ExtendedKind::unsupported;
 }
 
 // The result every operation gives when an operand is not a number.
 // Precondition: isNaNOrUnsupported(x) or isNaNOrUnsupported(y).
 ExtendedBits notANumberResult(ExtendedBits a, const UnpackedExtended& x, ExtendedBits b,
-                              const UnpackedExtended& y) {
+                              const UnpackedExtended& y)
+{
     if (x.kind == ExtendedKind::unsupported || y.kind == ExtendedKind::unsupported) {
         return extendedDefaultNaN;
     }
@@ -169,7 +180,8 @@ ExtendedBits notANumberResult(ExtendedBits a, const UnpackedExtended& x, Extende
 }
 
 // |x| + |y| or |x| - |y| for finite nonzero operands with x.exponent >= y.exponent.
-SoftExtendedResult addFiniteExtended(const UnpackedExtended& x, const UnpackedExtended& y) {
+SoftExtendedResult addFiniteExtended(const UnpackedExtended& x, const UnpackedExtended& y)
+{
     // Step 1: x's significand at bits 126..63 (bit 127 is room for a carry),
     // y's aligned to it by the exponent difference, lost bits jammed.
     // Then value = w * 2^(x.exponent - bias - 126).
@@ -189,7 +201,8 @@ SoftExtendedResult addFiniteExtended(const UnpackedExtended& x, const UnpackedEx
 
 }  // namespace
 
-SoftExtendedResult extendedAdd(ExtendedBits a, ExtendedBits b) {
+SoftExtendedResult extendedAdd(ExtendedBits a, ExtendedBits b)
+{
     // Step 1: unpack.
     const UnpackedExtended x = unpackExtended(a);
     const UnpackedExtended y = unpackExtended(b);
@@ -211,7 +224,8 @@ SoftExtendedResult extendedAdd(ExtendedBits a, ExtendedBits b) {
     return x.exponent >= y.exponent ? addFiniteExtended(x, y) : addFiniteExtended(y, x);
 }
 
-SoftExtendedResult extendedMul(ExtendedBits a, ExtendedBits b) {
+SoftExtendedResult extendedMul(ExtendedBits a, ExtendedBits b)
+{
     // Step 1: unpack; the sign of any product is the exclusive or.
     const UnpackedExtended x = unpackExtended(a);
     const UnpackedExtended y = unpackExtended(b);
@@ -231,7 +245,8 @@ SoftExtendedResult extendedMul(ExtendedBits a, ExtendedBits b) {
     return roundPackExtended(negative, exponent, product);
 }
 
-SoftExtendedResult extendedDiv(ExtendedBits a, ExtendedBits b) {
+SoftExtendedResult extendedDiv(ExtendedBits a, ExtendedBits b)
+{
     // Step 1: unpack; the sign of any quotient is the exclusive or.
     const UnpackedExtended x = unpackExtended(a);
     const UnpackedExtended y = unpackExtended(b);
@@ -262,7 +277,8 @@ SoftExtendedResult extendedDiv(ExtendedBits a, ExtendedBits b) {
     return roundPackExtended(negative, exponent, quotient);
 }
 
-ExtendedBits extendedRoundToInteger(ExtendedBits a) {
+ExtendedBits extendedRoundToInteger(ExtendedBits a)
+{
     // Step 1: unpack.
     const UnpackedExtended x = unpackExtended(a);
     // Step 2: special cases: nothing to round.
@@ -280,7 +296,8 @@ ExtendedBits extendedRoundToInteger(ExtendedBits a) {
     return roundPackExtended(x.negative, extendedExponentBias + 127, integer).bits;
 }
 
-ExtendedBits extendedFromUInt64(std::uint64_t value) {
+ExtendedBits extendedFromUInt64(std::uint64_t value)
+{
     // value = value * 2^((bias + 127) - bias - 127): exact, 64 bits fit.
     return roundPackExtended(false, extendedExponentBias + 127, value).bits;
 }
@@ -289,7 +306,8 @@ namespace {
 
 // Orders magnitudes: zero < finite (by exponent, then significand) < infinity.
 // Precondition: neither is a NaN or unsupported.
-int compareMagnitudeExtended(const UnpackedExtended& x, const UnpackedExtended& y) {
+int compareMagnitudeExtended(const UnpackedExtended& x, const UnpackedExtended& y)
+{
     if (x.kind != y.kind) {
         const auto rank = [](ExtendedKind kind) {
             return kind == ExtendedKind::zero ? 0 : kind == ExtendedKind::finite ? 1 : 2;
@@ -304,7 +322,8 @@ int compareMagnitudeExtended(const UnpackedExtended& x, const UnpackedExtended& 
 
 }  // namespace
 
-bool extendedLess(ExtendedBits a, ExtendedBits b) {
+bool extendedLess(ExtendedBits a, ExtendedBits b)
+{
     const UnpackedExtended x = unpackExtended(a);
     const UnpackedExtended y = unpackExtended(b);
     if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y)) return false;
@@ -314,7 +333,8 @@ bool extendedLess(ExtendedBits a, ExtendedBits b) {
     return x.negative ? order > 0 : order < 0;
 }
 
-bool extendedEqual(ExtendedBits a, ExtendedBits b) {
+bool extendedEqual(ExtendedBits a, ExtendedBits b)
+{
     const UnpackedExtended x = unpackExtended(a);
     const UnpackedExtended y = unpackExtended(b);
     if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y)) return false;

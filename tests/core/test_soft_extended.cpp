@@ -35,6 +35,13 @@ struct Outcome {
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
+// What the comparisons say about two operands.
+struct Ordering {
+    bool less = false;
+    bool equal = false;
+    friend bool operator==(const Ordering&, const Ordering&) = default;
+};
+
 constexpr std::uint16_t maxExponent = 0x7FFF;
 constexpr std::uint16_t bias = extendedExponentBias;
 constexpr std::uint64_t integerBit = std::uint64_t{1} << 63;
@@ -43,12 +50,14 @@ constexpr std::uint64_t quickEdgeOperations = 200'000;
 constexpr std::uint64_t quickUnusualOperations = 20'000;
 constexpr std::mt19937_64::result_type fixedSeed = 0x5EED'B2E7'1A00'0001;
 
-QString hex(const ExtendedBits& bits) {
+QString hex(const ExtendedBits& bits)
+{
     const std::unique_ptr<char[]> text(toString(bits));
     return QString::fromLatin1(text.get());
 }
 
-QString hex(const Outcome& outcome) {
+QString hex(const Outcome& outcome)
+{
     return hex(outcome.bits) + (outcome.overflow ? QStringLiteral(" (overflow)") : QString());
 }
 
@@ -100,7 +109,8 @@ private:
 
 // The integer bit a valid encoding has: clear for zeros and denormals, set
 // for everything else (infinities and NaNs included).
-ExtendedBits validEncoding(bool negative, std::int64_t exponent, std::uint64_t significand) {
+ExtendedBits validEncoding(bool negative, std::int64_t exponent, std::uint64_t significand)
+{
     const auto biased = static_cast<std::uint16_t>(std::clamp<std::int64_t>(exponent, 0, maxExponent));
     significand = biased == 0 ? significand & ~integerBit : significand | integerBit;
     return {negative, biased, significand};
@@ -111,7 +121,9 @@ class OperandSource {
 public:
     OperandSource() : random_(fixedSeed), edges_(random_) {}
 
+    // For fromInteger the integer is the first operand's significand.
     std::pair<ExtendedBits, ExtendedBits> pair(Operation operation, OperandFamily family) {
+        if (operation == Operation::fromInteger) return {ExtendedBits{false, 0, integer(family)}, {}};
         if (family == OperandFamily::unusualEncodings) return {unusualOperand(), unusualOperand()};
         const bool edges = family == OperandFamily::edges;
         const ExtendedBits a = firstOperand(operation, edges);
@@ -121,12 +133,12 @@ public:
         return ordered(a, validEncoding(coin(), exponent, edges ? edges_.significand() : random_()));
     }
 
+private:
     std::uint64_t integer(OperandFamily family) {
         if (family != OperandFamily::edges) return random_();
         return coin() ? edges_.significand() : edges_.significand() >> (random_() % 64);
     }
 
-private:
     bool coin() { return (random_() & 1) != 0; }
     std::int64_t randomExponent() { return static_cast<std::int64_t>(random_() % (maxExponent + 1)); }
     ExtendedBits randomOperand() { return validEncoding(coin(), randomExponent(), random_()); }
@@ -174,7 +186,8 @@ private:
     EdgeOperands edges_;
 };
 
-Outcome onSoftware(Operation operation, ExtendedBits a, ExtendedBits b) {
+Outcome onSoftware(Operation operation, ExtendedBits a, ExtendedBits b)
+{
     switch (operation) {
     case Operation::add: {
         const SoftExtendedResult r = extendedAdd(a, b);
@@ -199,7 +212,8 @@ constexpr bool hardwareHasExtended = true;
 
 // x86 keeps the format in the first 10 bytes of a long double: the
 // significand, then sign and biased exponent.
-long double toHardware(ExtendedBits bits) {
+long double toHardware(ExtendedBits bits)
+{
     unsigned char bytes[sizeof(long double)] = {};
     const auto signAndExponent =
         static_cast<std::uint16_t>((bits.negative ? 0x8000u : 0u) | bits.biasedExponent);
@@ -210,7 +224,8 @@ long double toHardware(ExtendedBits bits) {
     return value;
 }
 
-ExtendedBits fromHardware(long double value) {
+ExtendedBits fromHardware(long double value)
+{
     unsigned char bytes[sizeof value];
     std::memcpy(bytes, &value, sizeof value);
     ExtendedBits bits;
@@ -224,7 +239,8 @@ ExtendedBits fromHardware(long double value) {
 
 // The volatile operands and result keep the arithmetic between clearing and
 // reading the processor's overflow flag.
-Outcome onHardware(Operation operation, ExtendedBits a, ExtendedBits b) {
+Outcome onHardware(Operation operation, ExtendedBits a, ExtendedBits b)
+{
     const volatile long double x = toHardware(a);
     const volatile long double y = toHardware(b);
     const volatile std::uint64_t integer = a.significand;
@@ -240,20 +256,33 @@ Outcome onHardware(Operation operation, ExtendedBits a, ExtendedBits b) {
     const bool overflow = std::fetestexcept(FE_OVERFLOW) != 0;
     return {fromHardware(result), overflow};
 }
+
+Ordering orderOnHardware(ExtendedBits a, ExtendedBits b)
+{
+    const volatile long double x = toHardware(a);
+    const volatile long double y = toHardware(b);
+    return {x < y, x == y};
+}
 #else
 constexpr bool hardwareHasExtended = false;
 
 Outcome onHardware(Operation, ExtendedBits, ExtendedBits) { return {}; }
+Ordering orderOnHardware(ExtendedBits, ExtendedBits) { return {}; }
 #endif
 
-std::uint64_t randomOperationCount() {
+constexpr const char* noHardwareFormat =
+    "this processor's long double is not the 80-bit format: nothing to compare with";
+
+std::uint64_t randomOperationCount()
+{
     const QByteArray requested = qgetenv("BREVINA_DIFFERENTIAL_OPS");
     bool ok = false;
     const qulonglong count = requested.toULongLong(&ok);
     return ok && count > 0 ? count : quickRandomOperations;
 }
 
-const char* operationName(Operation operation) {
+const char* operationName(Operation operation)
+{
     switch (operation) {
     case Operation::add: return "add";
     case Operation::mul: return "mul";
@@ -265,7 +294,8 @@ const char* operationName(Operation operation) {
 }
 
 QString describeMismatch(Operation operation, ExtendedBits a, ExtendedBits b, const Outcome& soft,
-                         const Outcome& hard) {
+                         const Outcome& hard)
+{
     const bool binary = operation == Operation::add || operation == Operation::mul ||
                         operation == Operation::div;
     const QString operands = operation == Operation::fromInteger
@@ -294,7 +324,8 @@ private slots:
     void exactResults();
 };
 
-void TestSoftExtended::matchesHardware_data() {
+void TestSoftExtended::matchesHardware_data()
+{
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<OperandFamily>("family");
     QTest::addColumn<quint64>("count");
@@ -302,8 +333,10 @@ void TestSoftExtended::matchesHardware_data() {
                                     Operation::roundToInteger, Operation::fromInteger};
     for (const Operation operation : operations) {
         const char* name = operationName(operation);
-        QTest::addRow("%s, edges", name) << operation << OperandFamily::edges << quint64{quickEdgeOperations};
-        QTest::addRow("%s, random", name) << operation << OperandFamily::random << quint64{randomOperationCount()};
+        QTest::addRow("%s, edges", name)
+            << operation << OperandFamily::edges << quint64{quickEdgeOperations};
+        QTest::addRow("%s, random", name)
+            << operation << OperandFamily::random << quint64{randomOperationCount()};
         if (operation != Operation::fromInteger) {
             QTest::addRow("%s, unusual encodings", name)
                 << operation << OperandFamily::unusualEncodings << quint64{quickUnusualOperations};
@@ -311,16 +344,15 @@ void TestSoftExtended::matchesHardware_data() {
     }
 }
 
-void TestSoftExtended::matchesHardware() {
-    if (!hardwareHasExtended) QSKIP("this processor's long double is not the 80-bit format; nothing to compare with");
+void TestSoftExtended::matchesHardware()
+{
+    if (!hardwareHasExtended) QSKIP(noHardwareFormat);
     QFETCH(Operation, operation);
     QFETCH(OperandFamily, family);
     QFETCH(quint64, count);
     OperandSource source;
     for (quint64 i = 0; i < count; ++i) {
-        const auto [a, b] = operation == Operation::fromInteger
-                                ? std::pair{ExtendedBits{false, 0, source.integer(family)}, ExtendedBits{}}
-                                : source.pair(operation, family);
+        const auto [a, b] = source.pair(operation, family);
         const Outcome soft = onSoftware(operation, a, b);
         const Outcome hard = onHardware(operation, a, b);
         if (!(soft == hard)) QFAIL(qPrintable(describeMismatch(operation, a, b, soft, hard)));
@@ -330,27 +362,30 @@ void TestSoftExtended::matchesHardware() {
 
 // The comparisons the core uses, on the same edge operands, NaNs and unusual
 // encodings included (those are unordered).
-void TestSoftExtended::comparisonsMatchHardware() {
-    if (!hardwareHasExtended) QSKIP("this processor's long double is not the 80-bit format; nothing to compare with");
-#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+void TestSoftExtended::comparisonsMatchHardware()
+{
+    if (!hardwareHasExtended) QSKIP(noHardwareFormat);
     OperandSource source;
     for (quint64 i = 0; i < quickEdgeOperations; ++i) {
-        const auto [a, b] = source.pair(Operation::add, i % 2 == 0 ? OperandFamily::edges : OperandFamily::unusualEncodings);
-        const volatile long double x = toHardware(a);
-        const volatile long double y = toHardware(b);
-        const bool less = x < y;
-        const bool equal = x == y;
-        if (extendedLess(a, b) != less || extendedEqual(a, b) != equal) {
-            QFAIL(qPrintable(QStringLiteral("%1 vs %2: hardware says less %3, equal %4")
-                                 .arg(hex(a), hex(b)).arg(less).arg(equal)));
+        const OperandFamily family = i % 2 == 0 ? OperandFamily::edges : OperandFamily::unusualEncodings;
+        const auto [a, b] = source.pair(Operation::add, family);
+        const Ordering soft{extendedLess(a, b), extendedEqual(a, b)};
+        const Ordering hard = orderOnHardware(a, b);
+        if (!(soft == hard)) {
+            QFAIL(qPrintable(QStringLiteral("%1 vs %2: software says less %3, equal %4; hardware %5, %6")
+                                 .arg(hex(a), hex(b))
+                                 .arg(soft.less)
+                                 .arg(soft.equal)
+                                 .arg(hard.less)
+                                 .arg(hard.equal)));
         }
     }
-#endif
 }
 
 namespace {
 
-constexpr ExtendedBits bits(bool negative, std::uint16_t exponent, std::uint64_t significand) {
+constexpr ExtendedBits bits(bool negative, std::uint16_t exponent, std::uint64_t significand)
+{
     return {negative, exponent, significand};
 }
 
@@ -372,7 +407,8 @@ constexpr ExtendedBits largestDenormal = bits(false, 0, ~integerBit);
 
 // Results every backend must give, written as exact bit fields, so they
 // hold on any processor, with or without the hardware format.
-void TestSoftExtended::exactResults_data() {
+void TestSoftExtended::exactResults_data()
+{
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<ExtendedBits>("a");
     QTest::addColumn<ExtendedBits>("b");
@@ -407,27 +443,34 @@ void TestSoftExtended::exactResults_data() {
     QTest::newRow("the largest denormal times 1 + 2^-63 rounds up to the smallest normal")
         << mul << largestDenormal << bits(false, 0x3FFF, integerBit | 1) << smallestNormal << false;
     // Invalid operations and NaNs.
-    QTest::newRow("inf - inf is the default NaN") << add << plusInfinity << minusInfinity << defaultNaN << false;
+    QTest::newRow("inf - inf is the default NaN")
+        << add << plusInfinity << minusInfinity << defaultNaN << false;
     QTest::newRow("0 / 0 is the default NaN") << div << plusZero << minusZero << defaultNaN << false;
     QTest::newRow("a signalling NaN comes back quiet")
         << add << bits(false, maxExponent, integerBit | 5) << one
         << bits(false, maxExponent, 0xC000000000000005) << false;
     QTest::newRow("a quiet NaN wins over a signalling one with a larger significand")
-        << mul << bits(false, maxExponent, 0xB000000000000000) << bits(true, maxExponent, 0xC000000000000001)
-        << bits(true, maxExponent, 0xC000000000000001) << false;
+        << mul << bits(false, maxExponent, 0xB000000000000000)
+        << bits(true, maxExponent, 0xC000000000000001) << bits(true, maxExponent, 0xC000000000000001)
+        << false;
     QTest::newRow("of two quiet NaNs the larger significand wins")
-        << div << bits(true, maxExponent, 0xC000000000000001) << bits(false, maxExponent, 0xD000000000000000)
-        << bits(false, maxExponent, 0xD000000000000000) << false;
+        << div << bits(true, maxExponent, 0xC000000000000001)
+        << bits(false, maxExponent, 0xD000000000000000) << bits(false, maxExponent, 0xD000000000000000)
+        << false;
     QTest::newRow("an unnormal is an invalid operand")
         << add << bits(false, 0x3FFF, 0x4000000000000000) << one << defaultNaN << false;
     QTest::newRow("a pseudo-denormal reads as the smallest exponent")
         << mul << bits(false, 0, integerBit | 1) << one << bits(false, 1, integerBit | 1) << false;
     // Rounding to an integer, ties to even, the sign kept on a zero.
-    QTest::newRow("2.5 ties to 2") << round << bits(false, 0x4000, 0xA000000000000000) << plusZero << two << false;
+    // (The second operand of a rounding is not used.)
+    QTest::newRow("2.5 ties to 2")
+        << round << bits(false, 0x4000, 0xA000000000000000) << plusZero << two << false;
     QTest::newRow("3.5 ties to 4")
-        << round << bits(false, 0x4000, 0xE000000000000000) << plusZero << bits(false, 0x4001, integerBit) << false;
+        << round << bits(false, 0x4000, 0xE000000000000000) << plusZero << bits(false, 0x4001, integerBit)
+        << false;
     QTest::newRow("-0.5 ties to -0") << round << bits(true, 0x3FFE, integerBit) << plusZero << minusZero << false;
-    QTest::newRow("-0.75 gives -1") << round << bits(true, 0x3FFE, 0xC000000000000000) << plusZero << minusOne << false;
+    QTest::newRow("-0.75 gives -1")
+        << round << bits(true, 0x3FFE, 0xC000000000000000) << plusZero << minusOne << false;
     // Integers: the significand holds all 64 bits.
     QTest::newRow("2^64 - 1 is exact")
         << Operation::fromInteger << bits(false, 0, ~std::uint64_t{0}) << plusZero
@@ -435,7 +478,8 @@ void TestSoftExtended::exactResults_data() {
     QTest::newRow("0 is +0") << Operation::fromInteger << plusZero << plusZero << plusZero << false;
 }
 
-void TestSoftExtended::exactResults() {
+void TestSoftExtended::exactResults()
+{
     QFETCH(Operation, operation);
     QFETCH(ExtendedBits, a);
     QFETCH(ExtendedBits, b);
