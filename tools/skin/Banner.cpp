@@ -7,7 +7,6 @@
 #include "SkinColours.h"
 #include "StripFrame.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -48,18 +47,35 @@ QPainterPath middleZone()
     return zone;
 }
 
+// Yellow zone: sunlight in the middle fading to plain banner yellow well
+// before the zone's edges; the logo, and a calculator lying tilted.
+const QColor kSunlitYellow(0xff, 0xe0, 0x4a);
+const QPointF kSunCentre(56, 44);
+constexpr qreal kSunRadius = 46;
+const QPointF kLogoCentre(24, 46);
+constexpr qreal kLogoRadius = 15;
+const QPointF kCalculatorCentre(70, 47);
+const QRectF kCalculatorFrame(-11, -15, 22, 27);  // around its centre
+constexpr qreal kCalculatorTilt = -14;
+
+// Blue zone: a glow behind a euro coin that floats before two stacks.
+const QColor kGlowBlue(0x1f, 0x6c, 0xb8);
+const QPointF kCoinCentre(257, 44);
+constexpr qreal kCoinRadius = 12;
+constexpr qreal kGlowRadius = 34;
+
 void drawYellowZone(QPainter& painter)
 {
     const QRectF zone(kCollage.left(), kCollage.top(), kMiddleLeftTop, kCollage.height());
-    QRadialGradient sun(QPointF(60, 40), 70);
-    sun.setColorAt(0.0, QColor(0xff, 0xe6, 0x6a));
+    QRadialGradient sun(kSunCentre, kSunRadius);
+    sun.setColorAt(0.0, kSunlitYellow);
     sun.setColorAt(1.0, kBannerYellow);
     painter.fillRect(zone, sun);
-    drawLogo(painter, QPointF(24, 46), 15);
+    drawLogo(painter, kLogoCentre, kLogoRadius);
     painter.save();
-    painter.translate(70, 47);
-    painter.rotate(-14);
-    drawPocketCalculator(painter, QRectF(-11, -15, 22, 27), QStringLiteral("30,126"));
+    painter.translate(kCalculatorCentre);
+    painter.rotate(kCalculatorTilt);
+    drawPocketCalculator(painter, kCalculatorFrame, QStringLiteral("30,126"));
     painter.restore();
 }
 
@@ -67,19 +83,16 @@ void drawBlueZone(QPainter& painter)
 {
     const QRectF zone(kMiddleRightTop - kSlant, kCollage.top(),
                       kCollage.right() - kMiddleRightTop + kSlant, kCollage.height());
-    QRadialGradient glow(QPointF(258, 36), 48);
-    glow.setColorAt(0.0, QColor(0x1f, 0x6c, 0xb8));
+    QRadialGradient glow(kCoinCentre, kGlowRadius);
+    glow.setColorAt(0.0, kGlowBlue);
     glow.setColorAt(1.0, kBannerDeepBlue);
     painter.fillRect(zone, glow);
     drawCoinStack(painter, QPointF(242, 63), 9, 5, gold());
     drawCoinStack(painter, QPointF(275, 65), 8, 8, gold());
-    // The euro coin floats in front of the stacks.
-    const QPointF coinCentre(257, 44);
-    constexpr qreal kCoinRadius = 12;
     QPainterPath coin;
-    coin.addEllipse(coinCentre, kCoinRadius, kCoinRadius);
+    coin.addEllipse(kCoinCentre, kCoinRadius, kCoinRadius);
     drawSoftShadow(painter, coin, QPointF(1, 1.5), 1.5, QColor(0, 0, 0, 140));
-    drawCoin(painter, coinCentre, kCoinRadius, gold(), QStringLiteral("€"));
+    drawCoin(painter, kCoinCentre, kCoinRadius, gold(), QStringLiteral("€"));
 }
 
 void drawMiddleZone(QPainter& painter)
