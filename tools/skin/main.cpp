@@ -11,16 +11,15 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QTextStream>
 
 #include <cstdio>
 
 namespace {
 
 enum class FileKind {
-    IndexedBmp,  // 8-bit with palette: the main window's strips
+    IndexedBmp,     // 8-bit with palette: the main window's strips
     TrueColourBmp,  // 24-bit: the buttons and the about pictures
-    Png,         // RGBA: the icon and the hand cursor
+    Png,            // RGBA: the icon and the hand cursor
 };
 
 struct Picture {
