@@ -25,8 +25,10 @@ void installQtTranslation(QApplication& application, QTranslator& translator)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("brevina"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Brevina"));
+    // The name is also what the taskbar and the task switcher show. It is not
+    // set as a separate display name, which Qt would append to every window
+    // title, the about window's "O programe..." included.
+    QApplication::setApplicationName(QStringLiteral("Brevina"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
     QApplication::setDesktopFileName(QStringLiteral("brevina"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/skin/brevina.png")));
