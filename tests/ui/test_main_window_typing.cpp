@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QMessageBox>
 
+#include "decimal_separator.h"
+
 #include "main_window_testing.h"
 
 class TestMainWindowTyping : public QObject {
@@ -22,6 +24,9 @@ private slots:
     void choosingPrecision();
     void laterConversionsUseChosenPrecision();
     void overflowIsShownAfterHandlersReturned();
+    void decimalSeparatorOfLocale_data();
+    void decimalSeparatorOfLocale();
+    void localeChangeIsFollowed();
 };
 
 void TestMainWindowTyping::startsWithCrownPlaceholderSelected()
@@ -225,6 +230,36 @@ void TestMainWindowTyping::overflowIsShownAfterHandlersReturned()
     QCOMPARE(box->text(), QStringLiteral("Floating point overflow"));
     QCOMPARE(box->icon(), QMessageBox::Critical);
     box->close();
+}
+
+void TestMainWindowTyping::decimalSeparatorOfLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("separator");
+
+    QTest::newRow("Slovak") << QLocale(QLocale::Slovak, QLocale::Slovakia) << ",";
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << ".";
+    QTest::newRow("C") << QLocale::c() << ".";
+    QTest::newRow("Arabic, not ASCII") << QLocale(QLocale::Arabic, QLocale::Egypt) << "\u066B";
+}
+
+void TestMainWindowTyping::decimalSeparatorOfLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, separator);
+    QCOMPARE(QString::fromStdString(decimalSeparatorOf(locale)), separator);
+}
+
+// A point or comma written by the calculator would be cleaned by the euro
+// field itself, so a locale with another mark shows that it was read again.
+void TestMainWindowTyping::localeChangeIsFollowed()
+{
+    auto window = shownMainWindow();
+    window->setLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
+
+    QTest::keyClicks(window->edtSK, QStringLiteral("1"));
+
+    QCOMPARE(fieldText(window->edtEURO), QStringLiteral("0\u066B03 €"));
 }
 
 QTEST_MAIN(TestMainWindowTyping)
