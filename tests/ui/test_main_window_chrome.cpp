@@ -190,8 +190,13 @@ void TestMainWindowChrome::cursorFollowsTheControlsPassed()
     QTest::mouseMove(window.get(), to);
 
     QCOMPARE(applicationCursor::isHand(), expectHand);
-    if (expectHand)
-        QCOMPARE(QGuiApplication::overrideCursor()->shape(), applicationCursor::hand().shape());
+    if (expectHand) {
+        // Our own hand picture, pointing with the tip of its index finger.
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        QCOMPARE(cursor->shape(), Qt::BitmapCursor);
+        QCOMPARE(cursor->pixmap().size(), QSize(32, 32));
+        QCOMPARE(cursor->hotSpot(), QPoint(7, 1));
+    }
     // However often it was set, one restore brings the default back.
     applicationCursor::setDefault();
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);

@@ -2,6 +2,8 @@
 // window at named pixels.
 #include <QImage>
 
+#include <cstdlib>
+
 #include "main_window_testing.h"
 #include "skin_picture.h"
 
