@@ -31,7 +31,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Brevina"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
     QApplication::setDesktopFileName(QStringLiteral("brevina"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/skin/brevina.png")));
+    QIcon icon(QStringLiteral(":/skin/brevina.png"));
+    icon.addFile(QStringLiteral(":/skin/brevina@2x.png"));
+    QApplication::setWindowIcon(icon);
     QTranslator qtTranslation;
     installQtTranslation(application, qtTranslation);
 
