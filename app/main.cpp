@@ -24,6 +24,11 @@ void installQtTranslation(QApplication& application, QTranslator& translator)
 
 int main(int argc, char* argv[])
 {
+    // The windows are laid out in whole pixels: a screen at 150 % is drawn
+    // at twice the size (with the double-size skin) rather than at a
+    // fraction that would blur every line of the skin.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
     // The name is also what the taskbar and the task switcher show. It is not
     // set as a separate display name, which Qt would append to every window

@@ -1,24 +1,137 @@
 #include "about_window.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QWindow>
+
+#include <utility>
+
+#include "hint_style.h"
+#include "screen_placement.h"
+#include "screen_reader.h"
+#include "skin_picture.h"
+
 namespace {
 
-constexpr int clientLeft = 370;
-constexpr int clientTop = 247;
+// Where the window first appears, and its fixed client size, in the pixels
+// of a 96 DPI screen.
+constexpr QPoint windowPosition(370, 247);
 constexpr int clientWidth = 469;
 constexpr int clientHeight = 334;
 
+// Both pictures are wider than the window and start one pixel left of it, so
+// that the window shows their columns 1 to 469. Image2 also starts one pixel
+// above the window and covers Image1's top rows 78 to 88.
+constexpr QRect Image1Geometry(-1, 78, 473, 257);
+constexpr QRect Image2Geometry(-1, -1, 474, 90);
+
+// A tool window: a thin frame and a small caption with only a close box, and
+// no taskbar entry. It has no parent widget, so it stacks as the main
+// window's sibling rather than staying on top of it.
+constexpr Qt::WindowFlags toolWindowFlags = Qt::Tool | Qt::CustomizeWindowHint
+    | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+PictureControl* createPicture(QWidget* window, const char* fileName, QRect geometry)
+{
+    auto* picture = new PictureControl(skinPicture(QString::fromLatin1(fileName)),
+                                       PictureControl::Transparency::Opaque, window);
+    picture->setGeometry(geometry);
+    return picture;
+}
+
 }  // namespace
 
-TfrmAbout::TfrmAbout(QWidget* parent) : QWidget(parent, Qt::Tool)
+QString downloadPageAddress() { return homePageAddress() + QStringLiteral("/download"); }
+
+QUrl downloadPageUrl() { return QUrl(QStringLiteral("http://") + downloadPageAddress()); }
+
+TfrmAbout::TfrmAbout(QWidget* parent)
+    : QWidget(parent, toolWindowFlags),
+      Image1(createPicture(this, "about-info.bmp", Image1Geometry)),
+      Image2(createPicture(this, "about-strip.bmp", Image2Geometry)),
+      openUrl_(desktopUrlOpener())
 {
     setWindowTitle(QStringLiteral("O programe..."));
     setFixedSize(clientWidth, clientHeight);
-    move(clientLeft, clientTop);
+    move(windowPosition);
+    // The button face colour, seen only where no picture covers the window.
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+    setAutoFillBackground(true);
+
+    setHints();
+    connect(Image1, &PictureControl::clicked, this, &TfrmAbout::Image1Click);
+    connect(Image2, &PictureControl::clicked, this, &TfrmAbout::Image2Click);
+}
+
+void TfrmAbout::setMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
+
+void TfrmAbout::setUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
+
+void TfrmAbout::setHints()
+{
+    setHint(Image1, QStringLiteral("Zavrieť"));
+    setHint(Image2, downloadPageAddress());
+    screenReader::describe(Image1, QStringLiteral("Zavrieť"),
+                           QStringLiteral("Informácie o programe. Kliknutím sa okno zavrie."));
+    screenReader::describe(
+        Image2, downloadPageAddress(),
+        QStringLiteral("Otvorí stránku na stiahnutie v prehliadači a zavrie okno."));
 }
 
 void TfrmAbout::Show()
 {
+    if (!isVisible())
+        followMainWindowScreen();
     show();
     raise();
     activateWindow();
+}
+
+void TfrmAbout::Image1Click() { hideAndReturnToMainWindow(); }
+
+// Whether a browser opens is not the window's concern; it closes either way.
+void TfrmAbout::Image2Click()
+{
+    openUrl_(downloadPageUrl());
+    hideAndReturnToMainWindow();
+}
+
+// The close box and Alt+F4 only hide the window; the close request is
+// refused, so that closing it never counts as closing the program's last
+// window.
+void TfrmAbout::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    hideAndReturnToMainWindow();
+}
+
+void TfrmAbout::hideAndReturnToMainWindow()
+{
+    hide();
+    if (mainWindow_ && mainWindow_->isVisible())
+        mainWindow_->activateWindow();
+}
+
+// Shown from hidden while the main window is on another screen, the window
+// comes to that screen at the same place relative to the screen's corner.
+void TfrmAbout::followMainWindowScreen()
+{
+    if (!mainWindow_)
+        return;
+    QScreen* target = mainWindow_->screen();
+    QScreen* current = QGuiApplication::screenAt(pos());
+    if (current == nullptr)
+        current = screen();
+    if (target == nullptr || current == nullptr || target == current)
+        return;
+    // Before the first show Qt knows no frame; the window system's frame
+    // margins are known once the window exists.
+    winId();
+    const QSize frameSize = size().grownBy(windowHandle()->frameMargins());
+    move(positionOnOtherScreen(QRect(pos(), frameSize), current->geometry(),
+                               target->geometry()));
 }

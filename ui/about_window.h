@@ -1,8 +1,22 @@
-// The about window: a tool window with the caption "O programe...", created
-// hidden at start and only ever shown and hidden afterwards.
+// frmAbout, the about window: what the program does, who made it and how to
+// use it, and a link to the download page. A small tool window with only a
+// close box, made of two pictures: the advertisement strip Image2 at the top,
+// lying over the information panel Image1 below it. It is created hidden at
+// start and only ever shown and hidden afterwards; closing it in any way
+// hides it where it is, so the next Show brings it back at that place.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+#include "picture_control.h"
+#include "url_opener.h"
+
+// The download page as Image2's hint shows it, without a scheme, e.g.
+// "www.example.com/download".
+QString downloadPageAddress();
+// The download page as it is opened, with the "http" scheme.
+QUrl downloadPageUrl();
 
 class TfrmAbout : public QWidget {
     Q_OBJECT
@@ -10,6 +24,32 @@ class TfrmAbout : public QWidget {
 public:
     explicit TfrmAbout(QWidget* parent = nullptr);
 
-    // Shows the window in front of the others with the focus in it.
+    // The window that gets the focus back when this one closes, and whose
+    // screen this one follows when it is shown.
+    void setMainWindow(QWidget* mainWindow);
+    // How the download link reaches the browser.
+    void setUrlOpener(UrlOpener opener);
+
+    // In creation order: Image2 lies above Image1 and receives the mouse on
+    // the rows where they overlap.
+    PictureControl* const Image1;
+    PictureControl* const Image2;
+
+    // Shows the window in front of the others with the focus in it and
+    // returns at once. Shown while visible, it only comes to the front.
     void Show();
+
+    void Image1Click();
+    void Image2Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setHints();
+    void hideAndReturnToMainWindow();
+    void followMainWindowScreen();
+
+    QPointer<QWidget> mainWindow_;
+    UrlOpener openUrl_;
 };

@@ -25,6 +25,28 @@ ApplicationMinimizer::ApplicationMinimizer(QWidget* mainWindow)
 
 void ApplicationMinimizer::minimize()
 {
+    hideOtherWindows();
+    mainWindow_->showMinimized();
+}
+
+// Also when the window system minimises the main window by itself (its
+// taskbar entry, a keyboard shortcut), the other windows go with it.
+bool ApplicationMinimizer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mainWindow_ && event->type() == QEvent::WindowStateChange) {
+        if (mainWindow_->isMinimized())
+            hideOtherWindows();
+        else
+            restoreHiddenWindows();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ApplicationMinimizer::hideOtherWindows()
+{
+    if (othersHidden_)
+        return;
+    othersHidden_ = true;
     activeWindow_ = QApplication::activeWindow();
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
@@ -33,20 +55,13 @@ void ApplicationMinimizer::minimize()
             window->hide();
         }
     }
-    mainWindow_->showMinimized();
-}
-
-bool ApplicationMinimizer::eventFilter(QObject* watched, QEvent* event)
-{
-    const bool restored = watched == mainWindow_ && event->type() == QEvent::WindowStateChange
-        && !mainWindow_->isMinimized();
-    if (restored)
-        restoreHiddenWindows();
-    return QObject::eventFilter(watched, event);
 }
 
 void ApplicationMinimizer::restoreHiddenWindows()
 {
+    if (!othersHidden_)
+        return;
+    othersHidden_ = false;
     const QList<QPointer<QWidget>> windows = std::exchange(hiddenWindows_, {});
     for (const QPointer<QWidget>& window : windows) {
         if (window)

@@ -21,9 +21,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void hideOtherWindows();
     void restoreHiddenWindows();
 
     QWidget* mainWindow_;
+    bool othersHidden_ = false;  // from a minimise to the next restore
     QList<QPointer<QWidget>> hiddenWindows_;
     QPointer<QWidget> activeWindow_;  // the one that had the focus
 };

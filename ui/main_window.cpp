@@ -14,6 +14,7 @@
 #include "decimal_separator.h"
 #include "hint_style.h"
 #include "overflow_message.h"
+#include "screen_reader.h"
 #include "skin_picture.h"
 
 namespace {
@@ -119,7 +120,12 @@ TfrmMain::~TfrmMain()
     edtEURO->unbindHandlers();
 }
 
-void TfrmMain::setAboutWindow(TfrmAbout* about) { about_ = about; }
+void TfrmMain::setAboutWindow(TfrmAbout* about)
+{
+    about_ = about;
+    if (about_ != nullptr)
+        about_->setMainWindow(this);
+}
 
 void TfrmMain::setUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
 
@@ -176,6 +182,26 @@ void TfrmMain::setHints()
     setHint(imgOptions, QStringLiteral("Zaokrúhliť na..."));
     setHint(edtSK, QStringLiteral("Sk"));
     setHint(edtEURO, QStringLiteral("Euro"));
+    describeForScreenReaders();
+}
+
+// The same hints, read out with a word on what each control does.
+void TfrmMain::describeForScreenReaders()
+{
+    using screenReader::describe;
+    describe(imgBanner, homePageAddress(),
+             QStringLiteral("Otvorí domovskú stránku v prehliadači."));
+    describe(imgClose, QStringLiteral("Zavrieť"), QStringLiteral("Ukončí program."));
+    describe(imgMinimalize, QStringLiteral("Minimalizovať"),
+             QStringLiteral("Minimalizuje okná programu."));
+    describe(imgAbout, QStringLiteral("O programe..."),
+             QStringLiteral("Zobrazí okno s informáciami o programe."));
+    describe(imgOptions, QStringLiteral("Zaokrúhliť na..."),
+             QStringLiteral("Otvorí ponuku na výber počtu desatinných miest."));
+    describe(edtSK, QStringLiteral("Sk"),
+             QStringLiteral("Suma v slovenských korunách, prepočíta sa na eurá."));
+    describe(edtEURO, QStringLiteral("Euro"),
+             QStringLiteral("Suma v eurách, prepočíta sa na slovenské koruny."));
 }
 
 void TfrmMain::readDecimalSeparator() { conversion_.setDecimalSeparator(decimalSeparatorOf(locale())); }

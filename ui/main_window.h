@@ -74,6 +74,7 @@ private:
     void bindButtons();
     void bindRoundingMenu();
     void setHints();
+    void describeForScreenReaders();
     void readDecimalSeparator();
 
     brevina::PairedFields conversion_;
