@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc)
 # What the build, the tests and the tools need from Debian.
 PACKAGES := cmake ninja-build g++ make python3 pkg-config \
             qt6-base-dev qt6-translations-l10n libbenchmark-dev \
-            xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev
+            xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev dpkg-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -37,6 +37,12 @@ build: configure
 
 run: build
 	./$(BUILD_DIR)/app/brevina
+
+# The Debian package, $(BUILD_DIR)/brevina_1.0.0.0_<arch>.deb; install it with
+# sudo apt install ./$(BUILD_DIR)/brevina_*.deb
+.PHONY: package
+package: build
+	cd $(BUILD_DIR) && cpack
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
