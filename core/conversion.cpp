@@ -7,8 +7,6 @@ namespace brevina {
 
 Extended fixedRate() { return Extended::fromBits(fixedRateBits); }
 
-Extended toEuro(Extended crowns, Extended rate) { return crowns / rate; }
-
 std::optional<Extended> toCrowns(Extended euros, Extended rate)
 {
     const Extended crowns = euros * rate;
@@ -20,7 +18,11 @@ std::optional<Extended> toCrowns(Extended euros, Extended rate)
 std::string displayAmount(Extended value, Precision precision, std::string_view decimalSeparator,
                           std::string_view suffix)
 {
-    std::string text = replaceFirst(formatAmount(value, precision, decimalSeparator), ".", ",");
+    // The formatted text is an optional "-", digits, the separator and
+    // digits, so its first "." can only lie in the separator: turning the
+    // separator's first "." into "," before formatting gives the same text
+    // without a second copy of it.
+    std::string text = formatAmount(value, precision, replaceFirst(decimalSeparator, ".", ","));
     text += suffix;
     return text;
 }

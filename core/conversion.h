@@ -22,7 +22,7 @@ inline constexpr std::string_view euroSuffix = " \u20AC";  // a blank and the eu
 inline constexpr std::string_view overflowMessage = "Floating point overflow";
 
 // crowns / Rate, rounded once. Cannot overflow.
-Extended toEuro(Extended crowns, Extended rate);
+inline Extended toEuro(Extended crowns, Extended rate) { return crowns / rate; }
 
 // euros * Rate, rounded once; nothing when the product exceeds the extended
 // range (euro amounts above about 3.9e4930).

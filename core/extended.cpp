@@ -1,6 +1,7 @@
-// Extended on whichever backend extended_backend.h selected: the arithmetic
-// and the conversions go to the backend, everything else reads the bit
-// fields, so it is the same code on the processor's format and in software.
+// Extended on whichever backend extended_backend.h selected: the arithmetic,
+// the sign changes and the conversions go to the backend (inline, in
+// extended.h), everything else reads the bit fields, so it is the same code
+// on the processor's format and in software.
 #include "extended.h"
 
 #include <cassert>
@@ -16,11 +17,6 @@ constexpr int significandFractionBits = 63;
 }  // namespace
 
 Extended Extended::fromBits(ExtendedBits bits) { return Extended(extended_backend::fromBits(bits)); }
-
-Extended Extended::fromInteger(std::uint64_t value)
-{
-    return Extended(extended_backend::fromUInt64(value));
-}
 
 ExtendedBits Extended::bits() const { return extended_backend::toBits(value_); }
 
@@ -47,25 +43,6 @@ int Extended::binaryExponent() const
     return b.biasedExponent - extendedExponentBias;
 }
 
-Extended Extended::negated() const
-{
-    ExtendedBits b = bits();
-    b.negative = !b.negative;
-    return fromBits(b);
-}
-
-Extended Extended::magnitude() const
-{
-    ExtendedBits b = bits();
-    b.negative = false;
-    return fromBits(b);
-}
-
-Extended Extended::roundedToInteger() const
-{
-    return Extended(extended_backend::roundToInteger(value_));
-}
-
 std::uint64_t Extended::toUInt64() const
 {
     if (isZero()) return 0;
@@ -76,15 +53,5 @@ std::uint64_t Extended::toUInt64() const
     assert((b.significand & ((std::uint64_t{1} << shift) - 1)) == 0);
     return b.significand >> shift;
 }
-
-Extended operator+(Extended a, Extended b) { return Extended(extended_backend::add(a.value_, b.value_)); }
-
-Extended operator*(Extended a, Extended b) { return Extended(extended_backend::mul(a.value_, b.value_)); }
-
-Extended operator/(Extended a, Extended b) { return Extended(extended_backend::div(a.value_, b.value_)); }
-
-bool operator<(Extended a, Extended b) { return extended_backend::less(a.value_, b.value_); }
-
-bool operator==(Extended a, Extended b) { return extended_backend::equal(a.value_, b.value_); }
 
 }  // namespace brevina

@@ -31,7 +31,8 @@ public:
     constexpr Extended() = default;  // +0
 
     static Extended fromBits(ExtendedBits bits);
-    static Extended fromInteger(std::uint64_t value);  // exact: 64 significand bits hold any uint64
+    // Exact: 64 significand bits hold any uint64.
+    static Extended fromInteger(std::uint64_t value) { return Extended(extended_backend::fromUInt64(value)); }
 
     ExtendedBits bits() const;
 
@@ -42,18 +43,33 @@ public:
     // Unbiased binary exponent of a normal value: |x| lies in [2^e, 2^(e+1)).
     int binaryExponent() const;
 
-    Extended negated() const;     // flips the sign bit only
-    Extended magnitude() const;   // clears the sign bit
+    // Flips the sign bit only.
+    Extended negated() const { return Extended(extended_backend::negate(value_)); }
+    // Clears the sign bit.
+    Extended magnitude() const { return Extended(extended_backend::magnitude(value_)); }
     // The nearest integer, ties to even (2.5 gives 2, 3.5 gives 4).
-    Extended roundedToInteger() const;
+    Extended roundedToInteger() const { return Extended(extended_backend::roundToInteger(value_)); }
     // Precondition: an integer in [0, 2^64).
     std::uint64_t toUInt64() const;
 
-    friend Extended operator+(Extended a, Extended b);
-    friend Extended operator*(Extended a, Extended b);
-    friend Extended operator/(Extended a, Extended b);
-    friend bool operator<(Extended a, Extended b);
-    friend bool operator==(Extended a, Extended b);  // numeric: -0 equals +0
+    // The arithmetic is defined here, so that on the processor's format a
+    // chain of operations stays in its registers: passed to a function of
+    // another file, an 80-bit value goes through memory at every call.
+    friend Extended operator+(Extended a, Extended b)
+    {
+        return Extended(extended_backend::add(a.value_, b.value_));
+    }
+    friend Extended operator*(Extended a, Extended b)
+    {
+        return Extended(extended_backend::mul(a.value_, b.value_));
+    }
+    friend Extended operator/(Extended a, Extended b)
+    {
+        return Extended(extended_backend::div(a.value_, b.value_));
+    }
+    friend bool operator<(Extended a, Extended b) { return extended_backend::less(a.value_, b.value_); }
+    // Numeric: -0 equals +0.
+    friend bool operator==(Extended a, Extended b) { return extended_backend::equal(a.value_, b.value_); }
 
 private:
     explicit Extended(extended_backend::Value value) : value_(value) {}

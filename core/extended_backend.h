@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 
 #ifndef BREVINA_SOFT_EXTENDED
@@ -38,6 +39,27 @@ struct Value {
 
 Value fromBits(const ExtendedBits& bits);
 ExtendedBits toBits(Value value);
+
+#if BREVINA_EXTENDED_ON_X87
+// The processor's own instructions, inline (see Extended's arithmetic). The
+// x87 has no fused operations, so each of them rounds exactly once wherever
+// it is compiled.
+inline Value fromUInt64(std::uint64_t value) { return static_cast<Value>(value); }
+inline Value add(Value a, Value b) { return a + b; }
+inline Value mul(Value a, Value b) { return a * b; }
+inline Value div(Value a, Value b) { return a / b; }
+// rint rounds in the current rounding mode; the program never leaves the
+// default mode, round to nearest with ties to even, so this is exactly
+// "nearest integer, ties to even". Unlike nearbyint it may raise the inexact
+// flag, which nothing reads, and so it is a single frndint instead of a
+// library call that saves and restores the floating-point environment.
+inline Value roundToInteger(Value a) { return std::rint(a); }
+inline bool less(Value a, Value b) { return a < b; }
+inline bool equal(Value a, Value b) { return a == b; }
+// fchs and fabs change the sign bit and nothing else, for every encoding.
+inline Value negate(Value a) { return -a; }
+inline Value magnitude(Value a) { return std::fabs(a); }
+#else
 Value fromUInt64(std::uint64_t value);
 // Each rounds once to nearest, ties to even; an overflow gives an infinity.
 Value add(Value a, Value b);
@@ -46,5 +68,8 @@ Value div(Value a, Value b);
 Value roundToInteger(Value a);  // ties to even
 bool less(Value a, Value b);    // false when either is a NaN
 bool equal(Value a, Value b);   // -0 equals +0; a NaN equals nothing
+Value negate(Value a);          // flips the sign bit only
+Value magnitude(Value a);       // clears the sign bit
+#endif
 
 }  // namespace brevina::extended_backend

@@ -39,6 +39,18 @@ bool less(Value a, Value b) { return extendedLess(toBits(a), toBits(b)); }
 
 bool equal(Value a, Value b) { return extendedEqual(toBits(a), toBits(b)); }
 
+Value negate(Value a)
+{
+    a.negative = !a.negative;
+    return a;
+}
+
+Value magnitude(Value a)
+{
+    a.negative = false;
+    return a;
+}
+
 }  // namespace brevina::extended_backend
 
 #endif  // !BREVINA_EXTENDED_ON_X87

@@ -1,10 +1,10 @@
-// The arithmetic of Extended on the processor's 80-bit long double (x87).
+// The bits of Extended on the processor's 80-bit long double (x87); its
+// arithmetic is inline in extended_backend.h.
 // Compiled to nothing when extended_backend.h chooses the software format.
 #include "extended.h"
 
 #if BREVINA_EXTENDED_ON_X87
 
-#include <cmath>
 #include <cstring>
 
 namespace brevina::extended_backend {
@@ -47,23 +47,6 @@ ExtendedBits toBits(Value value)
     result.biasedExponent = static_cast<std::uint16_t>(signAndExponent & exponentMask);
     return result;
 }
-
-Value fromUInt64(std::uint64_t value) { return static_cast<Value>(value); }
-
-Value add(Value a, Value b) { return a + b; }
-
-Value mul(Value a, Value b) { return a * b; }
-
-Value div(Value a, Value b) { return a / b; }
-
-// nearbyint rounds in the current rounding mode without raising the inexact
-// flag; the program never leaves the default mode, round to nearest with ties
-// to even, so this is exactly "nearest integer, ties to even".
-Value roundToInteger(Value a) { return std::nearbyint(a); }
-
-bool less(Value a, Value b) { return a < b; }
-
-bool equal(Value a, Value b) { return a == b; }
 
 }  // namespace brevina::extended_backend
 

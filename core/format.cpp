@@ -2,6 +2,7 @@
 // of its decimal point: |value| ~= 0.D * 10^E, D at most 18 digits.
 #include "format.h"
 
+#include <array>
 #include <cassert>
 #include <cstdint>
 
@@ -23,55 +24,73 @@ constexpr std::uint64_t tenToSignificantDigits = 1'000'000'000'000'000'000ULL;  
 constexpr int log10TwoTimes65536 = 19728;
 constexpr int log10TwoShift = 16;
 
+// D lives in a fixed buffer: it never has more than 18 digits, and a
+// conversion on every keystroke should not allocate for it.
 struct DecimalDigits {
-    std::string digits;  // D, possibly empty (the value zero)
-    int exponent = 0;    // E
+    std::array<char, significantDigits> digits{};  // D is digits[0 .. count)
+    int count = 0;                                 // 0: D is empty, the value zero
+    int exponent = 0;                              // E
+
+    char& last() { return digits[static_cast<std::size_t>(count - 1)]; }
 };
 
 // Step 2: E from the binary exponent. `>>` on a negative number floors in
 // C++20, so the estimate is floored for e2 < 0 as well (e2 = -1 gives E = 0).
-int decimalExponentEstimate(Extended magnitude)
+int decimalExponentEstimate(int binaryExponent)
 {
-    return ((magnitude.binaryExponent() * log10TwoTimes65536) >> log10TwoShift) + 1;
+    return ((binaryExponent * log10TwoTimes65536) >> log10TwoShift) + 1;
 }
 
-std::string zeroPadded(std::uint64_t value, int width)
+// The 18 decimal digits of value < 10^18, leading zeros kept. Written as two
+// halves of 9 digits, each below 10^9 and so in 32 bits, side by side: two
+// short chains of divisions by 10 instead of one long one.
+void writeZeroPadded(std::uint64_t value, DecimalDigits& d)
 {
-    std::string text(static_cast<std::size_t>(width), '0');
-    for (auto it = text.rbegin(); it != text.rend() && value != 0; ++it, value /= 10)
-        *it = static_cast<char>('0' + value % 10);
-    return text;
+    constexpr int halfDigits = significantDigits / 2;
+    constexpr std::uint64_t tenToHalfDigits = 1'000'000'000;  // 10^9
+    auto high = static_cast<std::uint32_t>(value / tenToHalfDigits);
+    auto low = static_cast<std::uint32_t>(value % tenToHalfDigits);
+    for (int i = halfDigits - 1; i >= 0; --i) {
+        d.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + high % 10);
+        d.digits[static_cast<std::size_t>(i + halfDigits)] = static_cast<char>('0' + low % 10);
+        high /= 10;
+        low /= 10;
+    }
+    d.count = significantDigits;
 }
 
-// Steps 2 and 3: the 18 significant digits of a normal |value|, leading zeros
-// kept. S = |value| * 10^(18 - E) rounds to an integer below 10^18, or the
-// estimate was one too small and one division by 10 fixes it.
-DecimalDigits significantDecimalDigits(Extended magnitude)
+// Steps 2 and 3: the 18 significant digits of a normal |value| whose
+// unbiased binary exponent is e2, leading zeros kept. S = |value| * 10^(18 - E)
+// rounds to an integer below 10^18, or the estimate was one too small and one
+// division by 10 fixes it.
+DecimalDigits significantDecimalDigits(Extended magnitude, int binaryExponent)
 {
     DecimalDigits result;
-    result.exponent = decimalExponentEstimate(magnitude);
+    result.exponent = decimalExponentEstimate(binaryExponent);
     Extended s = scaleByPowerOfTen(magnitude, significantDigits - result.exponent).roundedToInteger();
-    if (!(s < Extended::fromInteger(tenToSignificantDigits))) {
-        s = s / Extended::fromInteger(10);
+    const Extended limit = Extended::fromInteger(tenToSignificantDigits);
+    if (!(s < limit)) {
+        // Only this quotient can have a fraction; an S below 10^18 is
+        // already the integer it would round to.
+        s = (s / Extended::fromInteger(10)).roundedToInteger();
         ++result.exponent;
     }
-    s = s.roundedToInteger();
-    assert(s < Extended::fromInteger(tenToSignificantDigits));
-    result.digits = zeroPadded(s.toUInt64(), significantDigits);
+    assert(s < limit);
+    writeZeroPadded(s.toUInt64(), result);
     return result;
 }
 
 // Adds one to the last digit, carrying to the left; a digit passing 9 is
 // dropped (it would be a trailing zero). False when the carry ran past the
 // first digit, or when there was no digit at all.
-bool incrementLastDigit(std::string& digits)
+bool incrementLastDigit(DecimalDigits& d)
 {
-    while (!digits.empty()) {
-        if (digits.back() != '9') {
-            ++digits.back();
+    while (d.count > 0) {
+        if (d.last() != '9') {
+            ++d.last();
             return true;
         }
-        digits.pop_back();
+        --d.count;
     }
     return false;
 }
@@ -84,40 +103,44 @@ void roundHalfUpAtDecimals(DecimalDigits& d, int decimals)
 {
     const int p = d.exponent + decimals;
     if (p < 0) {
-        d.digits.clear();
-    } else if (p < static_cast<int>(d.digits.size())) {
+        d.count = 0;
+    } else if (p < d.count) {
         const bool roundUp = d.digits[static_cast<std::size_t>(p)] >= '5';
-        d.digits.resize(static_cast<std::size_t>(p));
-        if (roundUp && !incrementLastDigit(d.digits)) {
-            d.digits.assign(1, '1');  // not = "1": GCC 12 warns falsely (-Wrestrict)
+        d.count = p;
+        if (roundUp && !incrementLastDigit(d)) {
+            d.digits[0] = '1';
+            d.count = 1;
             ++d.exponent;
         }
     }
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
-}
-
-// D at 1-based position `position`, "0" outside it.
-char digitAt(const std::string& digits, long position)
-{
-    if (position < 1 || position > static_cast<long>(digits.size()))
-        return '0';
-    return digits[static_cast<std::size_t>(position - 1)];
+    while (d.count > 0 && d.last() == '0')
+        --d.count;
 }
 
 // Step 5: sign, integer part (at least "0"), separator, exactly n decimals.
+// Written into a text of its final length: the digits of D where they lie,
+// "0" everywhere else (padding of the integer part, decimals beyond D).
 std::string writeFixed(const DecimalDigits& d, bool negative, int decimals, std::string_view separator)
 {
-    std::string text;
-    if (negative && !d.digits.empty())
-        text += '-';
-    if (d.exponent <= 0)
-        text += '0';
-    for (long position = 1; position <= d.exponent; ++position)
-        text += digitAt(d.digits, position);
-    text += separator;
-    for (long position = d.exponent + 1L; position <= d.exponent + static_cast<long>(decimals); ++position)
-        text += digitAt(d.digits, position);
+    const bool minus = negative && d.count > 0;
+    const auto integerLength = static_cast<std::size_t>(d.exponent > 0 ? d.exponent : 1);
+    const auto decimalCount = static_cast<std::size_t>(decimals);
+    std::string text(std::size_t{minus} + integerLength + separator.size() + decimalCount, '0');
+    auto* const integerPart = text.data() + std::size_t{minus};
+    auto* const decimalPart = integerPart + integerLength + separator.size();
+    if (minus)
+        text[0] = '-';
+    separator.copy(integerPart + integerLength, separator.size());
+    // D's digit i (0-based) stands at position i - E of the decimals, that
+    // is before the point when i < E.
+    for (int i = 0; i < d.count; ++i) {
+        const long position = static_cast<long>(i) - d.exponent;
+        const char digit = d.digits[static_cast<std::size_t>(i)];
+        if (position < 0)
+            integerPart[static_cast<long>(integerLength) + position] = digit;
+        else if (position < static_cast<long>(decimalCount))
+            decimalPart[position] = digit;
+    }
     return text;
 }
 
@@ -128,17 +151,19 @@ std::string formatAmount(Extended value, Precision precision, std::string_view d
     const int decimals = decimalsOf(precision);
     assert(value.isFinite() && "infinities and NaNs have no amount text");
 
-    // Step 1: zero and denormals (below 3.4e-4932) have no digits and no sign;
-    // so does anything non-finite in a build without assertions.
-    if (value.isZero() || value.isDenormal() || !value.isFinite())
+    // Step 1: zero and denormals (below 3.4e-4932), the values whose biased
+    // exponent is 0, have no digits and no sign; so does anything non-finite
+    // in a build without assertions. The fields are read once.
+    const ExtendedBits bits = value.bits();
+    if (bits.biasedExponent == 0 || !value.isFinite())
         return writeFixed({}, false, decimals, decimalSeparator);
 
     // Steps 2 to 4: 18 digits, then the half-up cut at the decimals.
-    DecimalDigits d = significantDecimalDigits(value.magnitude());
+    DecimalDigits d = significantDecimalDigits(value.magnitude(), bits.biasedExponent - extendedExponentBias);
     roundHalfUpAtDecimals(d, decimals);
 
     // Step 5: fixed notation at every magnitude, never an exponent form.
-    return writeFixed(d, value.isNegative(), decimals, decimalSeparator);
+    return writeFixed(d, bits.negative, decimals, decimalSeparator);
 }
 
 }  // namespace brevina

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "pow10.h"
 
@@ -94,6 +95,35 @@ bool accumulateDigits(Extended& a, std::string_view digits)
     return true;
 }
 
+// Up to this many significant digits read as an integer below 10^19 < 2^64,
+// so each A := A * 10 + d on the way there is exact in the 64-bit significand
+// and the integer arithmetic of a uint64 gives the very same A.
+constexpr std::size_t exactlyAccumulatedDigits = 19;
+
+std::string_view withoutLeadingZeros(std::string_view digits)
+{
+    return digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+}
+
+// A for the usual case, the significant digits (those after the leading zeros
+// of the integer part, or of the fraction when the integer part is all zeros)
+// no more than 19: exactly what accumulateDigits computes, without rounding
+// steps. Nothing for longer digit strings, which must round step by step.
+std::optional<Extended> exactlyAccumulated(const ScannedNumber& scanned)
+{
+    const std::string_view integerDigits = withoutLeadingZeros(scanned.integerDigits);
+    const std::string_view fractionDigits =
+        integerDigits.empty() ? withoutLeadingZeros(scanned.fractionDigits) : scanned.fractionDigits;
+    if (integerDigits.size() + fractionDigits.size() > exactlyAccumulatedDigits)
+        return std::nullopt;
+    std::uint64_t a = 0;
+    for (const std::string_view digits : {integerDigits, fractionDigits}) {
+        for (const char digit : digits)
+            a = a * 10u + static_cast<std::uint64_t>(digit - '0');
+    }
+    return Extended::fromInteger(a);
+}
+
 // The exponent as the 32-bit integer it is read into: digits beyond its range
 // wrap around (2^32 + 5 reads as 5), and "-" negates with wrapping too.
 std::uint32_t wrappedExponent(const ScannedNumber& scanned)
@@ -133,7 +163,9 @@ ParseResult parseAmount(std::string_view text)
     // before anything that follows them, so digits that overflow count as an
     // overflow even when a misfit character comes after them.
     Extended a;
-    if (!accumulateDigits(a, scanned.integerDigits) || !accumulateDigits(a, scanned.fractionDigits))
+    if (const std::optional<Extended> exact = exactlyAccumulated(scanned))
+        a = *exact;
+    else if (!accumulateDigits(a, scanned.integerDigits) || !accumulateDigits(a, scanned.fractionDigits))
         return overflowed();
     if (!scanned.valid)
         return {ParseStatus::Invalid, Extended(), scanned.stop + 1};

@@ -17,7 +17,29 @@ constexpr int smallTableSpan = 32;    // 10^0 .. 10^31
 constexpr int mediumTableSpan = 16;   // 10^(32k), k = 0..15 (k = 0 is skipped)
 constexpr int largeTableStep = 512;   // 10^(512j), j = 1..9
 
-Extended powerFrom(const auto& table, std::size_t index) { return Extended::fromBits(table[index]); }
+// The tables as Extended values, converted from their bits at first use
+// (not at static initialisation, which may come after another file's first
+// use): building a value from its bits costs more than the multiplication.
+template <std::size_t size>
+std::array<Extended, size> asExtended(const std::array<ExtendedBits, size>& table)
+{
+    std::array<Extended, size> values;
+    for (std::size_t i = 0; i < size; ++i)
+        values[i] = Extended::fromBits(table[i]);
+    return values;
+}
+
+struct PowerTables {
+    std::array<Extended, smallPowersOfTen.size()> small = asExtended(smallPowersOfTen);
+    std::array<Extended, mediumPowersOfTen.size()> medium = asExtended(mediumPowersOfTen);
+    std::array<Extended, largePowersOfTen.size()> large = asExtended(largePowersOfTen);
+};
+
+const PowerTables& powerTables()
+{
+    static const PowerTables tables;
+    return tables;
+}
 
 Extended applyFactor(Extended a, Extended factor, bool multiply)
 {
@@ -32,22 +54,23 @@ Extended scaleByPowerOfTen(Extended a, int scale)
         return Extended::fromBits({false, 0x7FFF, 0x8000000000000000ULL});  // +infinity
     if (scale <= -saturatingScale)
         return Extended();  // +0
+    const PowerTables& powers = powerTables();
     const bool multiply = scale > 0;
     const auto m = static_cast<unsigned>(multiply ? scale : -scale);
 
     // Step 1: the last five bits of m, 10^(m mod 32). Always applied, even
     // for 10^0, which leaves every finite value unchanged.
-    a = applyFactor(a, powerFrom(smallPowersOfTen, m % smallTableSpan), multiply);
+    a = applyFactor(a, powers.small[m % smallTableSpan], multiply);
 
     // Step 2: the next four bits, 10^(32k).
     const unsigned k = (m / smallTableSpan) % mediumTableSpan;
     if (k != 0)
-        a = applyFactor(a, powerFrom(mediumPowersOfTen, k - 1), multiply);
+        a = applyFactor(a, powers.medium[k - 1], multiply);
 
     // Step 3: the rest, 10^(512j) with j <= 9 because m < 5120.
     const unsigned j = m / largeTableStep;
     if (j != 0)
-        a = applyFactor(a, powerFrom(largePowersOfTen, j - 1), multiply);
+        a = applyFactor(a, powers.large[j - 1], multiply);
     return a;
 }
 
