@@ -169,7 +169,8 @@ void TestHighDensitySkin::frameRowsStaySharp_data()
 
     QTest::newRow("title strip, bottom line")
         << "frmMain" << 21 << 150 << QColor() << titleLightLine;
-    QTest::newRow("input panel, bottom line") << "frmMain" << 119 << 150 << QColor() << QColor();
+    QTest::newRow("input panel, bottom line, the window's last row")
+        << "frmMain" << 119 << 150 << QColor() << QColor();
     QTest::newRow("about window, line at the left") << "frmAbout" << 86 << 5 << white << white;
     QTest::newRow("about window, line in the middle") << "frmAbout" << 86 << 234 << white << white;
     QTest::newRow("about window, line at the right") << "frmAbout" << 86 << 468 << white << white;
@@ -196,7 +197,9 @@ void TestHighDensitySkin::frameRowsStaySharp()
         QCOMPARE(shownAbove, above);
     if (firstDeviceRow + scale < shot.height()) {
         const QColor shownBelow = shot.pixelColor(deviceColumn, firstDeviceRow + scale);
-        QCOMPARE(shownBelow, below.isValid() ? below : shownBelow);
+        QVERIFY(shownBelow != navy);
+        if (below.isValid())
+            QCOMPARE(shownBelow, below);
         QCOMPARE(shot.pixelColor(deviceColumn, firstDeviceRow + scale + 1), shownBelow);
     }
 }
