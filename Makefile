@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc)
 # What the build, the tests and the tools need from Debian.
 PACKAGES := cmake ninja-build g++ make python3 pkg-config \
             qt6-base-dev qt6-translations-l10n libbenchmark-dev \
-            xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev dpkg-dev
+            xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev dpkg-dev libxcb1-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -74,6 +74,24 @@ test-fuzz: deps
 	  -DBREVINA_FUZZ=ON -DBREVINA_BUILD_GUI=OFF -DBREVINA_BUILD_BENCH=OFF
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_parse_display fuzz_paired_fields
 	cd $(FUZZ_BUILD_DIR) && ctest -L fuzz --output-on-failure -j $(JOBS)
+
+# The benchmarks in $(BUILD_DIR) (not part of `make test`): the core's
+# conversion beside the C library's, one keystroke's handler chain beside the
+# bare conversion, brevina-convert on generated price lists of one and two
+# million lines; one table with the targets.
+.PHONY: bench bench-startup
+bench: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-bench brevina-convert
+	cmake --build $(BUILD_DIR) --target run-bench
+
+# The program's start beside a minimal Qt window's under Xvfb, with the
+# Slovak locale a user has (so the Qt translation is found): time to the
+# mapped window and resident memory, medians of 21 starts each.
+bench-startup: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-startup-bench brevina brevina-minimal-window
+	LANG=sk_SK.UTF-8 LC_ALL= LANGUAGE= xvfb-run -a -s "-screen 0 1280x1024x24" \
+	  ./$(BUILD_DIR)/bench/brevina-startup-bench \
+	  ./$(BUILD_DIR)/app/brevina ./$(BUILD_DIR)/bench/brevina-minimal-window
 
 clean:
 	rm -rf $(BUILD_DIR) $(SOFT_BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)

@@ -15,6 +15,7 @@
 
 #include "conversion_benchmarks.h"
 #include "converter_throughput.h"
+#include "median_collector.h"
 #include "result_table.h"
 
 namespace {

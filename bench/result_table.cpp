@@ -3,27 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <stdexcept>
 #include <thread>
 
 namespace brevina::bench {
 
 namespace {
-
-constexpr double nanosecondsPerUnit(benchmark::TimeUnit unit)
-{
-    switch (unit) {
-    case benchmark::kSecond:
-        return 1e9;
-    case benchmark::kMillisecond:
-        return 1e6;
-    case benchmark::kMicrosecond:
-        return 1e3;
-    case benchmark::kNanosecond:
-        break;
-    }
-    return 1;
-}
 
 template <typename... Args>
 std::string printed(const char* format, Args... args)
@@ -48,25 +32,6 @@ std::string cpuModelName()
 
 }  // namespace
 
-bool MedianCollector::ReportContext(const Context&) { return true; }
-
-void MedianCollector::ReportRuns(const std::vector<Run>& runs)
-{
-    for (const Run& run : runs) {
-        if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-            medians_[run.run_name.function_name] =
-                run.GetAdjustedCPUTime() * nanosecondsPerUnit(run.time_unit);
-    }
-}
-
-double MedianCollector::nanoseconds(const std::string& name) const
-{
-    const auto found = medians_.find(name);
-    if (found == medians_.end())
-        throw std::runtime_error("benchmark " + name + " did not run");
-    return found->second;
-}
-
 std::string formatNanoseconds(double nanoseconds) { return printed("%.1f ns", nanoseconds); }
 
 std::string formatLinesPerSecond(double linesPerSecond)
@@ -77,6 +42,8 @@ std::string formatLinesPerSecond(double linesPerSecond)
 std::string formatKiB(long kib) { return printed("%.1f MiB", static_cast<double>(kib) / 1024.0); }
 
 std::string formatRatio(double ratio) { return printed("%.2fx", ratio); }
+
+std::string formatMilliseconds(double milliseconds) { return printed("%.1f ms", milliseconds); }
 
 std::string machineDescription()
 {

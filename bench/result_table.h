@@ -3,28 +3,11 @@
 // that it can go into the README as it is.
 #pragma once
 
-#include <benchmark/benchmark.h>
-
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace brevina::bench {
-
-// Keeps the median CPU time per iteration, in nanoseconds, of every
-// benchmark run with repetitions; prints nothing itself.
-class MedianCollector : public benchmark::BenchmarkReporter {
-public:
-    bool ReportContext(const Context& context) override;
-    void ReportRuns(const std::vector<Run>& runs) override;
-
-    // The median in nanoseconds; throws when the benchmark did not run.
-    double nanoseconds(const std::string& name) const;
-
-private:
-    std::map<std::string, double> medians_;
-};
 
 struct TableRow {
     std::string measurement;
@@ -35,11 +18,12 @@ struct TableRow {
     bool holds = false;
 };
 
-// "95.3 ns", "1.85 M lines/s", "3.9 MiB", "5.4x".
+// "95.3 ns", "1.85 M lines/s", "3.9 MiB", "5.40x", "85.2 ms".
 std::string formatNanoseconds(double nanoseconds);
 std::string formatLinesPerSecond(double linesPerSecond);
 std::string formatKiB(long kib);
 std::string formatRatio(double ratio);
+std::string formatMilliseconds(double milliseconds);
 
 // The machine: the processor's model name and the number of cores.
 std::string machineDescription();

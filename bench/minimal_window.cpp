@@ -1,0 +1,26 @@
+// The least a Qt Widgets program can show for the calculator: one frameless
+// window of the main window's size with two line edits in the same places.
+// The start-up benchmark measures Brevina beside it.
+#include <QApplication>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace {
+
+constexpr int windowWidth = 292;
+constexpr int windowHeight = 120;
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    window.setFixedSize(windowWidth, windowHeight);
+    auto* crowns = new QLineEdit(QStringLiteral("Sk"), &window);
+    crowns->setGeometry(12, 87, 112, 20);
+    auto* euros = new QLineEdit(QStringLiteral("€"), &window);
+    euros->setGeometry(166, 88, 112, 20);
+    window.show();
+    return QApplication::exec();
+}
