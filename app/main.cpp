@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTranslator>
 
 #include "about_window.h"
@@ -18,6 +19,16 @@ void installQtTranslation(QApplication& application, QTranslator& translator)
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (translator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), folder))
         application.installTranslator(&translator);
+}
+
+// The icon in both sizes, read as PNG pictures: a file given to QIcon
+// directly is read by probing every image plugin for its format, which would
+// cost more at start than the rest of the window's pictures together.
+QIcon programIcon()
+{
+    QIcon icon(QPixmap(QStringLiteral(":/skin/brevina.png"), "PNG"));
+    icon.addPixmap(QPixmap(QStringLiteral(":/skin/brevina@2x.png"), "PNG"));
+    return icon;
 }
 
 }  // namespace
@@ -36,9 +47,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Brevina"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
     QApplication::setDesktopFileName(QStringLiteral("brevina"));
-    QIcon icon(QStringLiteral(":/skin/brevina.png"));
-    icon.addFile(QStringLiteral(":/skin/brevina@2x.png"));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(programIcon());
     QTranslator qtTranslation;
     installQtTranslation(application, qtTranslation);
 
