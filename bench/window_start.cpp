@@ -1,5 +1,6 @@
 #include "window_start.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -37,12 +38,20 @@ long statusKiB(int pid, const std::string& key)
     return 0;
 }
 
+// The program's own messages (Qt's warnings about the bare Xvfb session)
+// would interleave with the table, so they go nowhere.
 int startProcess(const std::string& program)
 {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     std::string path = program;
     char* arguments[] = {path.data(), nullptr};
     pid_t pid = 0;
-    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, arguments, environ) != 0)
+    const int error = posix_spawn(&pid, path.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
         throw std::runtime_error("cannot start " + program);
     return pid;
 }
