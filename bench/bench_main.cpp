@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,11 +125,18 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&medians);
     benchmark::Shutdown();
 
-    std::vector<TableRow> rows = {
-        speedRow(medians, "Sk -> EUR, one typed amount", coreCrownsToEuros, clibCrownsToEuros),
-        speedRow(medians, "EUR -> Sk, one typed amount", coreEurosToCrowns, clibEurosToCrowns),
-        keystrokeRow(medians),
-    };
+    std::vector<TableRow> rows;
+    try {
+        rows = {
+            speedRow(medians, "Sk -> EUR, one typed amount", coreCrownsToEuros, clibCrownsToEuros),
+            speedRow(medians, "EUR -> Sk, one typed amount", coreEurosToCrowns, clibEurosToCrowns),
+            keystrokeRow(medians),
+        };
+    } catch (const std::runtime_error& missing) {
+        // A --benchmark_filter left out half of a pair: no ratio to show.
+        std::cerr << "brevina-bench: " << missing.what() << "; the table needs all five\n";
+        return 1;
+    }
     for (TableRow& row : converterRows(paths))
         rows.push_back(std::move(row));
 
