@@ -24,7 +24,7 @@ namespace {
 constexpr QPoint windowPosition(482, 190);
 constexpr int clientWidth = 292;
 constexpr int clientHeight = 120;
-// VCL's clGray, seen only where no picture covers the window.
+// Plain grey, seen only where no picture covers the window.
 constexpr QRgb formColour = 0x808080;
 
 // Each strip picture is 4 pixels narrower than its control and has a white
