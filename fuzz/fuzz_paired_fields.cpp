@@ -41,8 +41,8 @@ namespace {
 constexpr int deepestNesting = 2;
 constexpr std::size_t longestShortText = 16;
 // Copy and paste stop growing a field here: room for amounts beyond the
-// number range (4933 digits and more), while every event stays cheap enough
-// for thousands of runs a second.
+// number range (4933 digits and more), while no event gets slow enough to
+// hold up the search.
 constexpr std::size_t longestField = 8 * 1024;
 
 // Typed characters: the printable ASCII ones, and a few others a user could
@@ -50,6 +50,8 @@ constexpr std::size_t longestField = 8 * 1024;
 constexpr char32_t otherTypedCharacters[] = {U'\u20AC', U'\u00E9', U'\u00C9', U'\u00A0', U'\u0161',
                                              U'\U0001F4B6'};
 
+// Tab stands for Shift+Tab as well: with two fields, both move the focus to
+// the other one.
 enum class Event {
     Type, Paste, Copy, PasteCopied, Backspace, Delete, SelectAll, Home, End, PlaceCaret,
     Tab, ClickIntoOther, ChoosePrecision, WriteCrowns, WriteEuros, Count
