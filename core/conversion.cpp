@@ -7,24 +7,21 @@ namespace brevina {
 
 Extended fixedRate() { return Extended::fromBits(fixedRateBits); }
 
-std::optional<Extended> toCrowns(Extended euros, Extended rate)
-{
-    const Extended crowns = euros * rate;
-    if (euros.isFinite() && !crowns.isFinite())
-        return std::nullopt;
-    return crowns;
-}
-
 std::string displayAmount(Extended value, Precision precision, std::string_view decimalSeparator,
                           std::string_view suffix)
 {
     // The formatted text is an optional "-", digits, the separator and
     // digits, so its first "." can only lie in the separator: turning the
     // separator's first "." into "," before formatting gives the same text
-    // without a second copy of it.
-    std::string text = formatAmount(value, precision, replaceFirst(decimalSeparator, ".", ","));
-    text += suffix;
-    return text;
+    // without a second copy of it. The usual separators, "." and ",", need
+    // no substitution at all.
+    constexpr std::string_view point = ".";
+    constexpr std::string_view comma = ",";
+    if (decimalSeparator == point || decimalSeparator == comma)
+        return formatAmountWithSuffix(value, precision, comma, suffix);
+    if (decimalSeparator.find('.') == std::string_view::npos)
+        return formatAmountWithSuffix(value, precision, decimalSeparator, suffix);
+    return formatAmountWithSuffix(value, precision, replaceFirst(decimalSeparator, ".", ","), suffix);
 }
 
 }  // namespace brevina

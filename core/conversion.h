@@ -25,8 +25,15 @@ inline constexpr std::string_view overflowMessage = "Floating point overflow";
 inline Extended toEuro(Extended crowns, Extended rate) { return crowns / rate; }
 
 // euros * Rate, rounded once; nothing when the product exceeds the extended
-// range (euro amounts above about 3.9e4930).
-std::optional<Extended> toCrowns(Extended euros, Extended rate);
+// range (euro amounts above about 3.9e4930). Inline like toEuro, so that the
+// product stays in the registers on its way to the display.
+inline std::optional<Extended> toCrowns(Extended euros, Extended rate)
+{
+    const Extended crowns = euros * rate;
+    if (euros.isFinite() && !crowns.isFinite())
+        return std::nullopt;
+    return crowns;
+}
 
 // The only form in which a computed amount is written into a field:
 // formatAmount, then its first "." turned into ",", then the suffix.

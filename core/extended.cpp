@@ -32,8 +32,6 @@ bool Extended::isDenormal() const
     return b.biasedExponent == 0 && b.significand != 0;
 }
 
-bool Extended::isFinite() const { return bits().biasedExponent != infinityOrNaNExponent; }
-
 bool Extended::isNegative() const { return bits().negative; }
 
 int Extended::binaryExponent() const

@@ -48,14 +48,29 @@ inline Value fromUInt64(std::uint64_t value) { return static_cast<Value>(value);
 inline Value add(Value a, Value b) { return a + b; }
 inline Value mul(Value a, Value b) { return a * b; }
 inline Value div(Value a, Value b) { return a / b; }
-// rint rounds in the current rounding mode; the program never leaves the
-// default mode, round to nearest with ties to even, so this is exactly
-// "nearest integer, ties to even". Unlike nearbyint it may raise the inexact
-// flag, which nothing reads, and so it is a single frndint instead of a
-// library call that saves and restores the floating-point environment.
-inline Value roundToInteger(Value a) { return std::rint(a); }
+// Rounding to an integer by two additions instead of frndint, which takes
+// tens of cycles on current processors. From 2^63 up, the 64-bit significand
+// has no fraction bits left, so every such value (and every infinity or NaN)
+// is its own nearest integer. Below, 2^63 + |a| lies where one unit of the
+// significand is 1: the addition itself rounds |a|'s fraction away, to nearest
+// with ties to even (2^63 is even, so the parity is |a|'s integer part), and
+// subtracting 2^63 again is exact. The sign is put back last, so -0.4 gives
+// -0, as frndint does. This needs the x87 precision control at 64 bits, the
+// default of every x86-64 system; the program never changes it.
+inline constexpr Value twoToThe63 = 9223372036854775808.0L;
+inline Value roundToInteger(Value a)
+{
+    const Value magnitude = std::fabs(a);
+    if (!(magnitude < twoToThe63))
+        return a;
+    const Value rounded = (magnitude + twoToThe63) - twoToThe63;
+    return std::signbit(a) ? -rounded : rounded;
+}
 inline bool less(Value a, Value b) { return a < b; }
 inline bool equal(Value a, Value b) { return a == b; }
+// A comparison in the registers: the bits of a value on the x87 can only be
+// read after a store to memory.
+inline bool isFinite(Value a) { return std::isfinite(a); }
 // fchs and fabs change the sign bit and nothing else, for every encoding.
 inline Value negate(Value a) { return -a; }
 inline Value magnitude(Value a) { return std::fabs(a); }
@@ -68,6 +83,7 @@ Value div(Value a, Value b);
 Value roundToInteger(Value a);  // ties to even
 bool less(Value a, Value b);    // false when either is a NaN
 bool equal(Value a, Value b);   // -0 equals +0; a NaN equals nothing
+bool isFinite(Value a);         // neither an infinity nor a NaN
 Value negate(Value a);          // flips the sign bit only
 Value magnitude(Value a);       // clears the sign bit
 #endif

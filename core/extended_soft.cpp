@@ -39,6 +39,8 @@ bool less(Value a, Value b) { return extendedLess(toBits(a), toBits(b)); }
 
 bool equal(Value a, Value b) { return extendedEqual(toBits(a), toBits(b)); }
 
+bool isFinite(Value a) { return a.biasedExponent != exponentMask; }
+
 Value negate(Value a)
 {
     a.negative = !a.negative;

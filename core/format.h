@@ -27,4 +27,9 @@ namespace brevina {
 // error: it fails an assertion, and without assertions formats as zero.
 std::string formatAmount(Extended value, Precision precision, std::string_view decimalSeparator);
 
+// formatAmount's text followed by `suffix`, built as one string: the form in
+// which a field shows an amount, on every keystroke.
+std::string formatAmountWithSuffix(Extended value, Precision precision, std::string_view decimalSeparator,
+                                   std::string_view suffix);
+
 }  // namespace brevina

@@ -152,10 +152,57 @@ int decimalScale(const ScannedNumber& scanned)
 
 ParseResult overflowed() { return {ParseStatus::Overflow, Extended(), 0}; }
 
+// An amount as a field holds it: an optional sign, digits, optionally "." and
+// digits, at most 19 digits in all and nothing else. Its A is the integer of
+// all its digits (below 10^19, exact as above), its scale minus its number of
+// decimals; neither step can overflow.
+struct PlainDecimal {
+    bool negative = false;
+    std::uint64_t digits = 0;  // A
+    int decimals = 0;          // c
+};
+
+// Reads a plain decimal in one pass; nothing for any other text (blanks, an
+// exponent, more digits, a misfit, a text that ends after its sign), which
+// the general steps below then read.
+std::optional<PlainDecimal> plainDecimal(std::string_view text)
+{
+    PlainDecimal plain;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    if (at != end && (*at == '+' || *at == '-'))
+        plain.negative = *at++ == '-';
+    if (at == end)
+        return std::nullopt;
+    const char* const digitsStart = at;
+    const char* point = nullptr;
+    for (; at != end; ++at) {
+        const auto digit = static_cast<unsigned char>(*at - '0');
+        if (digit < 10)
+            plain.digits = plain.digits * 10u + digit;
+        else if (*at == '.' && point == nullptr)
+            point = at;
+        else
+            return std::nullopt;
+    }
+    const std::ptrdiff_t digitCount = (end - digitsStart) - (point != nullptr ? 1 : 0);
+    if (digitCount > static_cast<std::ptrdiff_t>(exactlyAccumulatedDigits))
+        return std::nullopt;
+    plain.decimals = point != nullptr ? static_cast<int>(end - point - 1) : 0;
+    return plain;
+}
+
 }  // namespace
 
 ParseResult parseAmount(std::string_view text)
 {
+    // The usual amount in one pass: the same A and the same scaling as the
+    // steps below, without looking at the text twice.
+    if (const std::optional<PlainDecimal> plain = plainDecimal(text)) {
+        const Extended a = scaleByPowerOfTen(Extended::fromInteger(plain->digits), -plain->decimals);
+        return {ParseStatus::Ok, plain->negative ? a.negated() : a, 0};
+    }
+
     // Step 1: the grammar, without any arithmetic.
     const ScannedNumber scanned = scanNumber(text);
 

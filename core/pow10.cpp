@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-namespace brevina {
+namespace brevina::pow10_detail {
 
 namespace {
 
@@ -13,7 +13,7 @@ namespace {
 // exceeds the extended range (about 1.19e4932) and 10^-5120 lies below its
 // smallest denormal (about 3.65e-4951), so the tables stop at 10^4608.
 constexpr int saturatingScale = 5120;
-constexpr int smallTableSpan = 32;    // 10^0 .. 10^31
+static_assert(smallPowersOfTen.size() == smallTableSpan);  // 10^0 .. 10^31
 constexpr int mediumTableSpan = 16;   // 10^(32k), k = 0..15 (k = 0 is skipped)
 constexpr int largeTableStep = 512;   // 10^(512j), j = 1..9
 
@@ -29,15 +29,14 @@ std::array<Extended, size> asExtended(const std::array<ExtendedBits, size>& tabl
     return values;
 }
 
-struct PowerTables {
-    std::array<Extended, smallPowersOfTen.size()> small = asExtended(smallPowersOfTen);
+struct LargerPowerTables {
     std::array<Extended, mediumPowersOfTen.size()> medium = asExtended(mediumPowersOfTen);
     std::array<Extended, largePowersOfTen.size()> large = asExtended(largePowersOfTen);
 };
 
-const PowerTables& powerTables()
+const LargerPowerTables& largerPowerTables()
 {
-    static const PowerTables tables;
+    static const LargerPowerTables tables;
     return tables;
 }
 
@@ -48,19 +47,21 @@ Extended applyFactor(Extended a, Extended factor, bool multiply)
 
 }  // namespace
 
-Extended scaleByPowerOfTen(Extended a, int scale)
+SmallPowers smallPowersFromTable() { return asExtended(smallPowersOfTen); }
+
+Extended scaleByLargePowerOfTen(Extended a, int scale)
 {
     if (scale >= saturatingScale)
         return Extended::fromBits({false, 0x7FFF, 0x8000000000000000ULL});  // +infinity
     if (scale <= -saturatingScale)
         return Extended();  // +0
-    const PowerTables& powers = powerTables();
+    const LargerPowerTables& powers = largerPowerTables();
     const bool multiply = scale > 0;
     const auto m = static_cast<unsigned>(multiply ? scale : -scale);
 
     // Step 1: the last five bits of m, 10^(m mod 32). Always applied, even
     // for 10^0, which leaves every finite value unchanged.
-    a = applyFactor(a, powers.small[m % smallTableSpan], multiply);
+    a = applyFactor(a, smallPowers()[m % smallTableSpan], multiply);
 
     // Step 2: the next four bits, 10^(32k).
     const unsigned k = (m / smallTableSpan) % mediumTableSpan;
@@ -74,4 +75,4 @@ Extended scaleByPowerOfTen(Extended a, int scale)
     return a;
 }
 
-}  // namespace brevina
+}  // namespace brevina::pow10_detail
