@@ -11,8 +11,6 @@ namespace brevina {
 namespace {
 
 constexpr std::uint16_t infinityOrNaNExponent = 0x7FFF;
-// Values from 2^63 up have no fraction bits left in the 64-bit significand.
-constexpr int significandFractionBits = 63;
 
 }  // namespace
 
@@ -39,17 +37,6 @@ int Extended::binaryExponent() const
     const ExtendedBits b = bits();
     assert(b.biasedExponent != 0 && b.biasedExponent != infinityOrNaNExponent);
     return b.biasedExponent - extendedExponentBias;
-}
-
-std::uint64_t Extended::toUInt64() const
-{
-    if (isZero()) return 0;
-    // |x| = significand * 2^(exponent - 63): drop the bits below 2^0.
-    const ExtendedBits b = bits();
-    const int shift = significandFractionBits - binaryExponent();
-    assert(!b.negative && shift >= 0 && shift < 64);
-    assert((b.significand & ((std::uint64_t{1} << shift) - 1)) == 0);
-    return b.significand >> shift;
 }
 
 }  // namespace brevina

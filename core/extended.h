@@ -50,7 +50,7 @@ public:
     // The nearest integer, ties to even (2.5 gives 2, 3.5 gives 4).
     Extended roundedToInteger() const { return Extended(extended_backend::roundToInteger(value_)); }
     // Precondition: an integer in [0, 2^64).
-    std::uint64_t toUInt64() const;
+    std::uint64_t toUInt64() const { return extended_backend::toUInt64(value_); }
 
     // The arithmetic is defined here, so that on the processor's format a
     // chain of operations stays in its registers: passed to a function of

@@ -66,6 +66,8 @@ inline Value roundToInteger(Value a)
     const Value rounded = (magnitude + twoToThe63) - twoToThe63;
     return std::signbit(a) ? -rounded : rounded;
 }
+// Precondition: an integer in [0, 2^64), which converts exactly.
+inline std::uint64_t toUInt64(Value a) { return static_cast<std::uint64_t>(a); }
 inline bool less(Value a, Value b) { return a < b; }
 inline bool equal(Value a, Value b) { return a == b; }
 // A comparison in the registers: the bits of a value on the x87 can only be
@@ -76,6 +78,7 @@ inline Value negate(Value a) { return -a; }
 inline Value magnitude(Value a) { return std::fabs(a); }
 #else
 Value fromUInt64(std::uint64_t value);
+std::uint64_t toUInt64(Value a);  // precondition: an integer in [0, 2^64)
 // Each rounds once to nearest, ties to even; an overflow gives an infinity.
 Value add(Value a, Value b);
 Value mul(Value a, Value b);

@@ -5,6 +5,8 @@
 
 #if !BREVINA_EXTENDED_ON_X87
 
+#include <cassert>
+
 #include "soft_extended.h"
 
 namespace brevina::extended_backend {
@@ -12,6 +14,8 @@ namespace brevina::extended_backend {
 namespace {
 
 constexpr std::uint16_t exponentMask = 0x7FFF;
+// Values from 2^63 up have no fraction bits left in the 64-bit significand.
+constexpr int significandFractionBits = 63;
 
 }  // namespace
 
@@ -24,6 +28,17 @@ Value fromBits(const ExtendedBits& bits)
 ExtendedBits toBits(Value value) { return {value.negative, value.biasedExponent, value.significand}; }
 
 Value fromUInt64(std::uint64_t value) { return fromBits(extendedFromUInt64(value)); }
+
+std::uint64_t toUInt64(Value a)
+{
+    if (a.biasedExponent == 0 && a.significand == 0)
+        return 0;
+    // |a| = significand * 2^(exponent - 63): drop the bits below 2^0.
+    const int shift = significandFractionBits - (a.biasedExponent - extendedExponentBias);
+    assert(!a.negative && shift >= 0 && shift < 64);
+    assert((a.significand & ((std::uint64_t{1} << shift) - 1)) == 0);
+    return a.significand >> shift;
+}
 
 // An overflow needs no report of its own here: the result is an infinity,
 // which the callers see through Extended::isFinite(), as on the processor.
