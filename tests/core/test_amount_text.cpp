@@ -141,6 +141,15 @@ void TestAmountText::formatAmount_data()
     QTest::newRow("18 digits, nothing cut at 4") << parsedBits("123456789012345.678") << four
                                                   << "123456789012345.6780";
     // Large values: fixed notation at every magnitude, 18 significant digits.
+    // 18 digits up to the last decimal or fewer are cut and written as one
+    // integer; more are written from the digit string. Both sides of that line:
+    QTest::newRow("17 digits kept at 2, carrying into a 16-digit integer part")
+        << parsedBits("999999999999999.995") << two << "1000000000000000.00";
+    QTest::newRow("18 digits kept at 3, nothing cut") << parsedBits("999999999999999.995") << three
+                                                     << "999999999999999.995";
+    QTest::newRow("17 digits kept at 4, carrying") << parsedBits("9999999999999.99995") << four << "10000000000000.0000";
+    QTest::newRow("18 digits kept at 4, the 19th cut") << parsedBits("-99999999999999.99995") << four
+                                                      << "-99999999999999.9999";
     QTest::newRow("10^18 - 1 is exact") << parsedBits("999999999999999999") << two << "999999999999999999.00";
     QTest::newRow("10^18 in fixed notation") << parsedBits("1000000000000000000") << two
                                              << "1000000000000000000.00";
@@ -214,6 +223,8 @@ void TestAmountText::displayAmount_data()
     QTest::newRow("other separator is kept") << "1.5" << "·" << crown << "1·50 Sk";
     QTest::newRow("large amount in fixed notation") << "3012600000000000000" << "." << crown
                                                     << "3012600000000000000,00 Sk";
+    QTest::newRow("separator and suffix of 51 bytes") << "-12.345" << "." << QString(50, QLatin1Char('x'))
+                                                      << "-12,35" + QString(50, QLatin1Char('x'));
 }
 
 void TestAmountText::displayAmount()

@@ -158,6 +158,14 @@ void TestNumberModel::roundedToIntegerTiesToEven_data()
     QTest::newRow("2^62 + 1.5 ties up to even 2^62 + 2") << normal(false, 62, integerBit | 3)
                                                         << normal(false, 62, integerBit | 4);
     QTest::newRow("2^63 - 0.5 ties to even 2^63") << normal(false, 62, ~0ULL) << normal(false, 63, integerBit);
+    QTest::newRow("-(2^63 - 0.5) ties to -2^63") << normal(true, 62, ~0ULL) << normal(true, 63, integerBit);
+    QTest::newRow("2^63 - 1 is an integer") << normal(false, 62, ~0ULL << 1) << normal(false, 62, ~0ULL << 1);
+    QTest::newRow("2^63 is an integer") << normal(false, 63, integerBit) << normal(false, 63, integerBit);
+    QTest::newRow("2^64 - 1 is an integer") << normal(false, 63, ~0ULL) << normal(false, 63, ~0ULL);
+    QTest::newRow("-0.25 rounds to -0") << normal(true, -2, integerBit) << minusZero;
+    QTest::newRow("-0 stays -0") << minusZero << minusZero;
+    QTest::newRow("+0 stays +0") << zero << zero;
+    QTest::newRow("-1.5 ties to -2") << normal(true, 0, 0xC000000000000000ULL) << normal(true, 1, integerBit);
     QTest::newRow("largest finite is an integer") << ExtendedBits{false, 0x7FFE, ~0ULL}
                                                   << ExtendedBits{false, 0x7FFE, ~0ULL};
 }
@@ -174,6 +182,7 @@ void TestNumberModel::toUInt64_data()
     QTest::addColumn<quint64>("integer");
     QTest::newRow("0") << quint64{0};
     QTest::newRow("10^18") << quint64{1'000'000'000'000'000'000ULL};
+    QTest::newRow("2^63 - 1") << quint64{integerBit - 1};
     QTest::newRow("2^63") << quint64{integerBit};
     QTest::newRow("2^64 - 1") << std::numeric_limits<quint64>::max();
 }
