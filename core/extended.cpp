@@ -8,12 +8,6 @@
 
 namespace brevina {
 
-namespace {
-
-constexpr std::uint16_t infinityOrNaNExponent = 0x7FFF;
-
-}  // namespace
-
 Extended Extended::fromBits(ExtendedBits bits) { return Extended(extended_backend::fromBits(bits)); }
 
 ExtendedBits Extended::bits() const { return extended_backend::toBits(value_); }
@@ -35,7 +29,7 @@ bool Extended::isNegative() const { return bits().negative; }
 int Extended::binaryExponent() const
 {
     const ExtendedBits b = bits();
-    assert(b.biasedExponent != 0 && b.biasedExponent != infinityOrNaNExponent);
+    assert(b.biasedExponent != 0 && isFinite());
     return b.biasedExponent - extendedExponentBias;
 }
 
