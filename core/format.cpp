@@ -6,13 +6,14 @@
 #include <cassert>
 #include <cstdint>
 
+#include "decimal_units.h"
 #include "pow10.h"
 
 namespace brevina {
 
 namespace {
 
-constexpr int significantDigits = 18;
+constexpr int significantDigits = decimal_units::significantDigits;
 constexpr std::uint64_t tenToSignificantDigits = 1'000'000'000'000'000'000ULL;  // 10^18
 // The biased exponent of infinities and NaNs.
 constexpr std::uint16_t infinityOrNaNExponent = 0x7FFF;
@@ -154,137 +155,6 @@ std::string writeFixed(const DecimalDigits& d, bool negative, int decimals, std:
     return text;
 }
 
-// Steps 4 and 5 for every value that has at most 18 digits up to the n-th
-// decimal, which is every amount below 10^16: the same cut and the same text
-// as the digit string gives, computed on integers.
-
-// 10^i for i = 0..18.
-constexpr std::array<std::uint64_t, significantDigits + 1> powersOfTen = [] {
-    std::array<std::uint64_t, significantDigits + 1> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t& p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
-
-// Step 4 divides S by a power of ten that depends on the value, and a 64-bit
-// division takes tens of cycles; a multiplication by a reciprocal gives the
-// same quotient (Granlund and Montgomery, "Division by invariant integers
-// using multiplication", 1994): for 2^l >= 10^k and every x below 2^60,
-// floor(x / 10^k) = floor(x * m / 2^(60 + l)) with m = ceil(2^(60 + l) / 10^k),
-// because m * 10^k exceeds 2^(60 + l) by less than 10^k <= 2^l. S is below
-// 10^18 < 2^60, and m below 2^61 fits 64 bits; the product needs 128.
-__extension__ typedef unsigned __int128 Wide;
-constexpr int dividendBits = 60;
-static_assert(tenToSignificantDigits < (std::uint64_t{1} << dividendBits));
-
-struct Reciprocal {
-    std::uint64_t multiplier = 0;  // m
-    int shift = 0;                 // 60 + l
-};
-
-// The reciprocals of 10^k for k = 0..18.
-constexpr std::array<Reciprocal, significantDigits + 1> reciprocalsOfPowersOfTen = [] {
-    std::array<Reciprocal, significantDigits + 1> reciprocals{};
-    for (std::size_t k = 0; k < reciprocals.size(); ++k) {
-        int l = 0;  // the least l with 2^l >= 10^k
-        while ((std::uint64_t{1} << l) < powersOfTen[k])
-            ++l;
-        const Wide twoToShift = Wide{1} << (dividendBits + l);
-        reciprocals[k] = {static_cast<std::uint64_t>((twoToShift + powersOfTen[k] - 1) / powersOfTen[k]),
-                          dividendBits + l};
-    }
-    return reciprocals;
-}();
-
-// floor(x / 10^k) for x below 2^60.
-std::uint64_t dividedByPowerOfTen(std::uint64_t x, int k)
-{
-    const Reciprocal& r = reciprocalsOfPowersOfTen[static_cast<std::size_t>(k)];
-    return static_cast<std::uint64_t>((Wide{x} * r.multiplier) >> r.shift);
-}
-
-// Step 4 (integers): the amount in units of the n-th decimal, N, rounded
-// half away from zero on the first digit cut off. `keptDigits` (E + n, below
-// 18) is how many of S's 18 digits lie before the cut; when none does, the
-// first digit cut off is a leading zero and N is 0. A carry past the first
-// digit needs no care: N = 10^keptDigits is written like any other N.
-// Example: S = 150630000000000000, E = 0, n = 2 keeps 15, cuts 0: N = 15.
-std::uint64_t unitsAtDecimals(std::uint64_t s, int keptDigits)
-{
-    if (keptDigits < 0)
-        return 0;
-    const std::uint64_t keptAndFirstCut = dividedByPowerOfTen(s, significantDigits - 1 - keptDigits);
-    const bool roundUp = keptAndFirstCut % 10 >= 5;
-    return keptAndFirstCut / 10 + std::uint64_t{roundUp};
-}
-
-// Two decimal digits at a time, "00" to "99": half the divisions of one digit
-// at a time.
-constexpr std::array<char, 200> digitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (std::size_t i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-
-// The decimal digits of `value` (at least "0"), written to end at `end`;
-// returns where they start.
-char* writeDigitsBackwards(std::uint64_t value, char* end)
-{
-    char* at = end;
-    while (value >= 100) {
-        const std::size_t pair = 2 * static_cast<std::size_t>(value % 100);
-        value /= 100;
-        *--at = digitPairs[pair + 1];
-        *--at = digitPairs[pair];
-    }
-    if (value >= 10) {
-        const std::size_t pair = 2 * static_cast<std::size_t>(value);
-        *--at = digitPairs[pair + 1];
-        *--at = digitPairs[pair];
-    } else {
-        *--at = static_cast<char>('0' + value);
-    }
-    return at;
-}
-
-// The text writeUnits makes is put together on the stack, back to front,
-// and copied into its string once: a minus, at most 18 digits (the longest N
-// is 10^17), the separator and the suffix. Separators and suffixes longer
-// than this (no locale has them) take writeFixed instead.
-constexpr std::size_t maxUnitDigits = significantDigits;
-constexpr std::size_t unitTextCapacity = 64;
-constexpr std::size_t maxSeparatorAndSuffix = unitTextCapacity - 1 - maxUnitDigits;
-
-// Step 5 (integers): N / 10^n before the separator (at least "0"), N mod
-// 10^n after it, a minus only when N is not zero, then the suffix.
-// Precondition: separator and suffix together at most maxSeparatorAndSuffix.
-std::string writeUnits(std::uint64_t units, bool negative, int decimals, std::string_view separator,
-                       std::string_view suffix)
-{
-    assert(separator.size() + suffix.size() <= maxSeparatorAndSuffix);
-    std::array<char, unitTextCapacity> buffer;
-    char* const end = buffer.data() + buffer.size();
-    char* at = end - suffix.size();
-    suffix.copy(at, suffix.size());
-    std::uint64_t integerPart = units;
-    for (int i = 0; i < decimals; ++i) {
-        *--at = static_cast<char>('0' + integerPart % 10);
-        integerPart /= 10;
-    }
-    at -= separator.size();
-    separator.copy(at, separator.size());
-    at = writeDigitsBackwards(integerPart, at);
-    if (negative && units != 0)
-        *--at = '-';
-    return std::string(at, end);
-}
-
 }  // namespace
 
 std::string formatAmountWithSuffix(Extended value, Precision precision, std::string_view decimalSeparator,
@@ -307,8 +177,11 @@ std::string formatAmountWithSuffix(Extended value, Precision precision, std::str
     // Steps 4 and 5: the half-up cut at the decimals and the fixed text,
     // never an exponent form; on integers while the cut lies within S.
     const int keptDigits = digits.exponent + decimals;
-    if (keptDigits < significantDigits && decimalSeparator.size() + suffix.size() <= maxSeparatorAndSuffix)
-        return writeUnits(unitsAtDecimals(digits.s, keptDigits), bits.negative, decimals, decimalSeparator, suffix);
+    if (keptDigits < significantDigits &&
+        decimalSeparator.size() + suffix.size() <= decimal_units::maxSeparatorAndSuffix) {
+        return decimal_units::writeUnits(decimal_units::unitsAtDecimals(digits.s, keptDigits), bits.negative,
+                                         decimals, decimalSeparator, suffix);
+    }
     DecimalDigits d;
     d.exponent = digits.exponent;
     writeZeroPadded(digits.s, d);
