@@ -6,6 +6,12 @@
 
 namespace brevina {
 
+// Whether the text holds no ".", "e" or "E": exactly the texts that both
+// cleanings below leave unchanged, so a handler can tell that nothing needs
+// writing without building a cleaned copy. Example: isCleanText("1,5 Sk") is
+// true, isCleanText("1.5") is false.
+bool isCleanText(std::string_view text);
+
 // The crown field's text with every "." turned into "," and then every "e"
 // or "E" removed: the text in which a run of the crown handler settles.
 // Example: cleanedCrownText("1.5e3E") gives "1,53".
@@ -19,5 +25,10 @@ std::string cleanedEuroText(std::string_view text);
 // the first occurrence of `suffix` (matched ignoring case) removed, then the
 // first "," turned into ".". Example: pointFormOf("30,13 Sk5", " Sk") gives "30.135".
 std::string pointFormOf(std::string_view text, std::string_view suffix);
+
+// The same point form written into `pointForm`, whose capacity is kept, so
+// that a handler running on every keystroke allocates nothing for it.
+// `text` must not refer into `pointForm`.
+void writePointForm(std::string& pointForm, std::string_view text, std::string_view suffix);
 
 }  // namespace brevina

@@ -1,6 +1,7 @@
 #include "memory_field.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace brevina {
@@ -15,22 +16,37 @@ bool isContinuationByte(char c)
     return (static_cast<unsigned char>(c) & utf8ContinuationMask) == utf8ContinuationBits;
 }
 
-// The UTF-8 bytes of one character (1 to 4 bytes, by the size of the code point).
-std::string utf8Of(char32_t key)
-{
-    const auto byte = [](char32_t bits) { return static_cast<char>(static_cast<unsigned char>(bits)); };
-    if (key < 0x80) {
-        return {byte(key)};
+// The UTF-8 bytes of one character: 1 to 4 bytes, by the size of the code
+// point. Kept in place rather than in a string, as typing runs on every key.
+class Utf8Character {
+public:
+    explicit Utf8Character(char32_t key)
+    {
+        if (key < 0x80) {
+            put(key);
+        } else if (key < 0x800) {
+            put(0xC0 | (key >> 6));
+            put(0x80 | (key & 0x3F));
+        } else if (key < 0x10000) {
+            put(0xE0 | (key >> 12));
+            put(0x80 | ((key >> 6) & 0x3F));
+            put(0x80 | (key & 0x3F));
+        } else {
+            put(0xF0 | (key >> 18));
+            put(0x80 | ((key >> 12) & 0x3F));
+            put(0x80 | ((key >> 6) & 0x3F));
+            put(0x80 | (key & 0x3F));
+        }
     }
-    if (key < 0x800) {
-        return {byte(0xC0 | (key >> 6)), byte(0x80 | (key & 0x3F))};
-    }
-    if (key < 0x10000) {
-        return {byte(0xE0 | (key >> 12)), byte(0x80 | ((key >> 6) & 0x3F)), byte(0x80 | (key & 0x3F))};
-    }
-    return {byte(0xF0 | (key >> 18)), byte(0x80 | ((key >> 12) & 0x3F)),
-            byte(0x80 | ((key >> 6) & 0x3F)), byte(0x80 | (key & 0x3F))};
-}
+
+    std::string_view bytes() const { return {bytes_.data(), size_}; }
+
+private:
+    void put(char32_t bits) { bytes_[size_++] = static_cast<char>(static_cast<unsigned char>(bits)); }
+
+    std::array<char, 4> bytes_{};
+    std::size_t size_ = 0;
+};
 
 }  // namespace
 
@@ -61,7 +77,7 @@ void MemoryField::type(char32_t key)
     if (keyPressHandler_) {
         keyPressHandler_(key);
     }
-    replaceSelection(utf8Of(key));
+    replaceSelection(Utf8Character(key).bytes());
 }
 
 void MemoryField::paste(std::string_view text)

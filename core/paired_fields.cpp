@@ -140,12 +140,11 @@ PairedFields::PassEnd PairedFields::runPass(const Side& side)
 {
     // Step 1: clean. Every "." becomes ","; then every "e" or "E" is removed
     // (crowns) or becomes "," (euros). A changed text is written and handled
-    // by the next pass.
+    // by the next pass. A text that is already clean, the usual case, is
+    // neither copied nor compared.
     const std::string text = side.field.text();
-    const std::string cleaned =
-        side.currency == Currency::Crowns ? cleanedCrownText(text) : cleanedEuroText(text);
-    if (cleaned != text) {
-        side.field.setText(cleaned);
+    if (!isCleanText(text)) {
+        side.field.setText(side.currency == Currency::Crowns ? cleanedCrownText(text) : cleanedEuroText(text));
         return PassEnd::Finished;
     }
 
@@ -169,7 +168,8 @@ PairedFields::PassEnd PairedFields::runPass(const Side& side)
 
     // Step 5: parse the point form and convert it, or restore.
     const std::string_view suffix = side.currency == Currency::Crowns ? crownSuffix : euroSuffix;
-    return convertIntoOtherField(side, pointFormOf(text, suffix));
+    writePointForm(pointForm_, text, suffix);
+    return convertIntoOtherField(side, pointForm_);
 }
 
 PairedFields::PassEnd PairedFields::convertIntoOtherField(const Side& side, const std::string& pointForm)
