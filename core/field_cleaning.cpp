@@ -1,5 +1,9 @@
 #include "field_cleaning.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "replace_first.h"
 
 namespace brevina {
@@ -10,16 +14,52 @@ namespace {
 // other characters never contain these bytes, so a byte scan is exact.
 bool isLetterE(char c) { return c == 'e' || c == 'E'; }
 
+// A text is checked eight bytes at a time: one or two words for an amount,
+// instead of a branch on every byte.
+using Word = std::uint64_t;
+constexpr std::size_t wordBytes = sizeof(Word);
+constexpr Word everyByte = 0x0101010101010101ULL;
+constexpr Word everyByteHighBit = 0x8080808080808080ULL;
+// Setting bit 5 of a byte turns "E" (0x45) into "e" (0x65) and leaves "e"
+// as it is; no other byte becomes 0x65.
+constexpr Word lowerCaseBit = 0x20 * everyByte;
+constexpr Word everyByteE = 'e' * everyByte;
+constexpr Word everyBytePoint = '.' * everyByte;
+
+// Whether some byte of the word is zero. A borrow can mark a byte that is not
+// zero, but only above a byte that is, so the answer for the whole word is exact.
+constexpr bool hasZeroByte(Word word) { return ((word - everyByte) & ~word & everyByteHighBit) != 0; }
+
+bool isCleaningMark(char c) { return c == '.' || isLetterE(c); }
+
+Word wordAt(std::string_view text, std::size_t at)
+{
+    Word word;
+    std::memcpy(&word, text.data() + at, wordBytes);
+    return word;
+}
+
+bool holdsCleaningMark(Word word)
+{
+    return hasZeroByte(word ^ everyBytePoint) || hasZeroByte((word | lowerCaseBit) ^ everyByteE);
+}
+
 }  // namespace
 
+// A text of eight bytes or more is read in whole words, the last one ending
+// at the text's end (it may overlap the one before, which changes nothing
+// for the question whether a mark is there).
 bool isCleanText(std::string_view text)
 {
-    for (char c : text) {
-        if (c == '.' || isLetterE(c)) {
+    if (text.size() < wordBytes) {
+        return std::none_of(text.begin(), text.end(), isCleaningMark);
+    }
+    for (std::size_t at = 0; at + wordBytes < text.size(); at += wordBytes) {
+        if (holdsCleaningMark(wordAt(text, at))) {
             return false;
         }
     }
-    return true;
+    return !holdsCleaningMark(wordAt(text, text.size() - wordBytes));
 }
 
 // Each replacement is what one nested run of the handler does with the first
@@ -53,26 +93,23 @@ std::string cleanedEuroText(std::string_view text)
 
 std::string pointFormOf(std::string_view text, std::string_view suffix)
 {
-    std::string pointForm;
-    writePointForm(pointForm, text, suffix);
+    std::string pointForm(text);
+    turnIntoPointForm(pointForm, suffix);
     return pointForm;
 }
 
-void writePointForm(std::string& pointForm, std::string_view text, std::string_view suffix)
+void turnIntoPointForm(std::string& text, std::string_view suffix)
 {
-    // Step 1: the text without the first occurrence of the suffix.
+    // Step 1: the first occurrence of the suffix goes.
     const std::size_t suffixAt = findFirstIgnoringCase(text, suffix);
-    if (suffixAt == std::string_view::npos) {
-        pointForm.assign(text);
-    } else {
-        pointForm.assign(text.substr(0, suffixAt));
-        pointForm.append(text.substr(suffixAt + suffix.size()));
+    if (suffixAt != std::string::npos) {
+        text.erase(suffixAt, suffix.size());
     }
 
-    // Step 2: its first "," becomes the point.
-    const std::size_t commaAt = pointForm.find(',');
-    if (commaAt != std::string::npos) {
-        pointForm[commaAt] = '.';
+    // Step 2: the first "," becomes the point.
+    const auto comma = std::find(text.begin(), text.end(), ',');
+    if (comma != text.end()) {
+        *comma = '.';
     }
 }
 

@@ -26,9 +26,8 @@ std::string cleanedEuroText(std::string_view text);
 // first "," turned into ".". Example: pointFormOf("30,13 Sk5", " Sk") gives "30.135".
 std::string pointFormOf(std::string_view text, std::string_view suffix);
 
-// The same point form written into `pointForm`, whose capacity is kept, so
-// that a handler running on every keystroke allocates nothing for it.
-// `text` must not refer into `pointForm`.
-void writePointForm(std::string& pointForm, std::string_view text, std::string_view suffix);
+// The same change made in place, for a handler that owns the text it read
+// and needs no second copy of it.
+void turnIntoPointForm(std::string& text, std::string_view suffix);
 
 }  // namespace brevina

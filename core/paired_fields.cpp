@@ -142,7 +142,7 @@ PairedFields::PassEnd PairedFields::runPass(const Side& side)
     // (crowns) or becomes "," (euros). A changed text is written and handled
     // by the next pass. A text that is already clean, the usual case, is
     // neither copied nor compared.
-    const std::string text = side.field.text();
+    std::string text = side.field.text();
     if (!isCleanText(text)) {
         side.field.setText(side.currency == Currency::Crowns ? cleanedCrownText(text) : cleanedEuroText(text));
         return PassEnd::Finished;
@@ -168,8 +168,8 @@ PairedFields::PassEnd PairedFields::runPass(const Side& side)
 
     // Step 5: parse the point form and convert it, or restore.
     const std::string_view suffix = side.currency == Currency::Crowns ? crownSuffix : euroSuffix;
-    writePointForm(pointForm_, text, suffix);
-    return convertIntoOtherField(side, pointForm_);
+    turnIntoPointForm(text, suffix);
+    return convertIntoOtherField(side, text);
 }
 
 PairedFields::PassEnd PairedFields::convertIntoOtherField(const Side& side, const std::string& pointForm)

@@ -105,11 +105,6 @@ private:
     std::string decimalSeparator_ = ".";
     HandlerRun skRun_;
     HandlerRun euroRun_;
-    // The point form being parsed, kept between keystrokes for its capacity.
-    // Only step 5 of a pass writes it, and a nested run never reaches step 5
-    // while the outer one still reads it: the other handler stops at step 3,
-    // and the same handler's nested call only marks its field changed again.
-    std::string pointForm_;
 };
 
 }  // namespace brevina
