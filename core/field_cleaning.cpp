@@ -44,6 +44,34 @@ bool holdsCleaningMark(Word word)
     return hasZeroByte(word ^ everyBytePoint) || hasZeroByte((word | lowerCaseBit) ^ everyByteE);
 }
 
+// Whether `byte` occurs in the text, looked for as isCleanText looks.
+bool holdsByte(std::string_view text, char byte)
+{
+    const Word pattern = everyByte * static_cast<unsigned char>(byte);
+    if (text.size() < wordBytes) {
+        return std::find(text.begin(), text.end(), byte) != text.end();
+    }
+    for (std::size_t at = 0; at + wordBytes < text.size(); at += wordBytes) {
+        if (hasZeroByte(wordAt(text, at) ^ pattern)) {
+            return true;
+        }
+    }
+    return hasZeroByte(wordAt(text, text.size() - wordBytes) ^ pattern);
+}
+
+constexpr bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Where the first occurrence of the suffix starts, or npos. The suffixes
+// begin with a blank, which only matches itself, and a typed amount holds
+// none: a look for that one byte usually ends the search.
+std::size_t findSuffix(std::string_view text, std::string_view suffix)
+{
+    if (!suffix.empty() && !isAsciiLetter(suffix.front()) && !holdsByte(text, suffix.front())) {
+        return std::string_view::npos;
+    }
+    return findFirstIgnoringCase(text, suffix);
+}
+
 }  // namespace
 
 // A text of eight bytes or more is read in whole words, the last one ending
@@ -101,7 +129,7 @@ std::string pointFormOf(std::string_view text, std::string_view suffix)
 void turnIntoPointForm(std::string& text, std::string_view suffix)
 {
     // Step 1: the first occurrence of the suffix goes.
-    const std::size_t suffixAt = findFirstIgnoringCase(text, suffix);
+    const std::size_t suffixAt = findSuffix(text, suffix);
     if (suffixAt != std::string::npos) {
         text.erase(suffixAt, suffix.size());
     }
