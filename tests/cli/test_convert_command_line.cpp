@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "argument_vector_testing.h"
 #include "command_line.h"
 
 using brevina::Precision;
@@ -59,16 +60,9 @@ private slots:
         QFETCH(Precision, decimals);
         QFETCH(QStringList, amounts);
 
-        std::vector<std::string> storage;
-        for (const QString& argument : arguments) {
-            storage.push_back(argument.toStdString());
-        }
-        std::vector<const char*> argv;
-        for (const std::string& argument : storage) {
-            argv.push_back(argument.c_str());
-        }
+        const ArgumentVector argv(arguments);
 
-        const CommandLine parsed = brevina::cli::parseCommandLine(argv);
+        const CommandLine parsed = brevina::cli::parseCommandLine(argv.span());
 
         QCOMPARE(parsed.action, action);
         QCOMPARE(parsed.error.empty(), action != CommandLine::Action::UsageError);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "argument_vector_testing.h"
 #include "converter_program.h"
 #include "line_converter.h"
 
@@ -23,18 +24,11 @@ struct ProgramRun {
 
 ProgramRun runInProcess(const QStringList& arguments, const QByteArray& input)
 {
-    std::vector<std::string> storage;
-    for (const QString& argument : arguments) {
-        storage.push_back(argument.toStdString());
-    }
-    std::vector<const char*> argv;
-    for (const std::string& argument : storage) {
-        argv.push_back(argument.c_str());
-    }
+    const ArgumentVector argv(arguments);
     std::istringstream in(input.toStdString());
     std::ostringstream out;
     std::ostringstream err;
-    const int status = brevina::cli::runConverter(argv, in, out, err);
+    const int status = brevina::cli::runConverter(argv.span(), in, out, err);
     return {QString::fromStdString(out.str()), QString::fromStdString(err.str()), status};
 }
 
