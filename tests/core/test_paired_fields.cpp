@@ -44,6 +44,33 @@ void addEditColumns()
 
 Q_DECLARE_METATYPE(Field)
 
+namespace {
+
+// One row of addEditColumns: the input entered into the named field of a
+// fresh window by `edit`, then both texts, the remembered amount and the
+// idle flags checked.
+template <typename Edit>
+void checkEdit(Edit edit)
+{
+    QFETCH(Field, field);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    QFETCH(QString, converted);
+    QFETCH(QString, remembered);
+
+    MemoryWindow window;
+    MemoryField& edited = enter(window, field);
+    MemoryField& other = field == Field::Crowns ? window.edtEURO : window.edtSK;
+    edit(edited, input);
+
+    QCOMPARE(textOf(edited), shown);
+    QCOMPARE(textOf(other), converted);
+    QCOMPARE(QString::fromStdString(rememberedFor(window, field)), remembered);
+    QVERIFY(bothIdle(window));
+}
+
+}  // namespace
+
 class TestPairedFields : public QObject {
     Q_OBJECT
 
@@ -84,21 +111,7 @@ private slots:
 
     void typed()
     {
-        QFETCH(Field, field);
-        QFETCH(QString, input);
-        QFETCH(QString, shown);
-        QFETCH(QString, converted);
-        QFETCH(QString, remembered);
-
-        MemoryWindow window;
-        MemoryField& edited = enter(window, field);
-        MemoryField& other = field == Field::Crowns ? window.edtEURO : window.edtSK;
-        typeKeys(edited, input);
-
-        QCOMPARE(textOf(edited), shown);
-        QCOMPARE(textOf(other), converted);
-        QCOMPARE(QString::fromStdString(rememberedFor(window, field)), remembered);
-        QVERIFY(bothIdle(window));
+        checkEdit([](MemoryField& edited, const QString& input) { typeKeys(edited, input); });
     }
 
     // Pasted over the selected placeholder: no key-press handler runs.
@@ -134,21 +147,7 @@ private slots:
 
     void pasted()
     {
-        QFETCH(Field, field);
-        QFETCH(QString, input);
-        QFETCH(QString, shown);
-        QFETCH(QString, converted);
-        QFETCH(QString, remembered);
-
-        MemoryWindow window;
-        MemoryField& edited = enter(window, field);
-        MemoryField& other = field == Field::Crowns ? window.edtEURO : window.edtSK;
-        pasteOverAll(edited, input.toStdString());
-
-        QCOMPARE(textOf(edited), shown);
-        QCOMPARE(textOf(other), converted);
-        QCOMPARE(QString::fromStdString(rememberedFor(window, field)), remembered);
-        QVERIFY(bothIdle(window));
+        checkEdit([](MemoryField& edited, const QString& input) { pasteOverAll(edited, input.toStdString()); });
     }
 
     // Clicked in after the placeholder, so "5" is appended to it.
