@@ -26,7 +26,8 @@ class TestPow10Table : public QObject {
     Q_OBJECT
 
 private slots:
-    void generatorReproducesCommittedTable();
+    void generatorReproducesCommittedFiles_data();
+    void generatorReproducesCommittedFiles();
     void tableEntries_data();
     void tableEntries();
     void saturatingScales_data();
@@ -37,24 +38,36 @@ private slots:
     void factorsApplySmallMediumLarge();
 };
 
-// The committed table must be exactly what its generator writes today.
-void TestPow10Table::generatorReproducesCommittedTable()
+// The committed table and the scaling cases below must be exactly what the
+// generator writes today.
+void TestPow10Table::generatorReproducesCommittedFiles_data()
 {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("committed");
+    QTest::newRow("table") << QStringList() << QStringLiteral("../../core/pow10_table.inc");
+    QTest::newRow("scaling cases") << QStringList{QStringLiteral("--scaling-cases")}
+                                   << QStringLiteral("pow10_scaling_cases.inc");
+}
+
+void TestPow10Table::generatorReproducesCommittedFiles()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, committed);
     const QString generator = QFINDTESTDATA("../../tools/generate_pow10_table.py");
-    const QString table = QFINDTESTDATA("../../core/pow10_table.inc");
-    QVERIFY2(!generator.isEmpty() && !table.isEmpty(), "generator or table not found next to the sources");
+    const QString file = QFINDTESTDATA(committed);
+    QVERIFY2(!generator.isEmpty() && !file.isEmpty(), "generator or its output not found next to the sources");
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     QVERIFY2(!python.isEmpty(), "python3 is needed to run the table generator");
 
     QProcess process;
-    process.start(python, {generator});
+    process.start(python, QStringList{generator} + options);
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
 
-    QFile committed(table);
-    QVERIFY(committed.open(QIODevice::ReadOnly));
-    QCOMPARE(process.readAllStandardOutput(), committed.readAll());
+    QFile expected(file);
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QCOMPARE(process.readAllStandardOutput(), expected.readAll());
 }
 
 // Spot checks against values worked out independently with exact rationals:
@@ -121,39 +134,32 @@ void TestPow10Table::negativeScaleDivides()
 }
 
 // A scale is split into 10^(m mod 32), then 10^(32k), then 10^(512j), each
-// step rounding; the result must be those three steps in that order.
+// step rounding. The expected results are worked out by the table's
+// generator in exact rational arithmetic, independently of the routine and
+// of the committed table, so a wrong or misplaced factor cannot cancel out.
 void TestPow10Table::factorsApplySmallMediumLarge_data()
 {
     QTest::addColumn<int>("scale");
-    QTest::addColumn<int>("small");
-    QTest::addColumn<int>("medium");
-    QTest::addColumn<int>("large");
-    QTest::newRow("545 = 1 + 32 + 512") << 545 << 1 << 32 << 512;
-    QTest::newRow("-545 divides in the same steps") << -545 << 1 << 32 << 512;
-    QTest::newRow("4999 = 7 + 384 + 4608") << 4999 << 7 << 384 << 4608;
-    QTest::newRow("-4951 = 23 + 320 + 4608") << -4951 << 23 << 320 << 4608;
-    QTest::newRow("1024 = 0 + 0 + 1024") << 1024 << 0 << 0 << 1024;
+    QTest::addColumn<ExtendedBits>("start");
+    QTest::addColumn<ExtendedBits>("expected");
+    struct ScalingCase {
+        int scale;
+        ExtendedBits start;
+        ExtendedBits expected;
+    };
+    const ScalingCase cases[] = {
+#include "pow10_scaling_cases.inc"
+    };
+    for (const ScalingCase& row : cases)
+        QTest::addRow("scale %d", row.scale) << row.scale << row.start << row.expected;
 }
 
 void TestPow10Table::factorsApplySmallMediumLarge()
 {
     QFETCH(int, scale);
-    QFETCH(int, small);
-    QFETCH(int, medium);
-    QFETCH(int, large);
-    // Start from sqrt(2) * 2^-8000 to multiply, sqrt(2) * 2^8000 to divide:
-    // no step leaves the range, and every step rounds.
-    const bool multiply = scale > 0;
-    const Extended start = Extended::fromBits({false, static_cast<quint16>(multiply ? 0x3FFF - 8000 : 0x3FFF + 8000),
-                                               0xB504F333F9DE6484ULL});
-    Extended expected = start;
-    for (const int power : {small, medium, large}) {
-        if (power == 0)
-            continue;
-        const Extended factor = Extended::fromBits(scaledOne(power));
-        expected = multiply ? expected * factor : expected / factor;
-    }
-    QCOMPARE(scaleByPowerOfTen(start, scale).bits(), expected.bits());
+    QFETCH(ExtendedBits, start);
+    QFETCH(ExtendedBits, expected);
+    QCOMPARE(scaleByPowerOfTen(Extended::fromBits(start), scale).bits(), expected);
 }
 
 QTEST_APPLESS_MAIN(TestPow10Table)
