@@ -21,6 +21,8 @@ namespace {
 
 // The C library's nearest long double to 30.126 is the core's rate, bit for bit.
 constexpr long double clibRate = 30.126L;
+// The core's rate, built once as a caller keeps it.
+const Extended coreRate = fixedRate();
 // Large enough for any amount of the set at 2 decimals.
 constexpr std::size_t clibBufferSize = 64;
 // The separator the C locale gives; the display turns it into ",".
@@ -33,51 +35,48 @@ std::size_t nextIndex(std::size_t& index, std::size_t count)
     return current;
 }
 
-void coreCrownsToEurosBenchmark(benchmark::State& state)
+// The conversions measured, each of one amount text in point form to the
+// text shown: the core's parse, conversion and display, and the C library's
+// strtold, one operation by the rate and snprintf.
+std::string coreToEuros(const std::string& pointForm)
 {
-    const auto& amounts = typedAmountsInPointForm();
-    const Extended rate = fixedRate();
-    std::size_t index = 0;
-    for (auto _ : state) {
-        const ParseResult parsed = parseAmount(amounts[nextIndex(index, amounts.size())]);
-        std::string text = displayAmount(toEuro(parsed.value, rate), Precision::Two, pointSeparator, euroSuffix);
-        benchmark::DoNotOptimize(text);
-    }
+    return displayAmount(toEuro(parseAmount(pointForm).value, coreRate), Precision::Two, pointSeparator,
+                         euroSuffix);
 }
 
-void coreEurosToCrownsBenchmark(benchmark::State& state)
+std::string coreToCrowns(const std::string& pointForm)
 {
-    const auto& amounts = typedAmountsInPointForm();
-    const Extended rate = fixedRate();
-    std::size_t index = 0;
-    for (auto _ : state) {
-        const ParseResult parsed = parseAmount(amounts[nextIndex(index, amounts.size())]);
-        std::string text =
-            displayAmount(*toCrowns(parsed.value, rate), Precision::Two, pointSeparator, crownSuffix);
-        benchmark::DoNotOptimize(text);
-    }
+    return displayAmount(*toCrowns(parseAmount(pointForm).value, coreRate), Precision::Two, pointSeparator,
+                         crownSuffix);
 }
 
-void clibCrownsToEurosBenchmark(benchmark::State& state)
-{
-    const auto& amounts = typedAmountsInPointForm();
-    std::size_t index = 0;
+struct ClibText {
     char text[clibBufferSize];
-    for (auto _ : state) {
-        const long double crowns = std::strtold(amounts[nextIndex(index, amounts.size())].c_str(), nullptr);
-        std::snprintf(text, sizeof text, "%.2Lf", crowns / clibRate);
-        benchmark::DoNotOptimize(text);
-    }
+};
+
+ClibText clibToEuros(const std::string& pointForm)
+{
+    ClibText result;
+    std::snprintf(result.text, sizeof result.text, "%.2Lf", std::strtold(pointForm.c_str(), nullptr) / clibRate);
+    return result;
 }
 
-void clibEurosToCrownsBenchmark(benchmark::State& state)
+ClibText clibToCrowns(const std::string& pointForm)
+{
+    ClibText result;
+    std::snprintf(result.text, sizeof result.text, "%.2Lf", std::strtold(pointForm.c_str(), nullptr) * clibRate);
+    return result;
+}
+
+// One body for every conversion: the conversion is a template argument, so
+// it is called directly, as it would be written in place.
+template <auto convert>
+void conversionBenchmark(benchmark::State& state)
 {
     const auto& amounts = typedAmountsInPointForm();
     std::size_t index = 0;
-    char text[clibBufferSize];
     for (auto _ : state) {
-        const long double euros = std::strtold(amounts[nextIndex(index, amounts.size())].c_str(), nullptr);
-        std::snprintf(text, sizeof text, "%.2Lf", euros * clibRate);
+        auto text = convert(amounts[nextIndex(index, amounts.size())]);
         benchmark::DoNotOptimize(text);
     }
 }
@@ -120,19 +119,13 @@ void keystrokeChainBenchmark(benchmark::State& state)
     }
 }
 
-std::string bareConversion(const std::string& pointForm)
-{
-    return displayAmount(toEuro(parseAmount(pointForm).value, fixedRate()), Precision::Two, pointSeparator,
-                         euroSuffix);
-}
-
 }  // namespace
 
 void registerConversionBenchmarks(int repetitions)
 {
     const std::pair<std::string_view, void (*)(benchmark::State&)> benchmarks[] = {
-        {coreCrownsToEuros, coreCrownsToEurosBenchmark}, {clibCrownsToEuros, clibCrownsToEurosBenchmark},
-        {coreEurosToCrowns, coreEurosToCrownsBenchmark}, {clibEurosToCrowns, clibEurosToCrownsBenchmark},
+        {coreCrownsToEuros, conversionBenchmark<coreToEuros>}, {clibCrownsToEuros, conversionBenchmark<clibToEuros>},
+        {coreEurosToCrowns, conversionBenchmark<coreToCrowns>}, {clibEurosToCrowns, conversionBenchmark<clibToCrowns>},
         {keystrokeChain, keystrokeChainBenchmark},
     };
     for (const auto& [name, function] : benchmarks) {
@@ -150,7 +143,7 @@ bool keystrokeChainGivesBareConversion()
     MemoryWindow window;
     for (std::size_t i = 0; i < typing.size(); ++i) {
         typing.typeLastDigit(window, i);
-        if (window.edtEURO.textRef() != bareConversion(pointForms[i]))
+        if (window.edtEURO.textRef() != coreToEuros(pointForms[i]))
             return false;
     }
     return true;
