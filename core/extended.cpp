@@ -4,8 +4,6 @@
 // on the processor's format and in software.
 #include "extended.h"
 
-#include <cassert>
-
 namespace brevina {
 
 Extended Extended::fromBits(ExtendedBits bits) { return Extended(extended_backend::fromBits(bits)); }
@@ -18,19 +16,6 @@ bool Extended::isZero() const
     return b.biasedExponent == 0 && b.significand == 0;
 }
 
-bool Extended::isDenormal() const
-{
-    const ExtendedBits b = bits();
-    return b.biasedExponent == 0 && b.significand != 0;
-}
-
 bool Extended::isNegative() const { return bits().negative; }
-
-int Extended::binaryExponent() const
-{
-    const ExtendedBits b = bits();
-    assert(b.biasedExponent != 0 && isFinite());
-    return b.biasedExponent - extendedExponentBias;
-}
 
 }  // namespace brevina

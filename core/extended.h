@@ -37,11 +37,8 @@ public:
     ExtendedBits bits() const;
 
     bool isZero() const;       // +0 or -0
-    bool isDenormal() const;   // nonzero with biased exponent 0
     bool isFinite() const { return extended_backend::isFinite(value_); }  // neither an infinity nor a NaN
     bool isNegative() const;   // the sign bit, so true for -0
-    // Unbiased binary exponent of a normal value: |x| lies in [2^e, 2^(e+1)).
-    int binaryExponent() const;
 
     // Flips the sign bit only.
     Extended negated() const { return Extended(extended_backend::negate(value_)); }

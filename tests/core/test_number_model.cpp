@@ -34,8 +34,6 @@ private slots:
     void bitsRoundTrip();
     void classification_data();
     void classification();
-    void binaryExponent_data();
-    void binaryExponent();
     void fromIntegerIsExact_data();
     void fromIntegerIsExact();
     void roundedToIntegerTiesToEven_data();
@@ -72,51 +70,29 @@ void TestNumberModel::classification_data()
 {
     QTest::addColumn<ExtendedBits>("bits");
     QTest::addColumn<bool>("isZero");
-    QTest::addColumn<bool>("isDenormal");
     QTest::addColumn<bool>("isFinite");
     QTest::addColumn<bool>("isNegative");
-    QTest::newRow("+0") << ExtendedBits{} << true << false << true << false;
-    QTest::newRow("-0 is zero and negative") << ExtendedBits{true, 0, 0} << true << false << true << true;
-    QTest::newRow("-1") << normal(true, 0, integerBit) << false << false << true << true;
-    QTest::newRow("smallest denormal") << ExtendedBits{false, 0, 1} << false << true << true << false;
-    QTest::newRow("smallest normal") << ExtendedBits{false, 1, integerBit} << false << false << true << false;
-    QTest::newRow("largest finite") << ExtendedBits{false, 0x7FFE, ~0ULL} << false << false << true << false;
-    QTest::newRow("+infinity") << ExtendedBits{false, infinityExponent, integerBit} << false << false << false
-                               << false;
+    QTest::newRow("+0") << ExtendedBits{} << true << true << false;
+    QTest::newRow("-0 is zero and negative") << ExtendedBits{true, 0, 0} << true << true << true;
+    QTest::newRow("-1") << normal(true, 0, integerBit) << false << true << true;
+    QTest::newRow("smallest denormal") << ExtendedBits{false, 0, 1} << false << true << false;
+    QTest::newRow("smallest normal") << ExtendedBits{false, 1, integerBit} << false << true << false;
+    QTest::newRow("largest finite") << ExtendedBits{false, 0x7FFE, ~0ULL} << false << true << false;
+    QTest::newRow("+infinity") << ExtendedBits{false, infinityExponent, integerBit} << false << false << false;
     QTest::newRow("quiet NaN") << ExtendedBits{false, infinityExponent, 0xC000000000000000ULL} << false << false
-                               << false << false;
+                               << false;
 }
 
 void TestNumberModel::classification()
 {
     QFETCH(ExtendedBits, bits);
     QFETCH(bool, isZero);
-    QFETCH(bool, isDenormal);
     QFETCH(bool, isFinite);
     QFETCH(bool, isNegative);
     const Extended x = value(bits);
     QCOMPARE(x.isZero(), isZero);
-    QCOMPARE(x.isDenormal(), isDenormal);
     QCOMPARE(x.isFinite(), isFinite);
     QCOMPARE(x.isNegative(), isNegative);
-}
-
-void TestNumberModel::binaryExponent_data()
-{
-    QTest::addColumn<ExtendedBits>("bits");
-    QTest::addColumn<int>("exponent");
-    QTest::newRow("1") << normal(false, 0, integerBit) << 0;
-    QTest::newRow("-0.75 in [2^-1, 2^0)") << normal(true, -1, 0xC000000000000000ULL) << -1;
-    QTest::newRow("rate in [16, 32)") << ExtendedBits{false, 0x4003, 0xF1020C49BA5E353FULL} << 4;
-    QTest::newRow("smallest normal") << ExtendedBits{false, 1, integerBit} << -16382;
-    QTest::newRow("largest finite") << ExtendedBits{false, 0x7FFE, ~0ULL} << 16383;
-}
-
-void TestNumberModel::binaryExponent()
-{
-    QFETCH(ExtendedBits, bits);
-    QFETCH(int, exponent);
-    QCOMPARE(value(bits).binaryExponent(), exponent);
 }
 
 void TestNumberModel::fromIntegerIsExact_data()
