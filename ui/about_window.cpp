@@ -8,10 +8,9 @@
 
 #include <utility>
 
-#include "hint_style.h"
 #include "screen_placement.h"
-#include "screen_reader.h"
 #include "skin_picture.h"
+#include "window_keys.h"
 
 namespace {
 
@@ -62,7 +61,8 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     setPalette(buttonFace);
     setAutoFillBackground(true);
 
-    setHints();
+    setHints(hintTable());
+    bindKeys();
     connect(Image1, &PictureControl::clicked, this, &TfrmAbout::Image1Click);
     connect(Image2, &PictureControl::clicked, this, &TfrmAbout::Image2Click);
 }
@@ -71,21 +71,31 @@ void TfrmAbout::setMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
 
 void TfrmAbout::setUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
 
-void TfrmAbout::setHints()
+QList<ControlHint> TfrmAbout::hintTable() const
 {
-    setHint(Image1, QStringLiteral("Zavrieť"));
-    setHint(Image2, downloadPageAddress());
-    screenReader::describe(Image1, QStringLiteral("Zavrieť"),
-                           QStringLiteral("Informácie o programe. Kliknutím sa okno zavrie."));
-    screenReader::describe(
-        Image2, downloadPageAddress(),
-        QStringLiteral("Otvorí stránku na stiahnutie v prehliadači a zavrie okno."));
+    return {
+        {Image1, QStringLiteral("Zavrieť"),
+         QStringLiteral("Informácie o programe. Kliknutím sa okno zavrie.")},
+        {Image2, downloadPageAddress(),
+         QStringLiteral("Otvorí stránku na stiahnutie v prehliadači a zavrie okno.")},
+    };
+}
+
+void TfrmAbout::bindKeys()
+{
+    windowKeys::bind(this, windowKeys::hideAbout(), Qt::WindowShortcut,
+                     [this] { hideAndReturnToMainWindow(); });
+    windowKeys::bind(this, windowKeys::closeWindow(), Qt::WindowShortcut, [this] { close(); });
 }
 
 void TfrmAbout::Show()
 {
     if (!isVisible())
         followMainWindowScreen();
+    // Minimised by the window manager, the window is still visible to Qt,
+    // and neither showing nor raising it brings it back.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "control_hints.h"
 #include "picture_control.h"
 #include "url_opener.h"
 
@@ -46,7 +47,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void setHints();
+    QList<ControlHint> hintTable() const;
+    void bindKeys();
     void hideAndReturnToMainWindow();
     void followMainWindowScreen();
 
