@@ -97,6 +97,12 @@ void TfrmAbout::Show()
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
+    if (followed_) {
+        if (windowHandle()->isExposed())
+            placeFrameOnFollowedScreen();
+        else
+            windowHandle()->installEventFilter(this);
+    }
     raise();
     activateWindow();
 }
@@ -128,8 +134,11 @@ void TfrmAbout::hideAndReturnToMainWindow()
 
 // Shown from hidden while the main window is on another screen, the window
 // comes to that screen at the same place relative to the screen's corner.
+// The frame is placed where the window manager's frame is already known;
+// before the window is mapped, Qt reads its frame as none at all.
 void TfrmAbout::followMainWindowScreen()
 {
+    followed_.reset();
     if (!mainWindow_)
         return;
     QScreen* target = mainWindow_->screen();
@@ -138,10 +147,34 @@ void TfrmAbout::followMainWindowScreen()
         current = screen();
     if (target == nullptr || current == nullptr || target == current)
         return;
-    // Before the first show Qt knows no frame; the window system's frame
-    // margins are known once the window exists.
-    winId();
-    const QSize frameSize = size().grownBy(windowHandle()->frameMargins());
-    move(positionOnOtherScreen(QRect(pos(), frameSize), current->geometry(),
+    const QPoint sameOffset = target->geometry().topLeft() + (pos() - current->geometry().topLeft());
+    followed_ = FollowedScreen{sameOffset, target->geometry()};
+    move(positionOnOtherScreen(QRect(sameOffset, frameGeometry().size()), target->geometry(),
                                target->geometry()));
+}
+
+bool TfrmAbout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose
+        && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        if (followed_)
+            placeFrameOnFollowedScreen();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Once mapped, the window manager's frame is known: the frame goes where it
+// belongs, if it is not there already.
+void TfrmAbout::placeFrameOnFollowedScreen()
+{
+    const FollowedScreen followed = *std::exchange(followed_, std::nullopt);
+    const QRect frame = windowHandle()->frameGeometry();
+    const QPoint corner = positionOnOtherScreen(QRect(followed.frameCorner, frame.size()),
+                                                followed.screen, followed.screen);
+    if (corner == frame.topLeft())
+        return;
+    // The client area's place, which the window manager keeps as it is.
+    const QMargins margins = windowHandle()->frameMargins();
+    windowHandle()->setPosition(corner + QPoint(margins.left(), margins.top()));
 }
