@@ -66,7 +66,10 @@ void saveScreenshot()
     if (QTest::currentDataTag() != nullptr)
         name += u'-' + QString::fromLatin1(QTest::currentDataTag());
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
-    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name + QStringLiteral(".png"));
+    const QRect display = QGuiApplication::primaryScreen()->virtualGeometry();
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0, display.x(), display.y(), display.width(), display.height())
+        .save(folder + u'/' + name + QStringLiteral(".png"));
 }
 
 // Runs the application's event loop while `action` runs in it; the loop's
