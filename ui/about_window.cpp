@@ -134,8 +134,9 @@ void TfrmAbout::hideAndReturnToMainWindow()
 
 // Shown from hidden while the main window is on another screen, the window
 // comes to that screen at the same place relative to the screen's corner.
-// The frame is placed where the window manager's frame is already known;
-// before the window is mapped, Qt reads its frame as none at all.
+// It is placed with the frame as Qt knows it now; a window that has never
+// been mapped reads as having none, so once the window manager has framed
+// the mapped window, the place is set again with the real frame.
 void TfrmAbout::followMainWindowScreen()
 {
     followed_.reset();
@@ -147,7 +148,8 @@ void TfrmAbout::followMainWindowScreen()
         current = screen();
     if (target == nullptr || current == nullptr || target == current)
         return;
-    const QPoint sameOffset = target->geometry().topLeft() + (pos() - current->geometry().topLeft());
+    const QPoint sameOffset =
+        target->geometry().topLeft() + (pos() - current->geometry().topLeft());
     followed_ = FollowedScreen{sameOffset, target->geometry()};
     move(positionOnOtherScreen(QRect(sameOffset, frameGeometry().size()), target->geometry(),
                                target->geometry()));

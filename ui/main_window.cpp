@@ -18,7 +18,6 @@
 #include "decimal_separator.h"
 #include "hint_style.h"
 #include "overflow_message.h"
-#include "screen_reader.h"
 #include "skin_picture.h"
 #include "window_keys.h"
 
@@ -82,7 +81,8 @@ bool isWayland() { return QGuiApplication::platformName().startsWith(QLatin1Stri
 // The precision as a screen reader says it, as in the rounding menu.
 QString precisionSentence(brevina::Precision precision)
 {
-    return QStringLiteral(" Zaokrúhľuje sa na %1 desatinné miesta.").arg(brevina::decimalsOf(precision));
+    return QStringLiteral(" Zaokrúhľuje sa na %1 desatinné miesta.")
+        .arg(brevina::decimalsOf(precision));
 }
 
 }  // namespace
@@ -196,7 +196,8 @@ void TfrmMain::bindKeys()
         item->setShortcut(key);
         addAction(item);
     }
-    bind(this, openRoundingMenu(), Qt::WindowShortcut, [this] { openRoundingMenuFromKeyboard(); });
+    bind(this, openRoundingMenu(), Qt::WindowShortcut,
+         [this] { openRoundingMenuFromKeyboard(); });
     bind(this, showAbout(), Qt::ApplicationShortcut, [this] { imgAboutClick(); });
     bind(this, minimize(), Qt::ApplicationShortcut, [this] { imgMinimalizeClick(); });
     bind(this, quit(), Qt::ApplicationShortcut, [this] { imgCloseClick(); });
@@ -208,7 +209,8 @@ QList<ControlHint> TfrmMain::hintTable() const
 {
     const QString precision = precisionSentence(conversion_.RoundFormat);
     return {
-        {imgBanner, homePageAddress(), QStringLiteral("Otvorí domovskú stránku v prehliadači.")},
+        {imgBanner, homePageAddress(),
+         QStringLiteral("Otvorí domovskú stránku v prehliadači.")},
         {imgClose, QStringLiteral("Zavrieť"), QStringLiteral("Ukončí program.")},
         {imgMinimalize, QStringLiteral("Minimalizovať"),
          QStringLiteral("Minimalizuje okná programu.")},

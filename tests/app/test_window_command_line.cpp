@@ -145,7 +145,8 @@ void TestWindowCommandLine::programAnswers_data()
     QTest::newRow("no display at all")
         << QStringList{} << QStringList{} << 1 << "" << "brevina: no display available";
     QTest::newRow("X display without a server")
-        << QStringList{} << QStringList{"DISPLAY=:79"} << 1 << "" << "brevina: no display available";
+        << QStringList{} << QStringList{"DISPLAY=:79"} << 1 << ""
+        << "brevina: no display available";
     QTest::newRow("window system chosen that cannot start")
         << QStringList{} << QStringList{"QT_QPA_PLATFORM=xcb"} << 1 << ""
         << "brevina: no display available";

@@ -208,7 +208,8 @@ void TestWindowManager::aboutFollowsTheMainWindowWithItsFrame()
                                           : frame.top() == expected.y();
         return framed && left && top && rightScreen.contains(frame);
     };
-    QTRY_VERIFY2(placed(), qPrintable(QDebug::toString(windows.about.windowHandle()->frameGeometry())));
+    QTRY_VERIFY2(placed(),
+                 qPrintable(QDebug::toString(windows.about.windowHandle()->frameGeometry())));
     saveScreenshot();
 }
 
