@@ -3,7 +3,6 @@
 // readers, and a shown hint going at a key or a click.
 #include <QActionGroup>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QToolTip>
 
 #include <memory>
@@ -35,19 +34,6 @@ struct KeyboardWindows {
         processQueuedEvents();
     }
 };
-
-// Runs the application's event loop while `action` runs in it; the loop's
-// exit code, or -1 when the action did not end the loop.
-int exitCodeOf(const std::function<void()>& action)
-{
-    QTimer::singleShot(0, action);
-    constexpr int notEndedCode = -1;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(notEndedCode); });
-    guard.start(5000);
-    return QApplication::exec();
-}
 
 }  // namespace
 
@@ -177,7 +163,7 @@ void TestKeyboard::quitKeys()
         QVERIFY(QTest::qWaitForWindowActive(&windows.about));
     }
 
-    QCOMPARE(exitCodeOf([&windows, key] { windows.press(key); }), 0);
+    QCOMPARE(exitCodeOfLoopRunning([&windows, key] { windows.press(key); }), 0);
 }
 
 void TestKeyboard::fieldsKeepTheirOwnKeys_data()

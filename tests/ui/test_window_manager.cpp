@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QTimer>
 
 #include <memory>
 
@@ -70,19 +69,6 @@ void saveScreenshot()
     QGuiApplication::primaryScreen()
         ->grabWindow(0, display.x(), display.y(), display.width(), display.height())
         .save(folder + u'/' + name + QStringLiteral(".png"));
-}
-
-// Runs the application's event loop while `action` runs in it; the loop's
-// exit code, or -1 when the action did not end the loop.
-int exitCodeOf(const std::function<void()>& action)
-{
-    QTimer::singleShot(0, action);
-    constexpr int notEndedCode = -1;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(notEndedCode); });
-    guard.start(10000);
-    return QApplication::exec();
 }
 
 QList<std::pair<QObject*, QString>> heardDescriptions;
@@ -248,7 +234,7 @@ void TestWindowManager::quitKeys()
     QVERIFY(windows.showAbout());
     QVERIFY(windows.activateMain());
 
-    QCOMPARE(exitCodeOf([&keys] { QVERIFY(pressOnXServer(keys.constData())); }), 0);
+    QCOMPARE(exitCodeOfLoopRunning([&keys] { QVERIFY(pressOnXServer(keys.constData())); }), 0);
 }
 
 // A screen reader hears the new precision as the focused field's new
