@@ -10,10 +10,13 @@ BARE_BUILD_DIR ?= build-bare
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-# What the build, the tests and the tools need from Debian.
+# What the build, the tests and the tools need from Debian. The windows'
+# tests under a real window manager (test_window_manager) need openbox,
+# xdotool, xrandr and a D-Bus session with the accessibility bus.
 PACKAGES := cmake ninja-build g++ make python3 pkg-config \
             qt6-base-dev qt6-translations-l10n libbenchmark-dev \
-            xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev dpkg-dev libxcb1-dev
+            xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev dpkg-dev libxcb1-dev \
+            openbox xdotool x11-xserver-utils dbus-daemon dbus-bin at-spi2-core
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -1,5 +1,6 @@
-// The program entry: the application object, the two windows in their fixed
-// order, and the event loop until the close button ends it.
+// The program entry: the command line, the application object, the two
+// windows in their fixed order, and the event loop until the close button
+// ends it.
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -7,7 +8,12 @@
 #include <QPixmap>
 #include <QTranslator>
 
+#include <optional>
+#include <span>
+
 #include "about_window.h"
+#include "answer_before_windows.h"
+#include "display_check.h"
 #include "main_window.h"
 
 namespace {
@@ -35,12 +41,20 @@ QIcon programIcon()
 
 int main(int argc, char* argv[])
 {
+    const std::span<const char* const> arguments(argv + 1, static_cast<std::size_t>(argc - 1));
+    if (const std::optional<int> status = answerBeforeWindows(arguments))
+        return *status;
+
     // The windows are laid out in whole pixels: a screen at 150 % is drawn
     // at twice the size (with the double-size skin) rather than at a
     // fraction that would blur every line of the skin.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // Until the window system has started, a failure to reach it ends the
+    // program with one line instead of Qt's abort.
+    std::optional<WindowSystemStartGuard> startGuard(std::in_place);
     QApplication application(argc, argv);
+    startGuard.reset();
     // The name is also what the taskbar and the task switcher show. It is not
     // set as a separate display name, which Qt would append to every window
     // title, the about window's "O programe..." included.

@@ -8,10 +8,9 @@
 
 #include <utility>
 
-#include "hint_style.h"
 #include "screen_placement.h"
-#include "screen_reader.h"
 #include "skin_picture.h"
+#include "window_keys.h"
 
 namespace {
 
@@ -62,7 +61,8 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     setPalette(buttonFace);
     setAutoFillBackground(true);
 
-    setHints();
+    setHints(hintTable());
+    bindKeys();
     connect(Image1, &PictureControl::clicked, this, &TfrmAbout::Image1Click);
     connect(Image2, &PictureControl::clicked, this, &TfrmAbout::Image2Click);
 }
@@ -71,22 +71,38 @@ void TfrmAbout::setMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
 
 void TfrmAbout::setUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
 
-void TfrmAbout::setHints()
+QList<ControlHint> TfrmAbout::hintTable() const
 {
-    setHint(Image1, QStringLiteral("Zavrieť"));
-    setHint(Image2, downloadPageAddress());
-    screenReader::describe(Image1, QStringLiteral("Zavrieť"),
-                           QStringLiteral("Informácie o programe. Kliknutím sa okno zavrie."));
-    screenReader::describe(
-        Image2, downloadPageAddress(),
-        QStringLiteral("Otvorí stránku na stiahnutie v prehliadači a zavrie okno."));
+    return {
+        {Image1, QStringLiteral("Zavrieť"),
+         QStringLiteral("Informácie o programe. Kliknutím sa okno zavrie.")},
+        {Image2, downloadPageAddress(),
+         QStringLiteral("Otvorí stránku na stiahnutie v prehliadači a zavrie okno.")},
+    };
+}
+
+void TfrmAbout::bindKeys()
+{
+    windowKeys::bind(this, windowKeys::hideAbout(), Qt::WindowShortcut,
+                     [this] { hideAndReturnToMainWindow(); });
+    windowKeys::bind(this, windowKeys::closeWindow(), Qt::WindowShortcut, [this] { close(); });
 }
 
 void TfrmAbout::Show()
 {
     if (!isVisible())
         followMainWindowScreen();
+    // Minimised by the window manager, the window is still visible to Qt,
+    // and neither showing nor raising it brings it back.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
+    if (followed_) {
+        if (windowHandle()->isExposed())
+            placeFrameOnFollowedScreen();
+        else
+            windowHandle()->installEventFilter(this);
+    }
     raise();
     activateWindow();
 }
@@ -118,8 +134,12 @@ void TfrmAbout::hideAndReturnToMainWindow()
 
 // Shown from hidden while the main window is on another screen, the window
 // comes to that screen at the same place relative to the screen's corner.
+// It is placed with the frame as Qt knows it now; a window that has never
+// been mapped reads as having none, so once the window manager has framed
+// the mapped window, the place is set again with the real frame.
 void TfrmAbout::followMainWindowScreen()
 {
+    followed_.reset();
     if (!mainWindow_)
         return;
     QScreen* target = mainWindow_->screen();
@@ -128,10 +148,35 @@ void TfrmAbout::followMainWindowScreen()
         current = screen();
     if (target == nullptr || current == nullptr || target == current)
         return;
-    // Before the first show Qt knows no frame; the window system's frame
-    // margins are known once the window exists.
-    winId();
-    const QSize frameSize = size().grownBy(windowHandle()->frameMargins());
-    move(positionOnOtherScreen(QRect(pos(), frameSize), current->geometry(),
+    const QPoint sameOffset =
+        target->geometry().topLeft() + (pos() - current->geometry().topLeft());
+    followed_ = FollowedScreen{sameOffset, target->geometry()};
+    move(positionOnOtherScreen(QRect(sameOffset, frameGeometry().size()), target->geometry(),
                                target->geometry()));
+}
+
+bool TfrmAbout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose
+        && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        if (followed_)
+            placeFrameOnFollowedScreen();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Once mapped, the window manager's frame is known: the frame goes where it
+// belongs, if it is not there already.
+void TfrmAbout::placeFrameOnFollowedScreen()
+{
+    const FollowedScreen followed = *std::exchange(followed_, std::nullopt);
+    const QRect frame = windowHandle()->frameGeometry();
+    const QPoint corner = positionOnOtherScreen(QRect(followed.frameCorner, frame.size()),
+                                                followed.screen, followed.screen);
+    if (corner == frame.topLeft())
+        return;
+    // The client area's place, which the window manager keeps as it is.
+    const QMargins margins = windowHandle()->frameMargins();
+    windowHandle()->setPosition(corner + QPoint(margins.left(), margins.top()));
 }

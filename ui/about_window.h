@@ -7,8 +7,12 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
+#include <optional>
+
+#include "control_hints.h"
 #include "picture_control.h"
 #include "url_opener.h"
 
@@ -44,11 +48,26 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Watches its own window system window for the moment it is mapped.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void setHints();
+    QList<ControlHint> hintTable() const;
+    void bindKeys();
     void hideAndReturnToMainWindow();
     void followMainWindowScreen();
+    void placeFrameOnFollowedScreen();
+
+    // Where the window goes when it follows the main window to another
+    // screen: its frame's top-left corner at the same offset from that
+    // screen's corner, pulled back inside the screen. The frame is known
+    // only once the window manager has framed the mapped window, so the
+    // place is set again then.
+    struct FollowedScreen {
+        QPoint frameCorner;
+        QRect screen;
+    };
+    std::optional<FollowedScreen> followed_;
 
     QPointer<QWidget> mainWindow_;
     UrlOpener openUrl_;

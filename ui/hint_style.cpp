@@ -1,8 +1,31 @@
 #include "hint_style.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
+#include <QToolTip>
 #include <QWidget>
+
+namespace {
+
+// Qt hides a hint at any click, but on Linux not at a key. A key that is a
+// shortcut reaches no widget as a key press, only as the shortcut override
+// that comes before every key.
+class HintKeyDismisser : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && QToolTip::isVisible())
+            QToolTip::hideText();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
 
 int HintStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                          QStyleHintReturn* returnData) const
@@ -25,6 +48,7 @@ void setHint(QWidget* control, const QString& hint)
     if (!style) {
         style = new HintStyle;
         style->setParent(qApp);
+        qApp->installEventFilter(new HintKeyDismisser(style));
     }
     control->setStyle(style);
     control->setToolTip(hint);

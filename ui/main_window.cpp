@@ -1,11 +1,15 @@
 #include "main_window.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QRect>
 #include <QWindow>
 
+#include <cstdlib>
 #include <utility>
 
 #include "about_window.h"
@@ -14,8 +18,8 @@
 #include "decimal_separator.h"
 #include "hint_style.h"
 #include "overflow_message.h"
-#include "screen_reader.h"
 #include "skin_picture.h"
+#include "window_keys.h"
 
 namespace {
 
@@ -74,6 +78,13 @@ AmountLineEdit* createField(QWidget* window, const QString& initialText, QRect g
 
 bool isWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
+// The precision as a screen reader says it, as in the rounding menu.
+QString precisionSentence(brevina::Precision precision)
+{
+    return QStringLiteral(" Zaokrúhľuje sa na %1 desatinné miesta.")
+        .arg(brevina::decimalsOf(precision));
+}
+
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent)
@@ -104,8 +115,9 @@ TfrmMain::TfrmMain(QWidget* parent)
     bindTitleStrip();
     bindButtons();
     bindRoundingMenu();
-    setHints();
+    bindKeys();
     conversion_.FormCreate();
+    setHints(hintTable());
     readDecimalSeparator();
 
     // The first typed character replaces the placeholder.
@@ -172,39 +184,54 @@ void TfrmMain::bindRoundingMenu()
             Qt::QueuedConnection);
 }
 
-// The title strip and the input panel have no hint.
-void TfrmMain::setHints()
+// The Ctrl+2, Ctrl+3 and Ctrl+4 keys are the menu items' own, so that they
+// run the same handlers; the window carries them while the menu is closed.
+void TfrmMain::bindKeys()
 {
-    setHint(imgBanner, homePageAddress());
-    setHint(imgClose, QStringLiteral("Zavrieť"));
-    setHint(imgMinimalize, QStringLiteral("Minimalizovať"));
-    setHint(imgAbout, QStringLiteral("O programe..."));
-    setHint(imgOptions, QStringLiteral("Zaokrúhliť na..."));
-    setHint(edtSK, QStringLiteral("Sk"));
-    setHint(edtEURO, QStringLiteral("Euro"));
-    describeForScreenReaders();
+    using namespace windowKeys;
+    const std::pair<QAction*, QKeySequence> roundingKeys[] = {
+        {PopupMenu1->Round2, roundTo2()}, {PopupMenu1->Round3, roundTo3()},
+        {PopupMenu1->Round4, roundTo4()}};
+    for (const auto& [item, key] : roundingKeys) {
+        item->setShortcut(key);
+        addAction(item);
+    }
+    bind(this, openRoundingMenu(), Qt::WindowShortcut,
+         [this] { openRoundingMenuFromKeyboard(); });
+    bind(this, showAbout(), Qt::ApplicationShortcut, [this] { imgAboutClick(); });
+    bind(this, minimize(), Qt::ApplicationShortcut, [this] { imgMinimalizeClick(); });
+    bind(this, quit(), Qt::ApplicationShortcut, [this] { imgCloseClick(); });
+    bind(this, closeWindow(), Qt::WindowShortcut, [this] { imgCloseClick(); });
 }
 
-// The same hints, read out with a word on what each control does.
-void TfrmMain::describeForScreenReaders()
+// The title strip and the input panel have no hint.
+QList<ControlHint> TfrmMain::hintTable() const
 {
-    using screenReader::describe;
-    describe(imgBanner, homePageAddress(),
-             QStringLiteral("Otvorí domovskú stránku v prehliadači."));
-    describe(imgClose, QStringLiteral("Zavrieť"), QStringLiteral("Ukončí program."));
-    describe(imgMinimalize, QStringLiteral("Minimalizovať"),
-             QStringLiteral("Minimalizuje okná programu."));
-    describe(imgAbout, QStringLiteral("O programe..."),
-             QStringLiteral("Zobrazí okno s informáciami o programe."));
-    describe(imgOptions, QStringLiteral("Zaokrúhliť na..."),
-             QStringLiteral("Otvorí ponuku na výber počtu desatinných miest."));
-    describe(edtSK, QStringLiteral("Sk"),
-             QStringLiteral("Suma v slovenských korunách, prepočíta sa na eurá."));
-    describe(edtEURO, QStringLiteral("Euro"),
-             QStringLiteral("Suma v eurách, prepočíta sa na slovenské koruny."));
+    const QString precision = precisionSentence(conversion_.RoundFormat);
+    return {
+        {imgBanner, homePageAddress(),
+         QStringLiteral("Otvorí domovskú stránku v prehliadači.")},
+        {imgClose, QStringLiteral("Zavrieť"), QStringLiteral("Ukončí program.")},
+        {imgMinimalize, QStringLiteral("Minimalizovať"),
+         QStringLiteral("Minimalizuje okná programu.")},
+        {imgAbout, QStringLiteral("O programe..."),
+         QStringLiteral("Zobrazí okno s informáciami o programe.")},
+        {imgOptions, QStringLiteral("Zaokrúhliť na..."),
+         QStringLiteral("Otvorí ponuku na výber počtu desatinných miest.") + precision},
+        {edtSK, QStringLiteral("Sk"),
+         QStringLiteral("Suma v slovenských korunách, prepočíta sa na eurá.") + precision},
+        {edtEURO, QStringLiteral("Euro"),
+         QStringLiteral("Suma v eurách, prepočíta sa na slovenské koruny.") + precision},
+    };
 }
 
 void TfrmMain::readDecimalSeparator() { conversion_.setDecimalSeparator(decimalSeparatorOf(locale())); }
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    imgCloseClick();
+}
 
 void TfrmMain::changeEvent(QEvent* event)
 {
@@ -251,8 +278,10 @@ void TfrmMain::imgTopMouseUp(QPoint, Qt::MouseButton button)
     }
 }
 
-// Ends the event loop; nothing is asked and nothing is saved.
-void TfrmMain::imgCloseClick() { QCoreApplication::quit(); }
+// Ends the event loop; nothing is asked and nothing is saved. Qt's quit()
+// would first close every window, and the about window refuses to close
+// (it only hides), which would stop the quit whenever it is asked first.
+void TfrmMain::imgCloseClick() { QCoreApplication::exit(EXIT_SUCCESS); }
 
 void TfrmMain::imgMinimalizeClick() { minimizer_->minimize(); }
 
@@ -273,10 +302,30 @@ void TfrmMain::imgOptionsContextMenu(QPoint position)
     PopupMenu1->popup(imgOptions->mapToGlobal(position));
 }
 
+void TfrmMain::openRoundingMenuFromKeyboard()
+{
+    imgOptionsClick();
+    PopupMenu1->setActiveAction(PopupMenu1->Round2->actionGroup()->checkedAction());
+}
+
 void TfrmMain::imgBannerClick() { openUrl_(homePageUrl()); }
 
-void TfrmMain::Round2Click() { conversion_.Round2Click(); }
+// A screen reader hears the new precision as the focused field's new
+// description.
+void TfrmMain::Round2Click()
+{
+    conversion_.Round2Click();
+    describeForScreenReaders(hintTable());
+}
 
-void TfrmMain::Round3Click() { conversion_.Round3Click(); }
+void TfrmMain::Round3Click()
+{
+    conversion_.Round3Click();
+    describeForScreenReaders(hintTable());
+}
 
-void TfrmMain::Round4Click() { conversion_.Round4Click(); }
+void TfrmMain::Round4Click()
+{
+    conversion_.Round4Click();
+    describeForScreenReaders(hintTable());
+}

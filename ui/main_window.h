@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "amount_line_edit.h"
+#include "control_hints.h"
 #include "paired_fields.h"
 #include "picture_control.h"
 #include "rounding_menu.h"
@@ -60,6 +61,9 @@ public:
     void imgAboutClick();
     void imgOptionsClick();
     void imgOptionsContextMenu(QPoint position);
+    // From the keyboard: the menu as the options button opens it, with the
+    // precision in force highlighted.
+    void openRoundingMenuFromKeyboard();
     void imgBannerClick();
     void Round2Click();
     void Round3Click();
@@ -67,14 +71,19 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // A close request from the window system (Alt+F4, the taskbar) ends the
+    // program like the close button.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void bindAmountFields();
     void bindTitleStrip();
     void bindButtons();
     void bindRoundingMenu();
-    void setHints();
-    void describeForScreenReaders();
+    void bindKeys();
+    // Each hinted control with its hint and its description; the amount
+    // fields' descriptions name the precision in force.
+    QList<ControlHint> hintTable() const;
     void readDecimalSeparator();
 
     brevina::PairedFields conversion_;

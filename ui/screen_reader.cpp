@@ -56,11 +56,14 @@ void installPictureInterfaceOnce()
 
 }  // namespace
 
+// Qt tells assistive technology of every write, so only changes are written.
 void describe(QWidget* control, const QString& name, const QString& description)
 {
     installPictureInterfaceOnce();
-    control->setAccessibleName(name);
-    control->setAccessibleDescription(description);
+    if (control->accessibleName() != name)
+        control->setAccessibleName(name);
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
 }
 
 }  // namespace screenReader

@@ -10,7 +10,9 @@ class QWidget;
 
 namespace screenReader {
 
-// Gives the control its accessible name (its hint) and description.
+// Gives the control its accessible name (its hint) and description; a screen
+// reader hears of each that changed, and reads out a new description of the
+// control that has the focus.
 void describe(QWidget* control, const QString& name, const QString& description);
 
 }  // namespace screenReader

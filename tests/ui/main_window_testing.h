@@ -7,7 +7,9 @@
 #include <QLocale>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 #include "main_window.h"
@@ -38,3 +40,18 @@ inline void chooseFromRoundingMenu(TfrmMain& window, Qt::Key accessKey)
 }
 
 inline QString fieldText(const AmountLineEdit* field) { return field->QLineEdit::text(); }
+
+// Runs the application's event loop while `action` runs in it: the loop's
+// exit code, or -1 when the action did not end the loop (Qt ends only a
+// running loop).
+inline int exitCodeOfLoopRunning(const std::function<void()>& action)
+{
+    QTimer::singleShot(0, action);
+    constexpr int notEndedCode = -1;
+    constexpr int patienceMilliseconds = 10000;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(notEndedCode); });
+    guard.start(patienceMilliseconds);
+    return QApplication::exec();
+}

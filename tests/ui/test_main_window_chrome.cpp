@@ -309,12 +309,15 @@ void TestMainWindowChrome::roundingMenuItems()
     const QStringList captions = {
         QStringLiteral("&Zaokrúhliť na:"), QStringLiteral("  &2 desatinné miesta"),
         QStringLiteral("  &3 desatinné miesta"), QStringLiteral("  &4 desatinné miesta")};
+    const QList<QKeySequence> keys = {QKeySequence(), QKeySequence(QStringLiteral("Ctrl+2")),
+                                      QKeySequence(QStringLiteral("Ctrl+3")),
+                                      QKeySequence(QStringLiteral("Ctrl+4"))};
     QCOMPARE(items.size(), captions.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
         QCOMPARE(items[i]->text(), captions[i]);
         QCOMPARE(items[i]->isEnabled(), i > 0);  // the heading is greyed
         QCOMPARE(items[i]->isChecked(), i == 1);
-        QVERIFY(items[i]->shortcut().isEmpty());
+        QCOMPARE(items[i]->shortcut(), keys[i]);
     }
 }
 
@@ -322,6 +325,7 @@ void TestMainWindowChrome::roundingMenuItems()
 void TestMainWindowChrome::roundingMenuOpensBelowOptionsButton()
 {
     auto window = shownMainWindow();
+    window->move(100, 190);  // room for the menu on the screen
     QTest::mouseClick(window->imgOptions, Qt::LeftButton, {}, QPoint(8, 8));
     QVERIFY(QTest::qWaitForWindowExposed(window->PopupMenu1));
     QCOMPARE(window->PopupMenu1->pos(), window->pos() + QPoint(98, 20));

@@ -1,0 +1,262 @@
+// The windows under a real window manager, where Qt's offscreen platform
+// cannot show what goes wrong: openbox on a virtual X display of two monitors
+// (with_window_manager.sh runs this test). The window manager frames the
+// about window, minimises it by itself, and takes Alt+F4; keys are pressed
+// on the X server as a user's keyboard presses them.
+#include <QAccessible>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <memory>
+
+#include "about_window.h"
+#include "main_window_testing.h"
+
+namespace {
+
+constexpr QRect leftScreen(0, 0, 1280, 1024);
+constexpr QRect rightScreen(1280, 0, 1024, 600);
+
+// The main window active with its about window, as the user has them.
+struct ManagedWindows {
+    std::unique_ptr<TfrmMain> main = shownMainWindow();
+    TfrmAbout about;
+
+    ManagedWindows() { main->setAboutWindow(&about); }
+
+    bool showAbout()
+    {
+        QTest::mouseClick(main->imgAbout, Qt::LeftButton, {}, QPoint(8, 8));
+        return QTest::qWaitForWindowActive(&about);
+    }
+
+    bool activateMain()
+    {
+        main->activateWindow();
+        return QTest::qWaitForWindowActive(main.get());
+    }
+};
+
+// xdotool, for what only the window system can do: press keys on the X
+// server (the window manager sees them first) or ask the window manager to
+// minimise a window.
+bool xdotool(const QStringList& arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+bool pressOnXServer(const char* keys)
+{
+    return xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
+                    QString::fromLatin1(keys)});
+}
+
+// The whole display as a picture in BREVINA_SCREENSHOT_DIR, when it is set,
+// to look at what the window manager made of the windows; named after the
+// test and its row.
+void saveScreenshot()
+{
+    const QString folder = qEnvironmentVariable("BREVINA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QTest::qWait(200);  // until openbox has drawn its frames
+    QString name = QString::fromLatin1(QTest::currentTestFunction());
+    if (QTest::currentDataTag() != nullptr)
+        name += u'-' + QString::fromLatin1(QTest::currentDataTag());
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+    const QRect display = QGuiApplication::primaryScreen()->virtualGeometry();
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0, display.x(), display.y(), display.width(), display.height())
+        .save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+QList<std::pair<QObject*, QString>> heardDescriptions;
+
+void hearDescriptions(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::DescriptionChanged && event->accessibleInterface() != nullptr)
+        heardDescriptions.append(
+            {event->object(), event->accessibleInterface()->text(QAccessible::Description)});
+}
+
+}  // namespace
+
+class TestWindowManager : public QObject {
+    Q_OBJECT
+
+public:
+public:
+    // Qt's bridge to assistive technology is on as when a screen reader
+    // runs, on the accessibility bus that with_window_manager.sh starts.
+    static void initMain() { qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"); }
+
+private slots:
+    void initTestCase();
+    void aboutComesBackAfterTheWindowManagerMinimisedIt_data();
+    void aboutComesBackAfterTheWindowManagerMinimisedIt();
+    void aboutFollowsTheMainWindowWithItsFrame_data();
+    void aboutFollowsTheMainWindowWithItsFrame();
+    void minimiseKeyTakesBothWindows();
+    void quitKeys_data();
+    void quitKeys();
+    void precisionToldToScreenReaders();
+};
+
+void TestWindowManager::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), 2);
+    QCOMPARE(screens[0]->geometry(), leftScreen);
+    QCOMPARE(screens[1]->geometry(), rightScreen);
+}
+
+void TestWindowManager::aboutComesBackAfterTheWindowManagerMinimisedIt_data()
+{
+    QTest::addColumn<bool>("byKey");
+
+    QTest::newRow("about button") << false;
+    QTest::newRow("F1") << true;
+}
+
+void TestWindowManager::aboutComesBackAfterTheWindowManagerMinimisedIt()
+{
+    QFETCH(bool, byKey);
+    ManagedWindows windows;
+    QVERIFY(windows.showAbout());
+    const QPoint shownAt = windows.about.frameGeometry().topLeft();
+
+    QVERIFY(xdotool({QStringLiteral("windowminimize"), QString::number(windows.about.winId())}));
+    QTRY_VERIFY(windows.about.isMinimized());
+    QVERIFY(windows.activateMain());
+    if (byKey)
+        QVERIFY(pressOnXServer("F1"));
+    else
+        QTest::mouseClick(windows.main->imgAbout, Qt::LeftButton, {}, QPoint(8, 8));
+
+    QTRY_VERIFY(!windows.about.isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(&windows.about));
+    QVERIFY(windows.about.windowHandle()->isExposed());
+    QCOMPARE(windows.about.frameGeometry().topLeft(), shownAt);
+    saveScreenshot();
+}
+
+void TestWindowManager::aboutFollowsTheMainWindowWithItsFrame_data()
+{
+    QTest::addColumn<bool>("shownBefore");  // shown once and hidden again, or never
+    QTest::addColumn<QPoint>("aboutAt");     // the frame's corner before
+    QTest::addColumn<QPoint>("expected");    // the frame's corner after; -1: flush with
+                                             // the screen's right or bottom edge
+
+    const QPoint sameOffset(1280 + 370, 47);
+    QTest::newRow("first show: same offset") << false << QPoint(370, 47) << sameOffset;
+    QTest::newRow("after a show: same offset") << true << QPoint(370, 47) << sameOffset;
+    // Framed, the window is taller than the 600 - 247 rows left below its
+    // designed place on the right screen.
+    QTest::newRow("first show: pulled back up") << false << QPoint(370, 247) << QPoint(1650, -1);
+    QTest::newRow("after a show: pulled back up") << true << QPoint(370, 247) << QPoint(1650, -1);
+    QTest::newRow("first show: pulled back into the corner")
+        << false << QPoint(900, 500) << QPoint(-1, -1);
+    QTest::newRow("after a show: pulled back into the corner")
+        << true << QPoint(900, 500) << QPoint(-1, -1);
+}
+
+// The frame, not only the client area, keeps the offset from the screen's
+// corner and stays on the screen, whether or not the window manager has
+// framed the window before.
+void TestWindowManager::aboutFollowsTheMainWindowWithItsFrame()
+{
+    QFETCH(bool, shownBefore);
+    QFETCH(QPoint, aboutAt);
+    QFETCH(QPoint, expected);
+    ManagedWindows windows;
+    windows.about.move(aboutAt);
+    if (shownBefore) {
+        QVERIFY(windows.showAbout());
+        QCOMPARE(windows.about.frameGeometry().topLeft(), aboutAt);
+        windows.about.Image1Click();
+        QTRY_VERIFY(!windows.about.windowHandle()->isExposed());
+    }
+    windows.main->move(1400, 100);
+    QTRY_COMPARE(windows.main->screen()->geometry(), rightScreen);
+    QVERIFY(windows.activateMain());
+
+    QVERIFY(windows.showAbout());
+
+    // The window manager frames the window and moves it in its own time.
+    const auto placed = [&windows, expected] {
+        const QRect frame = windows.about.windowHandle()->frameGeometry();
+        const bool framed = frame.height() > windows.about.height();
+        const bool left = expected.x() < 0 ? frame.right() == rightScreen.right()
+                                           : frame.left() == expected.x();
+        const bool top = expected.y() < 0 ? frame.bottom() == rightScreen.bottom()
+                                          : frame.top() == expected.y();
+        return framed && left && top && rightScreen.contains(frame);
+    };
+    QTRY_VERIFY2(placed(),
+                 qPrintable(QDebug::toString(windows.about.windowHandle()->frameGeometry())));
+    saveScreenshot();
+}
+
+// Ctrl+M as the keyboard presses it; the window manager restores the main
+// window, and the about window comes back with it.
+void TestWindowManager::minimiseKeyTakesBothWindows()
+{
+    ManagedWindows windows;
+    QVERIFY(windows.showAbout());
+    QVERIFY(windows.activateMain());
+
+    QVERIFY(pressOnXServer("ctrl+m"));
+    QTRY_VERIFY(windows.main->isMinimized());
+    QVERIFY(!windows.about.isVisible());
+    // Unmapped by the window manager, so that it has minimised the window.
+    QTRY_VERIFY(!windows.main->windowHandle()->isExposed());
+
+    QVERIFY(xdotool({QStringLiteral("windowactivate"), QString::number(windows.main->winId())}));
+    QTRY_VERIFY(!windows.main->isMinimized());
+    QTRY_VERIFY(windows.about.isVisible());
+}
+
+void TestWindowManager::quitKeys_data()
+{
+    QTest::addColumn<QByteArray>("keys");
+
+    QTest::newRow("Alt+F4, taken by the window manager") << QByteArray("alt+F4");
+    QTest::newRow("Ctrl+Q") << QByteArray("ctrl+q");
+}
+
+// With the about window open as well, the borderless main window quits.
+void TestWindowManager::quitKeys()
+{
+    QFETCH(QByteArray, keys);
+    ManagedWindows windows;
+    QVERIFY(windows.showAbout());
+    QVERIFY(windows.activateMain());
+
+    QCOMPARE(exitCodeOfLoopRunning([&keys] { QVERIFY(pressOnXServer(keys.constData())); }), 0);
+}
+
+// A screen reader hears the new precision as the focused field's new
+// description (the test listens in Qt's bridge's place).
+void TestWindowManager::precisionToldToScreenReaders()
+{
+    ManagedWindows windows;
+    QTRY_VERIFY(QAccessible::isActive());
+    QAccessible::installUpdateHandler(hearDescriptions);
+    heardDescriptions.clear();
+
+    QVERIFY(pressOnXServer("ctrl+3"));
+    QTRY_VERIFY(windows.main->conversion().RoundFormat == brevina::Precision::Three);
+    QAccessible::installUpdateHandler(nullptr);
+
+    const auto heard = std::find_if(
+        heardDescriptions.cbegin(), heardDescriptions.cend(),
+        [&windows](const auto& event) { return event.first == windows.main->edtSK; });
+    QVERIFY(heard != heardDescriptions.cend());
+    QVERIFY2(heard->second.contains(QStringLiteral("3 desatinné miesta")),
+             qPrintable(heard->second));
+}
+
+QTEST_MAIN(TestWindowManager)
+#include "test_window_manager.moc"
