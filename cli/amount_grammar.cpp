@@ -26,6 +26,8 @@ std::size_t blankAt(std::string_view text, std::size_t at)
         return 0;
     if (text[at] == ' ' || text[at] == '\t')
         return 1;
+    if (static_cast<unsigned char>(text[at]) < 0x80)  // the usual digit or mark
+        return 0;
     const std::string_view rest = text.substr(at);
     if (rest.starts_with(noBreakSpace))
         return noBreakSpace.size();

@@ -24,6 +24,15 @@ std::span<char> withoutLineEnd(std::span<char> record)
     return record.first(length);
 }
 
+// A record usually ends with its only line feed.
+std::size_t linesIn(std::span<const char> record)
+{
+    const std::string_view bytes(record.data(), record.size());
+    if (bytes.find('\n') + 1 >= bytes.size())
+        return bytes.ends_with('\n') ? 1 : 0;
+    return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+}
+
 void convertArguments(ConverterSession& session, const CommandLine& commandLine)
 {
     std::size_t number = 0;
@@ -62,7 +71,7 @@ void convertCsv(ConverterSession& session, RecordReader& reader, const ConvertOp
         else
             session.convertCsvRecord(*record, line);
         first = false;
-        line += static_cast<std::size_t>(std::count(record->begin(), record->end(), '\n'));
+        line += linesIn(*record);
     }
 }
 

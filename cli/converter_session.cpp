@@ -68,10 +68,16 @@ void ConverterSession::convertCsvRecord(std::span<char> record, std::size_t firs
             reportAt("line", firstLine, 0, "no column " + std::to_string(options_.column), content);
         return;
     }
-    scratch_.clear();
-    appendCsvFieldText(scratch_, content.substr(field.begin, field.end - field.begin), field.quoted);
-    const AmountResult result = converter_.convert(scratch_);
+    // The record up to the end of the field goes out first: an unquoted
+    // field is then converted where it lies, without a copy.
     out_.append(bytes.substr(0, field.end));
+    std::span<char> amount = record.subspan(field.begin, field.end - field.begin);
+    if (field.quoted) {
+        scratch_.clear();
+        appendCsvFieldText(scratch_, content.substr(field.begin, field.end - field.begin), true);
+        amount = scratch_;
+    }
+    const AmountResult result = converter_.convert(amount);
     out_.append(options_.delimiter);
     appendCsvAmount(result);
     out_.append(bytes.substr(field.end));
@@ -102,6 +108,10 @@ void ConverterSession::appendCsvAmount(const AmountResult& result)
 {
     if (result.outcome != AmountResult::Outcome::Converted)
         return;
+    if (!needsCsvQuotes(result.text, options_.delimiter)) {
+        out_.append(result.text);
+        return;
+    }
     field_.clear();
     appendAsCsvField(field_, result.text, options_.delimiter);
     out_.append(field_);

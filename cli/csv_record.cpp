@@ -7,61 +7,91 @@ namespace brevina::cli {
 namespace {
 
 constexpr char quote = '"';
+constexpr std::size_t none = std::string_view::npos;
 
-// The state after `c`; `boundary` tells whether `c` was a delimiter or a
-// line feed outside quotes, which end a field.
-CsvState nextState(CsvState state, char c, char delimiter, bool& boundary)
+// Where a stretch of bytes without quotes, [from, to), leaves the scan.
+CsvState stateAfterStretch(std::string_view bytes, std::size_t from, std::size_t to, CsvState state,
+                           char delimiter)
 {
-    boundary = false;
-    switch (state) {
-    case CsvState::Quoted:
-        return c == quote ? CsvState::QuoteInQuoted : CsvState::Quoted;
-    case CsvState::QuoteInQuoted:
-        if (c == quote)
-            return CsvState::Quoted;
-        break;
-    case CsvState::FieldStart:
-        if (c == quote)
-            return CsvState::Quoted;
-        break;
-    case CsvState::Unquoted:
-        break;
+    if (from == to)
+        return state;
+    return bytes[to - 1] == delimiter ? CsvState::FieldStart : CsvState::Unquoted;
+}
+
+// What a quote does in the state the scan is in when it comes: it opens a
+// field at the field's start, is the second of two inside a quoted field,
+// and is an ordinary byte anywhere else.
+CsvState stateAfterQuote(CsvState state)
+{
+    return state == CsvState::FieldStart || state == CsvState::QuoteInQuoted ? CsvState::Quoted
+                                                                            : CsvState::Unquoted;
+}
+
+// The end of the field that starts at `begin`: the delimiter after it, or
+// the end of the record.
+std::size_t fieldEnd(std::string_view record, std::size_t begin, char delimiter)
+{
+    std::size_t at = begin;
+    if (at < record.size() && record[at] == quote) {
+        for (++at;;) {
+            const std::size_t closing = record.find(quote, at);
+            if (closing == none)
+                return record.size();
+            at = closing + 1;
+            if (at == record.size() || record[at] != quote)
+                break;
+            ++at;  // a doubled quote, part of the text
+        }
     }
-    boundary = c == delimiter || c == '\n';
-    return boundary ? CsvState::FieldStart : CsvState::Unquoted;
+    const std::size_t end = record.find(delimiter, at);
+    return end == none ? record.size() : end;
 }
 
 }  // namespace
 
+// Only quotes decide whether a line feed ends the record, so the scan jumps
+// from quote to quote with the library's searches instead of looking at
+// every byte.
 std::size_t csvRecordEnd(std::string_view bytes, CsvState& state, char delimiter)
 {
-    bool boundary = false;
-    for (std::size_t at = 0; at < bytes.size(); ++at) {
-        state = nextState(state, bytes[at], delimiter, boundary);
-        if (boundary && bytes[at] == '\n')
-            return at;
+    std::size_t at = 0;
+    std::size_t lineFeed = bytes.find('\n');
+    while (at < bytes.size()) {
+        if (state == CsvState::Quoted) {
+            const std::size_t closing = bytes.find(quote, at);
+            if (closing == none)
+                return none;
+            state = CsvState::QuoteInQuoted;
+            at = closing + 1;
+            continue;
+        }
+        if (lineFeed != none && lineFeed < at)
+            lineFeed = bytes.find('\n', at);
+        const std::size_t stretchEnd = lineFeed == none ? bytes.size() : lineFeed;
+        const std::size_t nextQuote = bytes.substr(0, stretchEnd).find(quote, at);
+        if (nextQuote == none) {
+            if (lineFeed != none)
+                return lineFeed;
+            state = stateAfterStretch(bytes, at, bytes.size(), state, delimiter);
+            return none;
+        }
+        state = stateAfterQuote(stateAfterStretch(bytes, at, nextQuote, state, delimiter));
+        at = nextQuote + 1;
     }
-    return std::string_view::npos;
+    return none;
 }
 
 CsvField findCsvField(std::string_view record, std::size_t column, char delimiter)
 {
-    CsvState state = CsvState::FieldStart;
-    std::size_t field = 1;
     std::size_t begin = 0;
-    bool boundary = false;
-    for (std::size_t at = 0; at < record.size(); ++at) {
-        state = nextState(state, record[at], delimiter, boundary);
-        if (!boundary)
-            continue;
+    for (std::size_t field = 1;; ++field) {
+        const std::size_t end = fieldEnd(record, begin, delimiter);
         if (field == column)
-            return {true, begin, at, record[begin] == quote};
-        ++field;
-        begin = at + 1;
+            return {true, begin, end, begin < record.size() && record[begin] == quote};
+        if (end == record.size())
+            return {};
+        begin = end + 1;
     }
-    if (field != column)
-        return {};
-    return {true, begin, record.size(), begin < record.size() && record[begin] == quote};
 }
 
 void appendCsvFieldText(std::string& out, std::string_view field, bool quoted)
@@ -80,10 +110,15 @@ void appendCsvFieldText(std::string& out, std::string_view field, bool quoted)
     }
 }
 
+bool needsCsvQuotes(std::string_view text, char delimiter)
+{
+    const auto special = [delimiter](char c) { return c == delimiter || c == quote || c == '\r' || c == '\n'; };
+    return std::any_of(text.begin(), text.end(), special);
+}
+
 void appendAsCsvField(std::string& out, std::string_view text, char delimiter)
 {
-    const auto needsQuotes = [delimiter](char c) { return c == delimiter || c == quote || c == '\r' || c == '\n'; };
-    if (std::none_of(text.begin(), text.end(), needsQuotes)) {
+    if (!needsCsvQuotes(text, delimiter)) {
         out += text;
         return;
     }

@@ -35,6 +35,9 @@ CsvField findCsvField(std::string_view record, std::size_t column, char delimite
 // The text of a field: without its enclosing quotes, doubled quotes single.
 void appendCsvFieldText(std::string& out, std::string_view field, bool quoted);
 
+// Whether `text` holds the delimiter, a quote or a line break.
+bool needsCsvQuotes(std::string_view text, char delimiter);
+
 // `text` as a field: in quotes, its quotes doubled, when it holds the
 // delimiter, a quote or a line break.
 void appendAsCsvField(std::string& out, std::string_view text, char delimiter);
