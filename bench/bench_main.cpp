@@ -24,7 +24,7 @@ namespace {
 using namespace brevina::bench;
 
 constexpr int benchmarkRepetitions = 5;
-constexpr int converterRepetitions = 3;
+constexpr int converterRepetitions = 5;
 constexpr std::size_t oneMillionLines = 1'000'000;
 constexpr std::size_t twoMillionLines = 2'000'000;
 
@@ -113,31 +113,32 @@ struct ConverterRuns {
 
 ConverterRuns measureConverterRuns(const Paths& paths)
 {
-    const Command converter{paths.converter.string()};
-    ConverterRuns runs;
-    std::cerr << "brevina-convert and mawk on generated price lists...\n";
+    const std::string converter = paths.converter.string();
+    std::cerr << "brevina-convert and mawk on generated price lists (median of " << converterRepetitions
+              << " rounds)...\n";
     const std::filesystem::path prices = listFile(paths, "prices", oneMillionLines);
     writePriceList(prices, oneMillionLines);
-    runs.one = measureCommand(converter, prices, oneMillionLines, converterRepetitions);
-    runs.awk = measureCommand(awkCommand, prices, oneMillionLines, converterRepetitions);
     const std::filesystem::path morePrices = listFile(paths, "prices", twoMillionLines);
     writePriceList(morePrices, twoMillionLines);
-    runs.two = measureCommand(converter, morePrices, twoMillionLines, converterRepetitions);
-
     const std::filesystem::path rejected = listFile(paths, "rejected", oneMillionLines);
     writeRejectedList(rejected, oneMillionLines);
-    runs.rejected = measureCommand(converter, rejected, oneMillionLines, converterRepetitions,
-                                   paths.workDirectory / "rejected-messages.txt");
     const std::filesystem::path csv = listFile(paths, "prices-csv", oneMillionLines);
     writeCsvPriceList(csv, oneMillionLines);
-    runs.csv = measureCommand({paths.converter.string(), "--column", "2"}, csv, oneMillionLines,
-                              converterRepetitions);
-
     const std::filesystem::path longLine = paths.workDirectory / "long-line.txt";
     writeLongLine(longLine, longLineBytes);
-    runs.longLine = measureCommand(converter, longLine, 1, converterRepetitions);
+
+    const std::vector<ConverterRun> runs = measureInTurn(
+        {
+            {{converter}, prices, oneMillionLines, {}},
+            {{converter}, morePrices, twoMillionLines, {}},
+            {awkCommand, prices, oneMillionLines, {}},
+            {{converter}, rejected, oneMillionLines, paths.workDirectory / "rejected-messages.txt"},
+            {{converter, "--column", "2"}, csv, oneMillionLines, {}},
+            {{converter}, longLine, 1, {}},
+        },
+        converterRepetitions);
     std::filesystem::remove(longLine);
-    return runs;
+    return {runs[0], runs[1], runs[2], runs[3], runs[4], runs[5]};
 }
 
 std::string linesPerSecondOf(std::string_view what, const ConverterRun& run)

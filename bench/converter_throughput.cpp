@@ -105,12 +105,10 @@ void writeLongLine(const std::filesystem::path& file, std::size_t bytes)
         throw std::runtime_error("cannot write " + file.string());
 }
 
-ConverterRun measureCommand(const Command& command, const std::filesystem::path& input, std::size_t lines,
-                            int repetitions, const std::filesystem::path& errorFile)
+namespace {
+
+ConverterRun medianRun(std::vector<ConverterRun> runs)
 {
-    std::vector<ConverterRun> runs;
-    for (int i = 0; i < repetitions; ++i)
-        runs.push_back(runOnce(command, input, lines, errorFile));
     std::sort(runs.begin(), runs.end(),
               [](const ConverterRun& a, const ConverterRun& b) { return a.seconds < b.seconds; });
     ConverterRun median = runs[runs.size() / 2];
@@ -120,6 +118,21 @@ ConverterRun measureCommand(const Command& command, const std::filesystem::path&
             median.exitStatus = -1;
     }
     return median;
+}
+
+}  // namespace
+
+std::vector<ConverterRun> measureInTurn(const std::vector<CommandJob>& jobs, int repetitions)
+{
+    std::vector<std::vector<ConverterRun>> runs(jobs.size());
+    for (int round = 0; round < repetitions; ++round) {
+        for (std::size_t i = 0; i < jobs.size(); ++i)
+            runs[i].push_back(runOnce(jobs[i].command, jobs[i].input, jobs[i].lines, jobs[i].errorFile));
+    }
+    std::vector<ConverterRun> medians;
+    for (std::vector<ConverterRun>& jobRuns : runs)
+        medians.push_back(medianRun(std::move(jobRuns)));
+    return medians;
 }
 
 }  // namespace brevina::bench

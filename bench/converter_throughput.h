@@ -32,11 +32,19 @@ void writeCsvPriceList(const std::filesystem::path& file, std::size_t lines);
 // One line of `bytes` digits.
 void writeLongLine(const std::filesystem::path& file, std::size_t bytes);
 
-// Runs `command` with `input` on standard input, standard output thrown
-// away and standard error into `errorFile` (/dev/null when empty),
-// `repetitions` times; gives the run of median time, with the highest peak
-// memory seen over all of them.
-ConverterRun measureCommand(const Command& command, const std::filesystem::path& input, std::size_t lines,
-                            int repetitions, const std::filesystem::path& errorFile = {});
+// One command on one input: standard output thrown away, standard error
+// into `errorFile` (/dev/null when empty).
+struct CommandJob {
+    Command command;
+    std::filesystem::path input;
+    std::size_t lines = 0;
+    std::filesystem::path errorFile;
+};
+
+// Runs the jobs in turn, `repetitions` rounds of all of them, so that a
+// change in the shared machine's speed touches every job alike; gives for
+// each job its run of median time, with the highest peak memory seen over
+// all its runs.
+std::vector<ConverterRun> measureInTurn(const std::vector<CommandJob>& jobs, int repetitions);
 
 }  // namespace brevina::bench

@@ -15,6 +15,25 @@ struct Decoded {
     std::size_t length = 1;
 };
 
+// The length of a UTF-8 sequence by its first byte, the payload bits of that
+// byte, and the smallest character the length may hold (no overlong forms).
+struct SequenceStart {
+    std::size_t length = 0;  // 0: no sequence starts with this byte
+    char32_t payloadMask = 0;
+    char32_t smallest = 0;
+};
+
+constexpr SequenceStart sequenceStart(unsigned char lead)
+{
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return {2, 0x1F, 0x80};
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return {3, 0x0F, 0x800};
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return {4, 0x07, 0x10000};
+    return {};
+}
+
 // One UTF-8 sequence at the start of `text`, strictly: no overlong forms, no
 // surrogates, nothing above U+10FFFF.
 Decoded decodeOne(std::string_view text)
@@ -22,30 +41,20 @@ Decoded decodeOne(std::string_view text)
     const auto lead = static_cast<unsigned char>(text[0]);
     if (lead < 0x80)
         return {lead, 1};
-    std::size_t length = 0;
-    char32_t character = 0;
-    char32_t smallest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, character = lead & 0x1Fu, smallest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, character = lead & 0x0Fu, smallest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, character = lead & 0x07u, smallest = 0x10000;
-    } else {
+    const SequenceStart start = sequenceStart(lead);
+    if (start.length == 0 || text.size() < start.length)
         return {};
-    }
-    if (text.size() < length)
-        return {};
-    for (std::size_t i = 1; i < length; ++i) {
+    char32_t character = lead & start.payloadMask;
+    for (std::size_t i = 1; i < start.length; ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (!isContinuationByte(byte))
             return {};
         character = (character << 6) | (byte & 0x3Fu);
     }
     const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
-    if (character < smallest || surrogate || character > 0x10FFFF)
+    if (character < start.smallest || surrogate || character > 0x10FFFF)
         return {};
-    return {character, length};
+    return {character, start.length};
 }
 
 // Characters a terminal does not show as themselves: controls, and the
