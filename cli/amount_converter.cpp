@@ -1,6 +1,5 @@
 #include "amount_converter.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "amount_grammar.h"
@@ -13,6 +12,10 @@ namespace {
 // The converter writes the decimal comma whatever the locale, as the window
 // shows it: the formatter's "." becomes ",".
 constexpr std::string_view pointSeparator = ".";
+
+// The number range ends near 1.19e4932: an amount or a value in crowns
+// beyond it takes more than 4900 digits, and so more bytes than this.
+constexpr std::size_t shortestBeyondRange = 4096;
 
 }  // namespace
 
@@ -33,13 +36,20 @@ AmountResult AmountConverter::convert(std::span<char> amount)
         quoted_ = original;
         return {AmountResult::Outcome::NotAnAmount, {}, scan.stop};
     }
-    const std::size_t headLength = std::min(amount.size(), head_.size());
-    std::memcpy(head_.data(), amount.data(), headLength);
-    quoted_ = std::string_view(head_.data(), headLength);
-
-    const AmountConversion converted = convertAmount(turnIntoPointForm(amount), direction_, rate_);
-    if (converted.status != ConversionStatus::Converted)
+    // Only a text long enough to exceed the range is ever quoted after its
+    // point form has been written over it.
+    const bool mayExceedRange = amount.size() >= shortestBeyondRange;
+    if (mayExceedRange) {
+        std::memcpy(head_.data(), amount.data(), head_.size());
+        quoted_ = std::string_view(head_.data(), head_.size());
+    }
+    const std::string_view pointForm = turnIntoPointForm(amount);
+    const AmountConversion converted = convertAmount(pointForm, direction_, rate_);
+    if (converted.status != ConversionStatus::Converted) {
+        if (!mayExceedRange)
+            quoted_ = pointForm;
         return {AmountResult::Outcome::BeyondRange, {}, 0};
+    }
     text_ = convertedAmountText(converted.value, direction_, decimals_, pointSeparator);
     return {AmountResult::Outcome::Converted, text_, 0};
 }

@@ -48,7 +48,7 @@ private:
     std::string text_;
     std::string_view quoted_;
     // Room for quotedCharacterLimit characters of at most 4 bytes each and
-    // one more: as much as a message can show.
+    // one more: as much as a message can show of an amount beyond the range.
     static constexpr std::size_t headBytes = 256;
     static_assert(quotedCharacterLimit * 4 < headBytes);
     std::array<char, headBytes> head_{};
