@@ -62,10 +62,10 @@ void convertCsv(ConverterSession& session, RecordReader& reader, const ConvertOp
     bool first = true;
     while (!session.outputFailed()) {
         const auto record = reader.next();
-        if (!record)
-            return;
         if (first && reader.skippedByteOrderMark())
             session.output().append(byteOrderMark);
+        if (!record)
+            return;
         if (first && options.header)
             session.passHeader({record->data(), record->size()});
         else

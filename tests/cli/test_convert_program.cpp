@@ -140,6 +140,7 @@ private slots:
         QTest::newRow("header gets a title, byte order mark kept")
             << QStringList{"--column", "2", "--header"} << QByteArray("\xef\xbb\xbfNázov;Cena\nChlieb;29,90\n")
             << QByteArray("\xef\xbb\xbfNázov;Cena;€\nChlieb;29,90;0,99 €\n") << 0 << QByteArray();
+        QTest::newRow("byte order mark alone kept") << column2 << QByteArray("\xef\xbb\xbf") << QByteArray("\xef\xbb\xbf") << 0 << QByteArray();
         QTest::newRow("euros to crowns") << QStringList{"--column", "1", "--from", "eur"} << QByteArray("0,99 €;x\n")
                                          << QByteArray("0,99 €;29,82 Sk;x\n") << 0 << QByteArray();
         QTest::newRow("not an amount keeps its text and gets an empty column")
