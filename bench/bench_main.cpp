@@ -24,7 +24,7 @@ namespace {
 using namespace brevina::bench;
 
 constexpr int benchmarkRepetitions = 5;
-constexpr int converterRepetitions = 3;
+constexpr int converterRepetitions = 5;
 constexpr std::size_t oneMillionLines = 1'000'000;
 constexpr std::size_t twoMillionLines = 2'000'000;
 
@@ -35,6 +35,17 @@ constexpr double minimumLinesPerSecond = 1e6;
 // Twice the input may cost this much more memory and still count as the
 // same: the kernel's accounting moves by a few pages from run to run.
 constexpr double maximumMemoryGrowth = 1.05;
+// Against what a user would otherwise reach for, Debian's default awk, on
+// the same list; and the slower kinds of input against plain prices, all
+// from the same run, since this machine's speed drifts.
+constexpr double minimumSpeedupOverAwk = 3.0;
+constexpr double minimumRejectedShare = 0.2;
+constexpr double minimumCsvShare = 0.5;
+// A line far beyond any amount: it is held once, in a buffer that grew by doubling.
+constexpr std::size_t longLineBytes = 200'000'000;
+constexpr double maximumLongLineMemory = 2.2;
+
+const Command awkCommand{"mawk", "{gsub(\",\", \".\"); printf \"%.2f \u20AC\\n\", $1 / 30.126}"};
 
 struct Paths {
     std::filesystem::path converter;
@@ -85,26 +96,85 @@ std::string converterFigures(const ConverterRun& run)
     return formatLinesPerSecond(run.linesPerSecond()) + ", peak " + formatKiB(run.peakResidentKiB);
 }
 
-ConverterRun converterRun(const Paths& paths, std::size_t lines)
+std::filesystem::path listFile(const Paths& paths, const std::string& kind, std::size_t lines)
 {
-    const std::filesystem::path list = paths.workDirectory / ("prices-" + std::to_string(lines) + ".txt");
-    std::cerr << "brevina-convert on " << lines << " generated lines...\n";
-    writePriceList(list, lines);
-    return measureConverter(paths.converter, list, lines, converterRepetitions);
+    return paths.workDirectory / (kind + "-" + std::to_string(lines) + ".txt");
+}
+
+// The lists, each written once and measured with the same repetitions.
+struct ConverterRuns {
+    ConverterRun one;        // 1 M prices
+    ConverterRun two;        // 2 M prices
+    ConverterRun awk;        // mawk on the 1 M prices
+    ConverterRun rejected;   // 1 M lines that are no amounts, messages to a file
+    ConverterRun csv;        // 1 M records of delimited text
+    ConverterRun longLine;   // one line of longLineBytes
+};
+
+ConverterRuns measureConverterRuns(const Paths& paths)
+{
+    const std::string converter = paths.converter.string();
+    std::cerr << "brevina-convert and mawk on generated price lists (median of " << converterRepetitions
+              << " rounds)...\n";
+    const std::filesystem::path prices = listFile(paths, "prices", oneMillionLines);
+    writePriceList(prices, oneMillionLines);
+    const std::filesystem::path morePrices = listFile(paths, "prices", twoMillionLines);
+    writePriceList(morePrices, twoMillionLines);
+    const std::filesystem::path rejected = listFile(paths, "rejected", oneMillionLines);
+    writeRejectedList(rejected, oneMillionLines);
+    const std::filesystem::path csv = listFile(paths, "prices-csv", oneMillionLines);
+    writeCsvPriceList(csv, oneMillionLines);
+    const std::filesystem::path longLine = paths.workDirectory / "long-line.txt";
+    writeLongLine(longLine, longLineBytes);
+
+    const std::vector<ConverterRun> runs = measureInTurn(
+        {
+            {{converter}, prices, oneMillionLines, {}},
+            {{converter}, morePrices, twoMillionLines, {}},
+            {awkCommand, prices, oneMillionLines, {}},
+            {{converter}, rejected, oneMillionLines, paths.workDirectory / "rejected-messages.txt"},
+            {{converter, "--column", "2"}, csv, oneMillionLines, {}},
+            {{converter}, longLine, 1, {}},
+        },
+        converterRepetitions);
+    std::filesystem::remove(longLine);
+    return {runs[0], runs[1], runs[2], runs[3], runs[4], runs[5]};
+}
+
+std::string linesPerSecondOf(std::string_view what, const ConverterRun& run)
+{
+    return std::string(what) + formatLinesPerSecond(run.linesPerSecond());
 }
 
 std::vector<TableRow> converterRows(const Paths& paths)
 {
-    const ConverterRun one = converterRun(paths, oneMillionLines);
-    const ConverterRun two = converterRun(paths, twoMillionLines);
+    const ConverterRuns runs = measureConverterRuns(paths);
+    const ConverterRun& one = runs.one;
+    const ConverterRun& two = runs.two;
     const double growth = static_cast<double>(two.peakResidentKiB) / static_cast<double>(one.peakResidentKiB);
+    const double overAwk = runs.awk.seconds / one.seconds;
+    const double rejectedShare = runs.rejected.linesPerSecond() / one.linesPerSecond();
+    const double csvShare = runs.csv.linesPerSecond() / one.linesPerSecond();
+    const double lineKiB = static_cast<double>(longLineBytes) / 1024.0;
+    const double longLineMemory = static_cast<double>(runs.longLine.peakResidentKiB) / lineKiB;
     return {
         {"brevina-convert, 1 000 000 lines", converterFigures(one), "-", "-", ">= 1 M lines/s",
-         one.succeeded && one.linesPerSecond() >= minimumLinesPerSecond},
+         one.exitStatus == 0 && one.linesPerSecond() >= minimumLinesPerSecond},
         {"brevina-convert, 2 000 000 lines", converterFigures(two),
          "1 000 000 lines: peak " + formatKiB(one.peakResidentKiB), formatRatio(growth),
          ">= 1 M lines/s, memory <= 1.05x",
-         two.succeeded && two.linesPerSecond() >= minimumLinesPerSecond && growth <= maximumMemoryGrowth},
+         two.exitStatus == 0 && two.linesPerSecond() >= minimumLinesPerSecond && growth <= maximumMemoryGrowth},
+        {"plain price list, 1 000 000 lines", linesPerSecondOf("", one), linesPerSecondOf("mawk ", runs.awk),
+         formatRatio(overAwk), "mawk time / Brevina >= 3x",
+         one.exitStatus == 0 && runs.awk.exitStatus == 0 && overAwk >= minimumSpeedupOverAwk},
+        {"1 000 000 rejected lines, messages to a file", linesPerSecondOf("", runs.rejected),
+         linesPerSecondOf("plain ", one), formatRatio(rejectedShare), "rejected / plain >= 0.20x",
+         runs.rejected.exitStatus == 1 && rejectedShare >= minimumRejectedShare},
+        {"CSV, --column 2, 1 000 000 records", linesPerSecondOf("", runs.csv), linesPerSecondOf("plain ", one),
+         formatRatio(csvShare), "CSV / plain >= 0.50x", runs.csv.exitStatus == 0 && csvShare >= minimumCsvShare},
+        {"one line of 200 000 000 digits", "peak " + formatKiB(runs.longLine.peakResidentKiB),
+         "line " + formatKiB(static_cast<long>(lineKiB)), formatRatio(longLineMemory), "peak / line < 2.2x",
+         runs.longLine.exitStatus == 1 && longLineMemory < maximumLongLineMemory},
     };
 }
 

@@ -1,7 +1,9 @@
 // The arguments of brevina-convert:
 //   brevina-convert [--from sk|eur] [--decimals 2|3|4] [AMOUNT...]
+//   brevina-convert [--from sk|eur] [--decimals 2|3|4] --column N [--delimiter C] [--header]
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,9 +15,17 @@ namespace brevina::cli {
 
 enum class SourceCurrency { Crowns, Euros };
 
+// The delimiter a spreadsheet in a Slovak locale writes: the comma is the
+// decimal mark there.
+inline constexpr char defaultDelimiter = ';';
+
 struct ConvertOptions {
     SourceCurrency from = SourceCurrency::Crowns;
     Precision decimals = Precision::Two;
+    // Delimited text: the 1-based column of the amount, 0 for plain lines.
+    std::size_t column = 0;
+    char delimiter = defaultDelimiter;
+    bool header = false;  // the first record holds the titles
 };
 
 struct CommandLine {
@@ -25,14 +35,16 @@ struct CommandLine {
     ConvertOptions options;
     // Amounts given as arguments; when there are none, standard input is read.
     std::vector<std::string_view> amounts;
-    std::string error;  // for UsageError: what was wrong
+    std::string error;  // for UsageError: what was wrong, escaped for a terminal
 };
 
-// Options come before, between or after the amounts. "--" ends the options, so
-// that an amount starting with "--" can be given; a single "-" and a negative
-// amount such as "-5" are amounts anyway. Option values follow as the next
-// argument or after "=" ("--from eur", "--from=eur"). --help and --version
-// take effect as soon as they are read.
+// Options come before, between or after the amounts. "--" ends the options,
+// so that any argument after it is an amount. "-" followed by a letter or by
+// "-" is an option ("-h" is --help; any other is unknown); every other
+// argument is an amount, a negative one such as "-5" or "-,5" included, and
+// so is the empty argument. Option values follow as the next argument or
+// after "=" ("--from eur", "--from=eur"). --help and --version take effect as
+// soon as they are read.
 CommandLine parseCommandLine(std::span<const char* const> arguments);
 
 // The full help text (for --help) and the one-line reminder shown after a

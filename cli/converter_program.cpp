@@ -1,107 +1,115 @@
 #include "converter_program.h"
 
-#include <istream>
-#include <ostream>
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "command_line.h"
-#include "conversion.h"
-#include "line_converter.h"
+#include "converter_session.h"
+#include "record_reader.h"
 
 namespace brevina::cli {
 
 namespace {
 
-constexpr std::string_view programName = "brevina-convert";
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-// A message repeats at most this many bytes of an amount: a pasted price list
-// on one line should not flood the terminal.
-constexpr std::size_t quotedAmountLimit = 60;
-
-std::string_view quotable(std::string_view amount, bool& shortened)
+std::span<char> withoutLineEnd(std::span<char> record)
 {
-    shortened = amount.size() > quotedAmountLimit;
-    if (!shortened) {
-        return amount;
-    }
-    std::size_t end = quotedAmountLimit;
-    // Cut before a UTF-8 continuation byte, never inside a character.
-    while (end > 0 && (static_cast<unsigned char>(amount[end]) & 0xC0) == 0x80) {
-        --end;
-    }
-    return amount.substr(0, end);
+    std::size_t length = record.size();
+    if (length > 0 && record[length - 1] == '\n')
+        --length;
+    if (length > 0 && record[length - 1] == '\r')
+        --length;
+    return record.first(length);
 }
 
-// Converts one amount, writes its output line and, if it was not converted,
-// its message. Returns whether it counts as converted.
-bool convertOne(LineConverter& converter, std::string_view amount, std::string_view place,
-                std::size_t number, std::ostream& out, std::ostream& err)
+// A record usually ends with its only line feed.
+std::size_t linesIn(std::span<const char> record)
 {
-    const LineResult result = converter.convert(amount);
-    out << result.text << '\n';
-    if (result.outcome == LineResult::Outcome::Converted || result.outcome == LineResult::Outcome::Empty) {
-        return true;
-    }
-    const std::string_view problem =
-        result.outcome == LineResult::Outcome::Overflow ? overflowMessage : "not an amount";
-    bool shortened = false;
-    const std::string_view quoted = quotable(amount, shortened);
-    err << programName << ": " << place << ' ' << number << ": " << problem << ": \"" << quoted
-        << (shortened ? "...\"\n" : "\"\n");
-    return false;
+    const std::string_view bytes(record.data(), record.size());
+    if (bytes.find('\n') + 1 >= bytes.size())
+        return bytes.ends_with('\n') ? 1 : 0;
+    return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
 }
 
-int convertArguments(LineConverter& converter, const CommandLine& commandLine, std::ostream& out,
-                     std::ostream& err)
+void convertArguments(ConverterSession& session, const CommandLine& commandLine)
 {
-    bool allConverted = true;
     std::size_t number = 0;
     for (const std::string_view amount : commandLine.amounts) {
-        allConverted &= convertOne(converter, amount, "argument", ++number, out, err);
+        session.convertArgument(amount, ++number);
+        if (session.outputFailed())
+            return;
     }
-    return allConverted ? exitAllConverted : exitSomeNotConverted;
 }
 
-int convertLines(LineConverter& converter, std::istream& in, std::ostream& out, std::ostream& err)
+void convertLines(ConverterSession& session, RecordReader& reader)
 {
-    bool allConverted = true;
     std::size_t number = 0;
-    std::string line;  // reused: memory stays that of the longest line
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        allConverted &= convertOne(converter, line, "line", ++number, out, err);
+    while (!session.outputFailed()) {
+        const auto record = reader.next();
+        if (!record)
+            return;
+        session.convertLine(withoutLineEnd(*record), ++number);
     }
-    return allConverted ? exitAllConverted : exitSomeNotConverted;
+}
+
+// The byte order mark a spreadsheet wrote stays in its output, so that the
+// spreadsheet reads the file back as UTF-8.
+void convertCsv(ConverterSession& session, RecordReader& reader, const ConvertOptions& options)
+{
+    std::size_t line = 1;
+    bool first = true;
+    while (!session.outputFailed()) {
+        const auto record = reader.next();
+        if (first && reader.skippedByteOrderMark())
+            session.output().append(byteOrderMark);
+        if (!record)
+            return;
+        if (first && options.header)
+            session.passHeader({record->data(), record->size()});
+        else
+            session.convertCsvRecord(*record, line);
+        first = false;
+        line += linesIn(*record);
+    }
+}
+
+int convertInput(ConverterSession& session, ByteSource& in, const ConvertOptions& options)
+{
+    const bool delimited = options.column != 0;
+    RecordReader reader(in, delimited ? RecordReader::Framing::CsvRecords : RecordReader::Framing::Lines,
+                        options.delimiter, [&session] { session.flush(); });
+    if (delimited)
+        convertCsv(session, reader, options);
+    else
+        convertLines(session, reader);
+    return session.finish(reader.error());
 }
 
 }  // namespace
 
-int runConverter(std::span<const char* const> arguments, std::istream& in, std::ostream& out,
-                 std::ostream& err)
+int runConverter(std::span<const char* const> arguments, ByteSource& in, ByteSink& out, ByteSink& err)
 {
     const CommandLine commandLine = parseCommandLine(arguments);
+    ConverterSession session(out, err, commandLine.options);
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
-        out << helpText();
-        return exitAllConverted;
+        session.output().append(helpText());
+        return session.finish(0);
     case CommandLine::Action::ShowVersion:
-        out << programName << ' ' << BREVINA_VERSION << '\n';
-        return exitAllConverted;
+        session.output().append(std::string("brevina-convert ") + BREVINA_VERSION + "\n");
+        return session.finish(0);
     case CommandLine::Action::UsageError:
-        err << programName << ": " << commandLine.error << '\n'
-            << usageText() << "Try '" << programName << " --help' for more.\n";
-        return exitUsageError;
+        session.reportUsageError(commandLine.error);
+        return session.finish(0);
     case CommandLine::Action::Convert:
         break;
     }
-    LineConverter converter(commandLine.options);
-    const int status = commandLine.amounts.empty() ? convertLines(converter, in, out, err)
-                                                   : convertArguments(converter, commandLine, out, err);
-    out.flush();
-    return status;
+    if (commandLine.amounts.empty())
+        return convertInput(session, in, commandLine.options);
+    convertArguments(session, commandLine);
+    return session.finish(0);
 }
 
 }  // namespace brevina::cli

@@ -1,22 +1,22 @@
-// The whole brevina-convert program, on streams given by the caller, so that
-// main() stays a line and the tests can run it in-process.
+// The whole brevina-convert program, on byte streams given by the caller, so
+// that main() stays short and the tests can run it in-process, with streams
+// of their own that fail where they choose.
 #pragma once
 
-#include <iosfwd>
 #include <span>
+
+#include "byte_streams.h"
 
 namespace brevina::cli {
 
 inline constexpr int exitAllConverted = 0;
-inline constexpr int exitSomeNotConverted = 1;
+inline constexpr int exitSomeNotConverted = 1;  // some amount was not an amount or beyond the range
 inline constexpr int exitUsageError = 2;
+inline constexpr int exitReadOrWriteFailed = 3;  // input or output lost; the message names the error
 
 // Runs the program with `arguments` (without the program name). Amounts come
-// from the arguments, or else one per line from `in` (a "\r" before the line
-// end is dropped, so CRLF files work). Every amount gives one line on `out`;
-// every amount not converted gives a message on `err` naming its line (or
-// argument) number and its text. Returns the exit status.
-int runConverter(std::span<const char* const> arguments, std::istream& in, std::ostream& out,
-                 std::ostream& err);
+// from the arguments, or else one per line, or one per record of delimited
+// text, from `in`. Returns the exit status.
+int runConverter(std::span<const char* const> arguments, ByteSource& in, ByteSink& out, ByteSink& err);
 
 }  // namespace brevina::cli

@@ -1,14 +1,15 @@
-#include <iostream>
+#include <unistd.h>
+
 #include <span>
 
+#include "byte_streams.h"
 #include "converter_program.h"
 
 int main(int argc, char** argv)
 {
-    // Unsynchronised streams buffer whole blocks: a long price list is read
-    // and written in large pieces, not line by line.
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
     const std::span<const char* const> arguments(argv + 1, static_cast<std::size_t>(argc - 1));
-    return brevina::cli::runConverter(arguments, std::cin, std::cout, std::cerr);
+    brevina::cli::FileDescriptorSource in(STDIN_FILENO);
+    brevina::cli::FileDescriptorSink out(STDOUT_FILENO);
+    brevina::cli::FileDescriptorSink err(STDERR_FILENO);
+    return brevina::cli::runConverter(arguments, in, out, err);
 }

@@ -1,6 +1,6 @@
 // What the calculator needs of each of its two amount fields. The window binds
-// its line edits to this; MemoryField (memory_field.h) is the in-memory field
-// the tests and the command-line converter use.
+// its line edits to this; the tests, fuzzers and benchmarks use an in-memory
+// field (tests/support/memory_field.h).
 #pragma once
 
 #include <string>

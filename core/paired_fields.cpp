@@ -1,11 +1,10 @@
 #include "paired_fields.h"
 
-#include <optional>
 #include <utility>
 
+#include "amount_conversion.h"
 #include "conversion.h"
 #include "field_cleaning.h"
-#include "parse.h"
 
 namespace brevina {
 
@@ -174,30 +173,28 @@ PairedFields::PassEnd PairedFields::runPass(const Side& side)
 
 PairedFields::PassEnd PairedFields::convertIntoOtherField(const Side& side, const std::string& pointForm)
 {
-    const ParseResult parsed = parseAmount(pointForm);
-    if (parsed.status == ParseStatus::Invalid) {
+    const ConversionDirection direction = side.currency == Currency::Crowns ? ConversionDirection::CrownsToEuros
+                                                                             : ConversionDirection::EurosToCrowns;
+    const AmountConversion converted = convertAmount(pointForm, direction, Rate);
+    if (converted.status == ConversionStatus::NotAnAmount) {
         // The last amount that parsed comes back (the next pass converts it
         // again); with none remembered the field is emptied, and so the other.
         side.field.setText(side.last);
         return PassEnd::Finished;
     }
-    if (parsed.status == ParseStatus::Overflow) {
+    if (converted.status == ConversionStatus::AmountBeyondRange) {
         reportOverflow();
         return PassEnd::Overflowed;
     }
 
+    // An amount that was read is remembered even when its value in crowns
+    // then exceeds the range.
     side.last = pointForm;
-    if (side.currency == Currency::Crowns) {
-        side.otherField.setText(
-            displayAmount(toEuro(parsed.value, Rate), RoundFormat, decimalSeparator_, euroSuffix));
-        return PassEnd::Finished;
-    }
-    const std::optional<Extended> crowns = toCrowns(parsed.value, Rate);
-    if (!crowns) {
+    if (converted.status == ConversionStatus::ResultBeyondRange) {
         reportOverflow();
         return PassEnd::Overflowed;
     }
-    side.otherField.setText(displayAmount(*crowns, RoundFormat, decimalSeparator_, crownSuffix));
+    side.otherField.setText(convertedAmountText(converted.value, direction, RoundFormat, decimalSeparator_));
     return PassEnd::Finished;
 }
 

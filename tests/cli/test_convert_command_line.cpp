@@ -15,6 +15,21 @@ Q_DECLARE_METATYPE(CommandLine::Action)
 Q_DECLARE_METATYPE(SourceCurrency)
 Q_DECLARE_METATYPE(Precision)
 
+namespace {
+
+// The options as one comparable text: "from decimals column delimiter header".
+QString optionsText(const brevina::cli::ConvertOptions& options)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5")
+        .arg(options.from == SourceCurrency::Crowns ? "sk" : "eur")
+        .arg(brevina::decimalsOf(options.decimals))
+        .arg(options.column)
+        .arg(QChar::fromLatin1(options.delimiter))
+        .arg(options.header ? "header" : "-");
+}
+
+}  // namespace
+
 class TestConvertCommandLine : public QObject {
     Q_OBJECT
 
@@ -23,41 +38,56 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<CommandLine::Action>("action");
-        QTest::addColumn<SourceCurrency>("from");
-        QTest::addColumn<Precision>("decimals");
+        QTest::addColumn<QString>("options");  // as optionsText writes them
         QTest::addColumn<QStringList>("amounts");
 
         using A = CommandLine::Action;
-        const auto sk = SourceCurrency::Crowns;
-        const auto eur = SourceCurrency::Euros;
+        const QString defaults = "sk 2 0 ; -";
         QTest::newRow("no arguments: crowns, 2 decimals, standard input")
-            << QStringList{} << A::Convert << sk << Precision::Two << QStringList{};
-        QTest::newRow("amounts only") << QStringList{"1", "30,126"} << A::Convert << sk << Precision::Two << QStringList{"1", "30,126"};
-        QTest::newRow("from eur, separate value") << QStringList{"--from", "eur", "1"} << A::Convert << eur << Precision::Two << QStringList{"1"};
-        QTest::newRow("from sk after =") << QStringList{"--from=sk"} << A::Convert << sk << Precision::Two << QStringList{};
-        QTest::newRow("decimals 3") << QStringList{"--decimals", "3"} << A::Convert << sk << Precision::Three << QStringList{};
+            << QStringList{} << A::Convert << defaults << QStringList{};
+        QTest::newRow("amounts only") << QStringList{"1", "30,126"} << A::Convert << defaults << QStringList{"1", "30,126"};
+        QTest::newRow("from eur, separate value") << QStringList{"--from", "eur", "1"} << A::Convert << "eur 2 0 ; -" << QStringList{"1"};
+        QTest::newRow("from sk after =") << QStringList{"--from=sk"} << A::Convert << defaults << QStringList{};
         QTest::newRow("decimals 4 after =, options after amounts")
-            << QStringList{"5", "--decimals=4", "--from", "eur"} << A::Convert << eur << Precision::Four << QStringList{"5"};
-        QTest::newRow("negative amount and lone minus are amounts")
-            << QStringList{"-5", "-"} << A::Convert << sk << Precision::Two << QStringList{"-5", "-"};
+            << QStringList{"5", "--decimals=4", "--from", "eur"} << A::Convert << "eur 4 0 ; -" << QStringList{"5"};
+        QTest::newRow("negative amounts and lone minus are amounts")
+            << QStringList{"-5", "-,5", "-.5", "-"} << A::Convert << defaults << QStringList{"-5", "-,5", "-.5", "-"};
+        QTest::newRow("empty argument is an amount") << QStringList{""} << A::Convert << defaults << QStringList{""};
         QTest::newRow("double dash ends the options")
-            << QStringList{"--", "--from"} << A::Convert << sk << Precision::Two << QStringList{"--from"};
-        QTest::newRow("help wins over what follows") << QStringList{"--help", "--bogus"} << A::ShowHelp << sk << Precision::Two << QStringList{};
-        QTest::newRow("version") << QStringList{"--version"} << A::ShowVersion << sk << Precision::Two << QStringList{};
-        QTest::newRow("unknown option") << QStringList{"--to", "eur"} << A::UsageError << sk << Precision::Two << QStringList{};
-        QTest::newRow("unknown currency") << QStringList{"--from", "usd"} << A::UsageError << sk << Precision::Two << QStringList{};
-        QTest::newRow("currency in capitals") << QStringList{"--from", "EUR"} << A::UsageError << sk << Precision::Two << QStringList{};
-        QTest::newRow("decimals out of range") << QStringList{"--decimals", "5"} << A::UsageError << sk << Precision::Two << QStringList{};
-        QTest::newRow("empty decimals after =") << QStringList{"--decimals="} << A::UsageError << sk << Precision::Two << QStringList{};
-        QTest::newRow("missing value") << QStringList{"1", "--decimals"} << A::UsageError << sk << Precision::Two << QStringList{};
+            << QStringList{"--", "--from", "-h"} << A::Convert << defaults << QStringList{"--from", "-h"};
+        QTest::newRow("column with default delimiter") << QStringList{"--column", "2"} << A::Convert << "sk 2 2 ; -" << QStringList{};
+        QTest::newRow("column, delimiter after =, header")
+            << QStringList{"--column=3", "--delimiter=,", "--header"} << A::Convert << "sk 2 3 , header" << QStringList{};
+        QTest::newRow("tab as delimiter") << QStringList{"--column", "1", "--delimiter", "\t"} << A::Convert << "sk 2 1 \t -" << QStringList{};
+        QTest::newRow("help wins over what follows") << QStringList{"--help", "--bogus"} << A::ShowHelp << defaults << QStringList{};
+        QTest::newRow("-h is help") << QStringList{"5", "-h"} << A::ShowHelp << defaults << QStringList{};
+        QTest::newRow("version") << QStringList{"--version"} << A::ShowVersion << defaults << QStringList{};
+
+        const QStringList none;
+        QTest::newRow("unknown long option") << QStringList{"--to", "eur"} << A::UsageError << defaults << none;
+        QTest::newRow("unknown short option") << QStringList{"-x"} << A::UsageError << defaults << none;
+        QTest::newRow("short options are not bundled") << QStringList{"-hv"} << A::UsageError << defaults << none;
+        QTest::newRow("unknown currency") << QStringList{"--from", "usd"} << A::UsageError << defaults << none;
+        QTest::newRow("currency in capitals") << QStringList{"--from", "EUR"} << A::UsageError << defaults << none;
+        QTest::newRow("decimals out of range") << QStringList{"--decimals", "5"} << A::UsageError << defaults << none;
+        QTest::newRow("empty decimals after =") << QStringList{"--decimals="} << A::UsageError << defaults << none;
+        QTest::newRow("missing value") << QStringList{"1", "--decimals"} << A::UsageError << defaults << none;
+        QTest::newRow("column 0") << QStringList{"--column", "0"} << A::UsageError << defaults << none;
+        QTest::newRow("column not a number") << QStringList{"--column", "2x"} << A::UsageError << defaults << none;
+        QTest::newRow("column far too large") << QStringList{"--column", "99999999999999999999"} << A::UsageError << defaults << none;
+        QTest::newRow("delimiter of two characters") << QStringList{"--column", "1", "--delimiter", ";;"} << A::UsageError << defaults << none;
+        QTest::newRow("quote as delimiter") << QStringList{"--column", "1", "--delimiter", "\""} << A::UsageError << defaults << none;
+        QTest::newRow("delimiter without column") << QStringList{"--delimiter", ","} << A::UsageError << defaults << none;
+        QTest::newRow("header without column") << QStringList{"--header"} << A::UsageError << defaults << none;
+        QTest::newRow("header with a value") << QStringList{"--column", "1", "--header=yes"} << A::UsageError << defaults << none;
+        QTest::newRow("column with amounts as arguments") << QStringList{"--column", "1", "5"} << A::UsageError << defaults << none;
     }
 
     void parse()
     {
         QFETCH(QStringList, arguments);
         QFETCH(CommandLine::Action, action);
-        QFETCH(SourceCurrency, from);
-        QFETCH(Precision, decimals);
+        QFETCH(QString, options);
         QFETCH(QStringList, amounts);
 
         const ArgumentVector argv(arguments);
@@ -67,14 +97,21 @@ private slots:
         QCOMPARE(parsed.action, action);
         QCOMPARE(parsed.error.empty(), action != CommandLine::Action::UsageError);
         if (action == CommandLine::Action::Convert) {
-            QCOMPARE(parsed.options.from, from);
-            QCOMPARE(parsed.options.decimals, decimals);
+            QCOMPARE(optionsText(parsed.options), options);
             QStringList parsedAmounts;
             for (const std::string_view amount : parsed.amounts) {
                 parsedAmounts << QString::fromUtf8(amount.data(), static_cast<qsizetype>(amount.size()));
             }
             QCOMPARE(parsedAmounts, amounts);
         }
+    }
+
+    // What a user typed wrong is shown escaped, never raw.
+    void usageErrorEscapesTheArgument()
+    {
+        const ArgumentVector argv(QStringList{"--from", "\x1b[31m"});
+        const CommandLine parsed = brevina::cli::parseCommandLine(argv.span());
+        QCOMPARE(QString::fromStdString(parsed.error), QString("--from takes sk or eur, not \"\\x1b[31m\""));
     }
 };
 

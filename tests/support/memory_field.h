@@ -1,5 +1,5 @@
-// An amount field held in memory, for the tests and the command-line
-// converter: it keeps the write contract of AmountField exactly and offers the
+// An amount field held in memory, for the tests, the fuzzers and the
+// benchmarks: it keeps the write contract of AmountField exactly and offers the
 // edits a user makes in a line edit (typing, pasting, deleting, selecting) and
 // the focus moves between two fields.
 #pragma once

@@ -1,6 +1,6 @@
 // The two amount fields of a freshly started main window, held in memory and
-// bound to the calculator's handlers: what the tests and the command-line
-// converter type and paste into.
+// bound to the calculator's handlers: what the tests, the fuzzers and the
+// benchmarks type and paste into.
 #pragma once
 
 #include <string>

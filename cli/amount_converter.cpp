@@ -1,0 +1,57 @@
+#include "amount_converter.h"
+
+#include <cstring>
+
+#include "amount_grammar.h"
+#include "conversion.h"
+
+namespace brevina::cli {
+
+namespace {
+
+// The converter writes the decimal comma whatever the locale, as the window
+// shows it: the formatter's "." becomes ",".
+constexpr std::string_view pointSeparator = ".";
+
+// The number range ends near 1.19e4932: an amount or a value in crowns
+// beyond it takes more than 4900 digits, and so more bytes than this.
+constexpr std::size_t shortestBeyondRange = 4096;
+
+}  // namespace
+
+AmountConverter::AmountConverter(const ConvertOptions& options)
+    : direction_(options.from == SourceCurrency::Crowns ? ConversionDirection::CrownsToEuros
+                                                        : ConversionDirection::EurosToCrowns),
+      from_(options.from),
+      decimals_(options.decimals),
+      rate_(fixedRate())
+{
+}
+
+AmountResult AmountConverter::convert(std::span<char> amount)
+{
+    const std::string_view original(amount.data(), amount.size());
+    const AmountScan scan = scanAmount(original, from_);
+    if (!scan.fits) {
+        quoted_ = original;
+        return {AmountResult::Outcome::NotAnAmount, {}, scan.stop};
+    }
+    // Only a text long enough to exceed the range is ever quoted after its
+    // point form has been written over it.
+    const bool mayExceedRange = amount.size() >= shortestBeyondRange;
+    if (mayExceedRange) {
+        std::memcpy(head_.data(), amount.data(), head_.size());
+        quoted_ = std::string_view(head_.data(), head_.size());
+    }
+    const std::string_view pointForm = turnIntoPointForm(amount);
+    const AmountConversion converted = convertAmount(pointForm, direction_, rate_);
+    if (converted.status != ConversionStatus::Converted) {
+        if (!mayExceedRange)
+            quoted_ = pointForm;
+        return {AmountResult::Outcome::BeyondRange, {}, 0};
+    }
+    text_ = convertedAmountText(converted.value, direction_, decimals_, pointSeparator);
+    return {AmountResult::Outcome::Converted, text_, 0};
+}
+
+}  // namespace brevina::cli

@@ -1,0 +1,120 @@
+#include "record_reader.h"
+
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+namespace brevina::cli {
+
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+RecordReader::RecordReader(ByteSource& source, Framing framing, char delimiter, std::function<void()> beforeRead)
+    : source_(source),
+      framing_(framing),
+      delimiter_(delimiter),
+      beforeRead_(std::move(beforeRead)),
+      buffer_(new char[readSize])
+{
+}
+
+std::optional<std::span<char>> RecordReader::next()
+{
+    for (;;) {
+        if (error_ != 0)
+            return std::nullopt;
+        if (atStart_)
+            skipByteOrderMark();
+        if (!atStart_) {
+            const std::size_t end = findRecordEnd();
+            if (end != std::string_view::npos)
+                return take(end + 1);
+        }
+        if (ended_) {
+            if (begin_ == end_)
+                return std::nullopt;
+            return take(end_ - begin_);
+        }
+        readMore();
+    }
+}
+
+// Searches only the bytes not searched before: a long record that comes in
+// many reads is still scanned once.
+std::size_t RecordReader::findRecordEnd()
+{
+    const std::string_view unsearched(buffer_.get() + begin_ + scanned_, end_ - begin_ - scanned_);
+    std::size_t found = std::string_view::npos;
+    if (framing_ == Framing::Lines) {
+        const void* lineFeed = std::memchr(unsearched.data(), '\n', unsearched.size());
+        if (lineFeed != nullptr)
+            found = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - unsearched.data());
+    } else {
+        found = csvRecordEnd(unsearched, csvState_, delimiter_);
+    }
+    if (found == std::string_view::npos) {
+        scanned_ += unsearched.size();
+        return found;
+    }
+    return scanned_ + found;
+}
+
+std::span<char> RecordReader::take(std::size_t length)
+{
+    const std::span<char> record(buffer_.get() + begin_, length);
+    begin_ += length;
+    scanned_ = 0;
+    csvState_ = CsvState::FieldStart;
+    return record;
+}
+
+// Decides as soon as the bytes read tell: a terminal's first line shorter
+// than the mark is not kept waiting for more.
+void RecordReader::skipByteOrderMark()
+{
+    const std::string_view start(buffer_.get() + begin_, end_ - begin_);
+    if (start.size() < byteOrderMark.size() && byteOrderMark.starts_with(start) && !ended_)
+        return;
+    atStart_ = false;
+    if (start.starts_with(byteOrderMark)) {
+        begin_ += byteOrderMark.size();
+        skippedByteOrderMark_ = true;
+    }
+}
+
+void RecordReader::readMore()
+{
+    makeRoom();
+    if (beforeRead_)
+        beforeRead_();
+    const ReadResult result = source_.read(buffer_.get() + end_, capacity_ - end_);
+    if (result.error != 0)
+        error_ = result.error;
+    else if (result.bytes == 0)
+        ended_ = true;
+    else
+        end_ += result.bytes;
+}
+
+// The unfinished record moves to the front; when it fills the whole buffer,
+// the buffer doubles.
+void RecordReader::makeRoom()
+{
+    if (begin_ > 0) {
+        std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    if (end_ < capacity_)
+        return;
+    const std::size_t grown = capacity_ * 2;
+    std::unique_ptr<char[]> larger(new char[grown]);
+    std::memcpy(larger.get(), buffer_.get(), end_);
+    buffer_ = std::move(larger);
+    capacity_ = grown;
+}
+
+}  // namespace brevina::cli

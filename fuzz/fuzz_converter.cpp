@@ -1,0 +1,106 @@
+// brevina-convert on arbitrary input, in-process. The first byte chooses
+// the mode: plain lines from crowns or from euros, or delimited text with
+// column 1 to 3 and ";" or "," as the delimiter; the rest is standard input.
+//
+// Properties:
+// - the program ends with status 0 or 1 (reads and writes never fail here);
+// - standard error holds no control byte other than the line feeds that end
+//   messages, so no input reaches a terminal raw;
+// - plain lines: one output line per input line;
+// - delimited text: the output is at least as long as the input, since
+//   every byte of it is kept.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "converter_program.h"
+#include "fuzz_check.h"
+
+namespace {
+
+using brevina::fuzzing::check;
+
+class BytesSource final : public brevina::cli::ByteSource {
+public:
+    explicit BytesSource(std::string_view bytes) : bytes_(bytes) {}
+
+    // Small pieces, so that records cross the reads.
+    brevina::cli::ReadResult read(char* buffer, std::size_t size) override
+    {
+        constexpr std::size_t pieceSize = 5;
+        const std::size_t count = std::min({size, pieceSize, bytes_.size()});
+        std::memcpy(buffer, bytes_.data(), count);
+        bytes_.remove_prefix(count);
+        return {count, 0};
+    }
+
+private:
+    std::string_view bytes_;
+};
+
+class StringSink final : public brevina::cli::ByteSink {
+public:
+    int write(std::string_view bytes) override
+    {
+        text.append(bytes);
+        return 0;
+    }
+    std::string text;
+};
+
+std::size_t linesOf(std::string_view input)
+{
+    if (input.starts_with("\xEF\xBB\xBF"))
+        input.remove_prefix(3);
+    const auto feeds = static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n'));
+    return feeds + (!input.empty() && input.back() != '\n' ? 1 : 0);
+}
+
+std::vector<const char*> argumentsFor(unsigned char mode)
+{
+    static const char* const columns[] = {"--column=1", "--column=2", "--column=3"};
+    static const char* const delimiters[] = {"--delimiter=;", "--delimiter=,"};
+    switch (mode % 3) {
+    case 0:
+        return {};
+    case 1:
+        return {"--from=eur"};
+    default:
+        return {columns[(mode / 3) % 3], delimiters[(mode / 9) % 2], "--decimals=4"};
+    }
+}
+
+bool holdsRawControl(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\n') || byte == 0x7F;
+    });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::vector<const char*> arguments = argumentsFor(data[0]);
+    const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
+    BytesSource in(input);
+    StringSink out;
+    StringSink err;
+
+    const int status = brevina::cli::runConverter(arguments, in, out, err);
+
+    check(status == 0 || status == 1, "the status is 0 or 1", err.text);
+    check(!holdsRawControl(err.text), "messages hold no raw control byte", err.text);
+    if (arguments.size() <= 1)
+        check(linesOf(out.text) == linesOf(input), "one output line per input line", out.text);
+    else
+        check(out.text.size() >= input.size(), "delimited text keeps every byte", out.text);
+    return 0;
+}

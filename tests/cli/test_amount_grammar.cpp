@@ -1,0 +1,133 @@
+// The amounts brevina-convert accepts, what it makes of them, and for those
+// it rejects, the column at which the text stops being an amount.
+#include <QtTest>
+
+#include <string>
+
+#include "amount_converter.h"
+#include "message_text.h"
+
+using brevina::Precision;
+using brevina::cli::AmountConverter;
+using brevina::cli::AmountResult;
+using brevina::cli::SourceCurrency;
+
+Q_DECLARE_METATYPE(SourceCurrency)
+
+class TestAmountGrammar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void amounts_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<SourceCurrency>("from");
+        QTest::addColumn<QString>("converted");  // empty: rejected
+        QTest::addColumn<int>("column");         // where a rejected amount stops fitting; 0 when accepted
+
+        const auto sk = SourceCurrency::Crowns;
+        const auto eur = SourceCurrency::Euros;
+        const QString nbsp = QString(QChar(0x00A0));
+        const QString narrow = QString(QChar(0x202F));
+
+        // Accepted.
+        QTest::newRow("digits") << "1000" << sk << "33,19 €" << 0;
+        QTest::newRow("decimal comma") << "30,126" << sk << "1,00 €" << 0;
+        QTest::newRow("decimal point is decimal too") << "1.000" << sk << "0,03 €" << 0;
+        QTest::newRow("groups of three with spaces") << "1 000 000,50" << sk << "33193,94 €" << 0;
+        QTest::newRow("groups with no-break spaces") << "1" + nbsp + "000,50" << sk << "33,21 €" << 0;
+        QTest::newRow("groups with narrow no-break spaces") << "1" + narrow + "000" + narrow + "000" << sk << "33193,92 €" << 0;
+        QTest::newRow("group separated by a tab") << "12\t345" << sk << "409,78 €" << 0;
+        QTest::newRow("blanks around") << " \t 5 \t" << sk << "0,17 €" << 0;
+        QTest::newRow("minus sign") << "-5" << sk << "-0,17 €" << 0;
+        QTest::newRow("plus sign") << "+5" << sk << "0,17 €" << 0;
+        QTest::newRow("no integer digits") << ",5" << sk << "0,02 €" << 0;
+        QTest::newRow("no decimals after the mark") << "5." << sk << "0,17 €" << 0;
+        QTest::newRow("negative zero shows no sign") << "-0" << sk << "0,00 €" << 0;
+        QTest::newRow("tie rounds away from zero") << "0,15063" << sk << "0,01 €" << 0;
+        QTest::newRow("unit Sk") << "29,90 Sk" << sk << "0,99 €" << 0;
+        QTest::newRow("unit SKK without blank") << "29,90SKK" << sk << "0,99 €" << 0;
+        QTest::newRow("unit in any case") << "29,90 sK" << sk << "0,99 €" << 0;
+        QTest::newRow("unit after a no-break space") << "1 000" + nbsp + "Sk" << sk << "33,19 €" << 0;
+        QTest::newRow("euro sign") << "0,99 €" << eur << "29,82 Sk" << 0;
+        QTest::newRow("euro sign after narrow no-break space") << "1" + narrow + "€" << eur << "30,13 Sk" << 0;
+        QTest::newRow("EUR in small letters") << "2,5eur" << eur << "75,32 Sk" << 0;
+        QTest::newRow("beyond 10^18 in fixed notation") << "30126000000000000000" << sk << "1000000000000000000,00 €" << 0;
+
+        // Rejected, with the column of the first character that cannot belong to an amount.
+        QTest::newRow("empty") << "" << sk << "" << 1;
+        QTest::newRow("blanks only") << "   " << sk << "" << 4;
+        QTest::newRow("lone sign") << "-" << sk << "" << 2;
+        QTest::newRow("lone mark") << "," << sk << "" << 2;
+        QTest::newRow("sign and blank") << "- 5" << sk << "" << 2;
+        QTest::newRow("exponent") << "1e3" << sk << "" << 2;
+        QTest::newRow("capital exponent in euros") << "1E18 €" << eur << "" << 3;
+        QTest::newRow("letters") << "abc" << sk << "" << 1;
+        QTest::newRow("second mark") << "1,000.50" << sk << "" << 6;
+        QTest::newRow("group of two") << "1 00" << sk << "" << 5;
+        QTest::newRow("group of four") << "1 0000" << sk << "" << 6;
+        QTest::newRow("first group of four") << "1234 567" << sk << "" << 6;
+        QTest::newRow("group after decimals") << "1,5 000" << sk << "" << 5;
+        QTest::newRow("two blanks between groups") << "1  000" << sk << "" << 4;
+        QTest::newRow("other currency's unit") << "5 €" << sk << "" << 3;
+        QTest::newRow("other currency's code") << "5 SKK" << eur << "" << 3;
+        QTest::newRow("unit cut short") << "5 SKx" << sk << "" << 5;
+        QTest::newRow("unit before the number") << "€5" << eur << "" << 1;
+        QTest::newRow("two blanks before the unit") << "5  Sk" << sk << "" << 4;
+        QTest::newRow("text after the unit") << "5 Sk x" << sk << "" << 6;
+        QTest::newRow("column counts characters") << "€€x" << sk << "" << 1;
+        QTest::newRow("column after multibyte blank") << "1" + nbsp + "00x" << sk << "" << 5;
+        QTest::newRow("hexadecimal") << "0x10" << sk << "" << 2;
+    }
+
+    void amounts()
+    {
+        QFETCH(QString, amount);
+        QFETCH(SourceCurrency, from);
+        QFETCH(QString, converted);
+        QFETCH(int, column);
+
+        AmountConverter converter({from, Precision::Two});
+        std::string text = amount.toStdString();
+        const std::string original = text;
+
+        const AmountResult result = converter.convert(text);
+
+        if (converted.isEmpty()) {
+            QCOMPARE(result.outcome, AmountResult::Outcome::NotAnAmount);
+            QCOMPARE(brevina::cli::columnOf(original, result.stop), static_cast<std::size_t>(column));
+            QCOMPARE(converter.quotedText(), std::string_view(original));
+        } else {
+            QCOMPARE(result.outcome, AmountResult::Outcome::Converted);
+            QCOMPARE(QString::fromStdString(std::string(result.text)), converted);
+        }
+    }
+
+    void beyondTheRange_data()
+    {
+        QTest::addColumn<SourceCurrency>("from");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("digits beyond the range") << SourceCurrency::Crowns << QString(5000, '7');
+        QTest::newRow("euros whose crowns are beyond the range")
+            << SourceCurrency::Euros << "1" + QString(4931, '0');
+    }
+
+    // The amount is rewritten in place while converted; a message still
+    // quotes its beginning as it was.
+    void beyondTheRange()
+    {
+        QFETCH(SourceCurrency, from);
+        QFETCH(QString, amount);
+        AmountConverter converter({from, Precision::Two});
+        const std::string leadingBlank = "\u00A0";
+        std::string text = leadingBlank + amount.toStdString();
+
+        const AmountResult result = converter.convert(text);
+
+        QCOMPARE(result.outcome, AmountResult::Outcome::BeyondRange);
+        QVERIFY(converter.quotedText().starts_with(leadingBlank + amount.left(60).toStdString()));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestAmountGrammar)
+#include "test_amount_grammar.moc"

@@ -1,0 +1,163 @@
+// brevina-convert gives the very text the window's other field shows when
+// the same amount is pasted into it as plain digits with a decimal comma:
+// random amounts in every form the converter reads, against the paired
+// fields fed the plain form.
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <string>
+
+#include "amount_converter.h"
+#include "memory_window.h"
+
+using brevina::MemoryWindow;
+using brevina::Precision;
+using brevina::cli::AmountConverter;
+using brevina::cli::AmountResult;
+using brevina::cli::SourceCurrency;
+
+Q_DECLARE_METATYPE(SourceCurrency)
+Q_DECLARE_METATYPE(Precision)
+
+namespace {
+
+constexpr int amountsPerRow = 4000;
+constexpr int maxDigits = 25;
+constexpr std::size_t groupDigits = 3;
+
+// One amount in two spellings: as a price list may hold it, and as plain
+// digits with a comma.
+struct Spellings {
+    std::string listed;
+    std::string plain;
+};
+
+class AmountSpeller {
+public:
+    AmountSpeller(SourceCurrency from, quint32 seed) : from_(from), random_(seed) {}
+
+    Spellings next()
+    {
+        const int digits = pick(maxDigits + 1);
+        const int integerDigits = pick(digits + 1);
+        const std::string integerPart = randomDigits(integerDigits);
+        const std::string fraction = randomDigits(digits - integerDigits);
+        const bool marked = !fraction.empty() || (digits > 0 && pick(4) == 0);
+        static const char* const signs[] = {"", "+", "-"};
+        const std::string sign = signs[pick(3)];
+
+        Spellings amount;
+        amount.plain = sign + integerPart + (marked ? "," + fraction : "");
+        amount.listed = maybeBlanks() + sign + grouped(integerPart) +
+                        (marked ? (pick(2) ? "," : ".") + fraction : "") + maybeUnit() + maybeBlanks();
+        return amount;
+    }
+
+private:
+    int pick(int count) { return static_cast<int>(random_.bounded(static_cast<quint32>(count))); }
+
+    std::string randomDigits(int count)
+    {
+        std::string digits;
+        for (int i = 0; i < count; ++i)
+            digits += static_cast<char>('0' + pick(10));
+        return digits;
+    }
+
+    std::string blank()
+    {
+        static const char* const blanks[] = {" ", "\t", "\u00A0", "\u202F"};
+        return blanks[pick(4)];
+    }
+
+    std::string maybeBlanks() { return pick(3) == 0 ? blank() + (pick(2) ? blank() : "") : ""; }
+
+    // Half of the integer parts with more than three digits in groups.
+    std::string grouped(const std::string& digits)
+    {
+        if (digits.size() <= groupDigits || pick(2) == 0)
+            return digits;
+        std::size_t first = digits.size() % groupDigits;
+        if (first == 0)
+            first = groupDigits;
+        std::string result = digits.substr(0, first);
+        for (std::size_t at = first; at < digits.size(); at += groupDigits)
+            result += blank() + digits.substr(at, groupDigits);
+        return result;
+    }
+
+    std::string maybeUnit()
+    {
+        static const char* const crownUnits[] = {"Sk", "SKK", "sk", "sKk"};
+        static const char* const euroUnits[] = {"\u20AC", "EUR", "eur", "Eur"};
+        if (pick(2) == 0)
+            return "";
+        const char* unit = (from_ == SourceCurrency::Crowns ? crownUnits : euroUnits)[pick(4)];
+        return (pick(2) ? blank() : "") + unit;
+    }
+
+    SourceCurrency from_;
+    QRandomGenerator random_;
+};
+
+// What the other field of a freshly started window shows after `plain` was
+// pasted over the source field's selected placeholder.
+QString windowShows(MemoryWindow& window, SourceCurrency from, Precision decimals, const std::string& plain)
+{
+    window.restart();
+    window.fields.RoundFormat = decimals;
+    if (from == SourceCurrency::Euros)
+        window.pressTab();
+    window.focusedField().paste(plain);
+    const brevina::MemoryField& other = from == SourceCurrency::Crowns ? window.edtEURO : window.edtSK;
+    return QString::fromStdString(other.text());
+}
+
+}  // namespace
+
+class TestSameDigitsAsWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomAmounts_data()
+    {
+        QTest::addColumn<SourceCurrency>("from");
+        QTest::addColumn<Precision>("decimals");
+        QTest::addColumn<quint32>("seed");
+        quint32 seed = 20090101;
+        for (const SourceCurrency from : {SourceCurrency::Crowns, SourceCurrency::Euros}) {
+            for (const Precision decimals : {Precision::Two, Precision::Three, Precision::Four}) {
+                const QString name = QStringLiteral("%1 at %2 decimals")
+                                         .arg(from == SourceCurrency::Crowns ? "crowns" : "euros")
+                                         .arg(brevina::decimalsOf(decimals));
+                QTest::newRow(qPrintable(name)) << from << decimals << seed++;
+            }
+        }
+    }
+
+    void randomAmounts()
+    {
+        QFETCH(SourceCurrency, from);
+        QFETCH(Precision, decimals);
+        QFETCH(quint32, seed);
+        AmountSpeller speller(from, seed);
+        AmountConverter converter({from, decimals});
+        MemoryWindow window;
+
+        for (int i = 0; i < amountsPerRow; ++i) {
+            const Spellings amount = speller.next();
+            std::string listed = amount.listed;
+            const AmountResult result = converter.convert(listed);
+            const bool hasDigits = amount.plain.find_first_of("0123456789") != std::string::npos;
+            if (!hasDigits) {
+                QVERIFY2(result.outcome == AmountResult::Outcome::NotAnAmount, amount.listed.c_str());
+                continue;
+            }
+            QVERIFY2(result.outcome == AmountResult::Outcome::Converted, amount.listed.c_str());
+            QCOMPARE(QString::fromStdString(std::string(result.text)), windowShows(window, from, decimals, amount.plain));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSameDigitsAsWindow)
+#include "test_same_digits_as_window.moc"
