@@ -11,7 +11,8 @@ JOBS ?= $(shell nproc)
 # What the build, the tests and the tools need from Debian.
 PACKAGES := cmake ninja-build g++ make python3 pkg-config \
             qt6-base-dev qt6-translations-l10n libbenchmark-dev \
-            xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev dpkg-dev libxcb1-dev
+            xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev dpkg-dev libxcb1-dev \
+            appstream desktop-file-utils groff-base weston xwayland lintian
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include "about_window.h"
+#include "display_platform.h"
 #include "main_window.h"
 
 namespace {
@@ -40,6 +41,7 @@ int main(int argc, char* argv[])
     // fraction that would blur every line of the skin.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    preferXWaylandOnWayland();
     QApplication application(argc, argv);
     // The name is also what the taskbar and the task switcher show. It is not
     // set as a separate display name, which Qt would append to every window
