@@ -45,6 +45,12 @@ run: build
 package: build
 	cd $(BUILD_DIR) && cpack
 
+# The package checked as a distribution checks it; any tag, down to the
+# pedantic ones, fails.
+.PHONY: lint-package
+lint-package: package
+	lintian --pedantic --fail-on error,warning,info,pedantic $(BUILD_DIR)/brevina_*.deb
+
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-soft

@@ -3,9 +3,9 @@
 # metainfo, icons and manual page, and the command-line converter
 # brevina-convert with its manual page, all under /usr, with the copyright
 # file and the changelog from cmake/debian/. The libraries it needs are found
-# by dpkg-shlibdeps (from dpkg-dev). `lintian --pedantic` on the package
-# reports only the tags overridden in cmake/debian/lintian-overrides, each
-# with its reason there.
+# by dpkg-shlibdeps (from dpkg-dev). `lintian --pedantic` reports nothing on
+# the package (make lint-package); a tag that had to stay would be overridden
+# in a file installed as usr/share/lintian/overrides/brevina, with its reason.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brevina)
