@@ -1,10 +1,12 @@
 # Brevina: `make run` builds and starts the program, `make test` builds and
-# runs every test. Both first install the Debian packages the build needs.
+# runs every test, `make check` is the quick loop (one tree, its tests). All
+# first install the Debian packages the build needs.
 
 BUILD_DIR ?= build
 SOFT_BUILD_DIR ?= build-soft
 ASAN_BUILD_DIR ?= build-asan
 FUZZ_BUILD_DIR ?= build-fuzz
+BARE_BUILD_DIR ?= build-bare
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
@@ -16,7 +18,10 @@ PACKAGES := cmake ninja-build g++ make python3 pkg-config \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test test-soft test-sanitize test-fuzz clean
+# The project's own builds treat every warning as an error.
+CMAKE_CHECKS := -DBREVINA_WERROR=ON
+
+.PHONY: all deps configure build run check test test-soft test-sanitize test-fuzz test-bare clean
 
 all: build
 
@@ -31,7 +36,7 @@ deps:
 	fi
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_CHECKS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -51,18 +56,32 @@ package: build
 lint-package: package
 	lintian --pedantic --fail-on error,warning,info,pedantic $(BUILD_DIR)/brevina_*.deb
 
-test: build
+# The quick loop while editing: one tree, built, and its tests.
+check: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The whole run: the quick loop, then the other builds.
+test: check
+	$(MAKE) --no-print-directory test-bare
 	$(MAKE) --no-print-directory test-soft
 	$(MAKE) --no-print-directory test-sanitize
 	$(MAKE) --no-print-directory test-fuzz
+
+# The core and brevina-convert alone, as on a machine without Qt: Qt is
+# hidden from CMake, and the converter built there must still convert.
+test-bare: deps
+	cmake -S . -B $(BARE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  -DBREVINA_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DBREVINA_BUILD_BENCH=OFF \
+	  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON $(CMAKE_CHECKS)
+	cmake --build $(BARE_BUILD_DIR) -j $(JOBS)
+	test "$$(./$(BARE_BUILD_DIR)/cli/brevina-convert 30,126)" = "1,00 €"
 
 # The test suite once more with the core computing in the software extended
 # format instead of on the x87 (no windows), so that every table of
 # conversions passes on both.
 test-soft: deps
 	cmake -S . -B $(SOFT_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	  -DBREVINA_SOFT_EXTENDED=ON -DBREVINA_BUILD_GUI=OFF
+	  -DBREVINA_SOFT_EXTENDED=ON -DBREVINA_BUILD_GUI=OFF $(CMAKE_CHECKS)
 	cmake --build $(SOFT_BUILD_DIR) -j $(JOBS)
 	cd $(SOFT_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
@@ -70,7 +89,7 @@ test-soft: deps
 # UndefinedBehaviorSanitizer (no windows); any finding fails the run.
 test-sanitize: deps
 	cmake -S . -B $(ASAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	  -DBREVINA_SANITIZE=ON -DBREVINA_BUILD_GUI=OFF -DBREVINA_BUILD_BENCH=OFF
+	  -DBREVINA_SANITIZE=ON -DBREVINA_BUILD_GUI=OFF -DBREVINA_BUILD_BENCH=OFF $(CMAKE_CHECKS)
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
@@ -78,7 +97,7 @@ test-sanitize: deps
 # the README for long runs.
 test-fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	  -DBREVINA_FUZZ=ON -DBREVINA_BUILD_GUI=OFF -DBREVINA_BUILD_BENCH=OFF
+	  -DBREVINA_FUZZ=ON -DBREVINA_BUILD_GUI=OFF -DBREVINA_BUILD_BENCH=OFF $(CMAKE_CHECKS)
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_parse_display fuzz_paired_fields
 	cd $(FUZZ_BUILD_DIR) && ctest -L fuzz --output-on-failure -j $(JOBS)
 
@@ -101,4 +120,4 @@ bench-startup: configure
 	  ./$(BUILD_DIR)/app/brevina ./$(BUILD_DIR)/bench/brevina-minimal-window
 
 clean:
-	rm -rf $(BUILD_DIR) $(SOFT_BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SOFT_BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(BARE_BUILD_DIR)

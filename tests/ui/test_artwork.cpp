@@ -1,13 +1,17 @@
 // The skin's pictures as the windows rely on them: each loads from the
 // resources with its size and file format, its @2x twin is exactly twice
 // as large and draws the same lines on the same logical pixels, and the
-// generator in tools/skin redraws every committed file byte for byte.
+// generator in tools/skin redraws every committed file: the same layout byte
+// for byte, the same colours up to a small tolerance.
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -57,6 +61,43 @@ qint32 littleEndian32(const QByteArray& bytes, int offset)
 // block: a line is sharp, so the whole block carries its colour; a
 // gradient reaches its end colour only on its outermost device row.
 enum class Where { WholePixel, TopDeviceRow, BottomDeviceRow };
+
+// What a redrawn picture must share with the committed one. Anti-aliased
+// edges are blended by code that Qt picks by the processor's instruction
+// sets, so their colours may differ by a level or two between processors;
+// everything that decides the file's layout may not differ at all.
+//
+// Exact: the headers (for a BMP its file size, dimensions, bit depth,
+// compression and palette length; for a PNG its IHDR: dimensions, bit depth,
+// colour type). Within channelTolerance: every channel of every pixel,
+// alpha included, so a pixel can neither appear nor vanish.
+constexpr int channelTolerance = 4;
+constexpr int bmpHeadersSize = 54;    // BITMAPFILEHEADER + BITMAPINFOHEADER
+constexpr int pngHeaderEnd = 8 + 25;  // the signature and the IHDR chunk
+
+QString redrawingDifference(const QByteArray& committed, const QByteArray& redrawn)
+{
+    const int headerSize = committed.startsWith("BM") ? bmpHeadersSize : pngHeaderEnd;
+    if (committed.left(headerSize) != redrawn.left(headerSize))
+        return QStringLiteral("the file headers differ");
+    const QImage before = QImage::fromData(committed).convertToFormat(QImage::Format_ARGB32);
+    const QImage after = QImage::fromData(redrawn).convertToFormat(QImage::Format_ARGB32);
+    if (before.isNull() || before.size() != after.size())
+        return QStringLiteral("the pictures do not load at one size");
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            const QRgb a = before.pixel(x, y);
+            const QRgb b = after.pixel(x, y);
+            const int largest = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                          std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            if (largest > channelTolerance) {
+                return QStringLiteral("pixel (%1, %2) is %3, was %4")
+                    .arg(x).arg(y).arg(b, 8, 16, QLatin1Char('0')).arg(a, 8, 16, QLatin1Char('0'));
+            }
+        }
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -336,8 +377,9 @@ void TestArtwork::generatorRedrawsTheCommittedFiles()
     for (const QString& file : drawn) {
         QFile redrawn(directory.filePath(file));
         QVERIFY(redrawn.open(QIODevice::ReadOnly));
-        QVERIFY2(redrawn.readAll() == resourceBytes(QStringLiteral(":/skin/") + file),
-                 qPrintable(file + QStringLiteral(" differs from the committed picture")));
+        const QString difference = redrawingDifference(resourceBytes(QStringLiteral(":/skin/") + file),
+                                                       redrawn.readAll());
+        QVERIFY2(difference.isEmpty(), qPrintable(file + QStringLiteral(": ") + difference));
     }
 #endif
 }
