@@ -10,6 +10,7 @@
 #include "about_window.h"
 #include "display_platform.h"
 #include "main_window.h"
+#include "program_icon.h"
 
 namespace {
 
@@ -20,16 +21,6 @@ void installQtTranslation(QApplication& application, QTranslator& translator)
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (translator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), folder))
         application.installTranslator(&translator);
-}
-
-// The icon in both sizes, read as PNG pictures: a file given to QIcon
-// directly is read by probing every image plugin for its format, which would
-// cost more at start than the rest of the window's pictures together.
-QIcon programIcon()
-{
-    QIcon icon(QPixmap(QStringLiteral(":/skin/brevina.png"), "PNG"));
-    icon.addPixmap(QPixmap(QStringLiteral(":/skin/brevina@2x.png"), "PNG"));
-    return icon;
 }
 
 }  // namespace

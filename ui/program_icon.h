@@ -1,0 +1,9 @@
+// The program's icon as the windows publish it to the desktop.
+#pragma once
+
+#include <QIcon>
+
+// The icon at every size it is drawn at (16, 24, 32, 48, 64, 128 and 256
+// pixels), so that the window manager, the taskbar and the task switcher
+// each take the one that fits.
+QIcon programIcon();
