@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Brevina"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
     QApplication::setDesktopFileName(QStringLiteral("brevina"));
-    QApplication::setWindowIcon(programIcon());
+    publishProgramIcon();
     QTranslator qtTranslation;
     installQtTranslation(application, qtTranslation);
 

@@ -1,6 +1,8 @@
 // The icon the windows publish: every size the icon is drawn at, each its
 // own picture at its own size, so that a window manager asking for a large
-// icon is not handed a small one scaled up.
+// icon is not handed a small one scaled up; the small sizes at once, the
+// large ones when the event loop runs.
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QtTest>
@@ -9,6 +11,21 @@
 
 #include "program_icon.h"
 
+namespace {
+
+QList<QSize> sortedSizes(const QIcon& icon)
+{
+    QList<QSize> sizes = icon.availableSizes();
+    std::sort(sizes.begin(), sizes.end(),
+              [](QSize a, QSize b) { return a.width() < b.width(); });
+    return sizes;
+}
+
+const QList<QSize> kSmallSizes = {{16, 16}, {24, 24}, {32, 32}, {48, 48}};
+const QList<QSize> kAllSizes = kSmallSizes + QList<QSize>{{64, 64}, {128, 128}, {256, 256}};
+
+}  // namespace
+
 class TestProgramIcon : public QObject {
     Q_OBJECT
 
@@ -16,17 +33,10 @@ private slots:
     void offersEverySize();
     void eachSizeIsItsOwnPicture_data();
     void eachSizeIsItsOwnPicture();
+    void publishedSmallSizesFirstThenAll();
 };
 
-void TestProgramIcon::offersEverySize()
-{
-    QList<QSize> sizes = programIcon().availableSizes();
-    std::sort(sizes.begin(), sizes.end(),
-              [](QSize a, QSize b) { return a.width() < b.width(); });
-    const QList<QSize> expected = {{16, 16}, {24, 24}, {32, 32}, {48, 48},
-                                   {64, 64}, {128, 128}, {256, 256}};
-    QCOMPARE(sizes, expected);
-}
+void TestProgramIcon::offersEverySize() { QCOMPARE(sortedSizes(programIcon()), kAllSizes); }
 
 void TestProgramIcon::eachSizeIsItsOwnPicture_data()
 {
@@ -45,6 +55,13 @@ void TestProgramIcon::eachSizeIsItsOwnPicture()
     QCOMPARE(pixmap.devicePixelRatio(), 1.0);
     const QImage drawn = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(drawn, QImage(file).convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestProgramIcon::publishedSmallSizesFirstThenAll()
+{
+    publishProgramIcon();
+    QCOMPARE(sortedSizes(QGuiApplication::windowIcon()), kSmallSizes);
+    QTRY_COMPARE(sortedSizes(QGuiApplication::windowIcon()), kAllSizes);
 }
 
 QTEST_MAIN(TestProgramIcon)
