@@ -16,7 +16,8 @@ JOBS ?= $(shell nproc)
 PACKAGES := cmake ninja-build g++ make python3 pkg-config \
             qt6-base-dev qt6-translations-l10n libbenchmark-dev \
             xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev dpkg-dev libxcb1-dev \
-            openbox xdotool x11-xserver-utils dbus-daemon dbus-bin at-spi2-core
+            openbox xdotool x11-xserver-utils dbus-daemon dbus-bin at-spi2-core \
+            appstream desktop-file-utils groff-base weston xwayland lintian
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -51,6 +52,12 @@ run: build
 .PHONY: package
 package: build
 	cd $(BUILD_DIR) && cpack
+
+# The package checked as a distribution checks it; any tag, down to the
+# pedantic ones, fails.
+.PHONY: lint-package
+lint-package: package
+	lintian --pedantic --fail-on error,warning,info,pedantic $(BUILD_DIR)/brevina_*.deb
 
 # The quick loop while editing: one tree, built, and its tests.
 check: build

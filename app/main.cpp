@@ -14,7 +14,9 @@
 #include "about_window.h"
 #include "answer_before_windows.h"
 #include "display_check.h"
+#include "display_platform.h"
 #include "main_window.h"
+#include "program_icon.h"
 
 namespace {
 
@@ -25,16 +27,6 @@ void installQtTranslation(QApplication& application, QTranslator& translator)
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (translator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), folder))
         application.installTranslator(&translator);
-}
-
-// The icon in both sizes, read as PNG pictures: a file given to QIcon
-// directly is read by probing every image plugin for its format, which would
-// cost more at start than the rest of the window's pictures together.
-QIcon programIcon()
-{
-    QIcon icon(QPixmap(QStringLiteral(":/skin/brevina.png"), "PNG"));
-    icon.addPixmap(QPixmap(QStringLiteral(":/skin/brevina@2x.png"), "PNG"));
-    return icon;
 }
 
 }  // namespace
@@ -50,6 +42,7 @@ int main(int argc, char* argv[])
     // fraction that would blur every line of the skin.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    preferXWaylandOnWayland();
     // Until the window system has started, a failure to reach it ends the
     // program with one line instead of Qt's abort.
     std::optional<WindowSystemStartGuard> startGuard(std::in_place);
@@ -61,7 +54,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Brevina"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
     QApplication::setDesktopFileName(QStringLiteral("brevina"));
-    QApplication::setWindowIcon(programIcon());
+    publishProgramIcon();
     QTranslator qtTranslation;
     installQtTranslation(application, qtTranslation);
 

@@ -36,6 +36,12 @@ QString resourcePath(const QString& name, int scale)
     return QStringLiteral(":/skin/") + name.left(dot) + twin + name.mid(dot);
 }
 
+// The program icon's sizes for the icon theme besides brevina.png's 32,
+// each a design of its own with no twin.
+constexpr int kThemeIconSizes[] = {16, 24, 48, 64, 128, 256};
+
+QString themeIconPath(int size) { return QStringLiteral(":/skin/brevina-%1.png").arg(size); }
+
 QByteArray resourceBytes(const QString& path)
 {
     QFile file(path);
@@ -118,6 +124,8 @@ private slots:
     void buttonsLeaveOutOnlyTheirCorners();
     void iconAlphaIsOnOrOff_data();
     void iconAlphaIsOnOrOff();
+    void themeIconIsAnUprightCalculator_data();
+    void themeIconIsAnUprightCalculator();
     void cursorIsBlackWhiteOrClear_data();
     void cursorIsBlackWhiteOrClear();
     void productNameFillsItsPlace_data();
@@ -159,6 +167,10 @@ void TestArtwork::fileFormat_data()
             QTest::addRow("%s", qPrintable(resourcePath(name, scale)))
                 << resourcePath(name, scale) << entry.size * scale << entry.kind;
         }
+    }
+    for (const int size : kThemeIconSizes) {
+        QTest::addRow("%s", qPrintable(themeIconPath(size)))
+            << themeIconPath(size) << QSize(size, size) << FileKind::Png;
     }
 }
 
@@ -309,6 +321,33 @@ void TestArtwork::iconAlphaIsOnOrOff()
     // An upright calculator: most of the square, not all of it.
     QVERIFY(opaque > icon.width() * icon.height() / 2);
     QVERIFY(opaque < icon.width() * icon.height());
+}
+
+void TestArtwork::themeIconIsAnUprightCalculator_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : kThemeIconSizes) QTest::addRow("%d px", size) << size;
+}
+
+// At every size the icon is the calculator standing upright in the square:
+// clear in the corners, opaque in the middle, nearly the full height and
+// clearly narrower than high.
+void TestArtwork::themeIconIsAnUprightCalculator()
+{
+    QFETCH(int, size);
+    const QImage icon = QImage(themeIconPath(size)).convertToFormat(QImage::Format_ARGB32);
+    const int last = size - 1;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+        QCOMPARE(qAlpha(icon.pixel(corner)), 0);
+    QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+    QRect opaque;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (qAlpha(icon.pixel(x, y)) == 255) opaque |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(opaque.height() >= size * 85 / 100, qPrintable(QString::number(opaque.height())));
+    QVERIFY2(opaque.width() <= opaque.height() * 3 / 4, qPrintable(QString::number(opaque.width())));
 }
 
 void TestArtwork::cursorIsBlackWhiteOrClear_data() { addScaleRows(); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 
 namespace skin {
 
@@ -20,6 +21,11 @@ QImage drawAboutStrip(int scale);      // 479 × 88, the about window's Image2
 QImage drawAboutInfo(int scale);       // 479 × 256, the about window's Image1
 
 QImage drawProgramIcon(int scale);     // 32 × 32 with on/off alpha
+// The program icon for the icon theme at one of themeIconSizes() pixels
+// (no @2x twin: each size is a design of its own), with soft edges; the
+// theme's 32-pixel icon is drawProgramIcon's.
+QList<int> themeIconSizes();           // 16, 24, 48, 64, 128, 256
+QImage drawThemeIcon(int size);
 QImage drawHandCursor(int scale);      // 32 × 32, black, white and clear only
 
 }  // namespace skin

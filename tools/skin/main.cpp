@@ -1,5 +1,6 @@
 // brevina-skin: draws every picture of Brevina's skin, at scale 1 and as
-// its @2x twin, into a directory (normally the repository's assets/).
+// its @2x twin, and the program icon at the icon theme's sizes, into a
+// directory (normally the repository's assets/).
 //
 //   brevina-skin DIRECTORY
 #include "BmpWriter.h"
@@ -81,6 +82,16 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+bool writePicture(const QString& path, const QByteArray& bytes)
+{
+    if (!writeFile(path, bytes)) {
+        std::fprintf(stderr, "brevina-skin: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -102,12 +113,14 @@ int main(int argc, char** argv)
     for (const Picture& picture : kPictures) {
         for (const int scale : kScales) {
             const QString path = directory.filePath(fileName(picture, scale));
-            if (!writeFile(path, encode(picture.draw(scale), picture.kind, scale))) {
-                std::fprintf(stderr, "brevina-skin: cannot write %s\n", qPrintable(path));
+            if (!writePicture(path, encode(picture.draw(scale), picture.kind, scale)))
                 return 1;
-            }
-            std::printf("%s\n", qPrintable(path));
         }
+    }
+    for (const int size : skin::themeIconSizes()) {
+        const QString path = directory.filePath(QStringLiteral("brevina-%1.png").arg(size));
+        if (!writePicture(path, encode(skin::drawThemeIcon(size), FileKind::Png, 1)))
+            return 1;
     }
     return 0;
 }
