@@ -4,8 +4,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-#include <limits>
 #include <utility>
+
+#include "whole_character_validator.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ AmountLineEdit::AmountLineEdit(const QString& initialText, QWidget* parent)
     : QLineEdit(initialText, parent)
 {
     setFrame(false);
-    // An amount may be as long as the user likes; Qt would stop at 32767.
-    setMaxLength(std::numeric_limits<int>::max());
+    setMaxLength(maximumLength);
+    setValidator(new WholeCharacterValidator(this));
     setFont(amountFont());
     QPalette navyText = palette();
     navyText.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));

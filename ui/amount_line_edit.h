@@ -5,6 +5,11 @@
 // calculator relies on an equal write doing nothing at all and on an unequal
 // write leaving the caret at the start, so setText() compares first and
 // places the caret itself.
+//
+// A field holds at most maximumLength characters, far more than any amount
+// the calculator can convert (the largest has under 5000): a longer paste or
+// drop keeps only as much of its beginning as fits, in whole characters, so
+// that neither laying out nor painting a huge text can stall the window.
 #pragma once
 
 #include <QLineEdit>
@@ -20,6 +25,9 @@ public:
     using ChangeHandler = std::function<void()>;
     using KeyPressHandler = std::function<void(char32_t& key)>;
     using ExitHandler = std::function<void()>;
+
+    // In UTF-16 code units, as QLineEdit counts them.
+    static constexpr int maximumLength = 16384;
 
     // The initial text is set before any handler is bound, so it runs none.
     AmountLineEdit(const QString& initialText, QWidget* parent);

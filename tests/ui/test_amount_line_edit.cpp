@@ -246,7 +246,6 @@ void TestAmountLineEdit::looksLikeAnAmountField()
     QVERIFY(!field.hasFrame());
     QCOMPARE(field.palette().color(QPalette::Text), QColor(0x00, 0x00, 0x80));
     QCOMPARE(field.font().pixelSize(), 16);
-    QVERIFY(field.maxLength() > 32767);  // Qt's default limit is lifted
 }
 
 QTEST_MAIN(TestAmountLineEdit)

@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QMessageBox>
 
+#include <utility>
+
 #include "decimal_separator.h"
 
 #include "main_window_testing.h"
@@ -18,6 +20,8 @@ private slots:
     void typingAfterThePlaceholder();
     void pasting_data();
     void pasting();
+    void pastingTextsBeyondTheLongestField_data();
+    void pastingTextsBeyondTheLongestField();
     void movingBetweenFieldsForgetsLastAmounts_data();
     void movingBetweenFieldsForgetsLastAmounts();
     void choosingPrecision_data();
@@ -129,6 +133,53 @@ void TestMainWindowTyping::pasting()
     QCOMPARE(fieldText(window->edtEURO), expectedEuros);
     if (pasted != expectedCrowns)
         QCOMPARE(window->edtSK->cursorPosition(), 0);  // the rewrite moved it
+}
+
+void TestMainWindowTyping::pastingTextsBeyondTheLongestField_data()
+{
+    QTest::addColumn<bool>("inEuros");  // Tab into the euro field first
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expectedKept");
+    QTest::addColumn<QString>("expectedOther");
+
+    constexpr qsizetype tenMegabytes = 10 * 1024 * 1024;
+    const QString zeros(AmountLineEdit::maximumLength - 3, QLatin1Char('0'));
+    const QString twelve = zeros + QStringLiteral("012");
+    const QString rest(tenMegabytes, QLatin1Char('9'));
+    // U+1F600, two UTF-16 code units, of which only the first would fit.
+    const QString twoUnitCharacter = QString::fromUcs4(U"\U0001F600", 1);
+
+    QTest::newRow("10 MB into crowns") << false << twelve + rest << twelve << "0,40 €";
+    QTest::newRow("10 MB into euros") << true << twelve + rest << twelve << "361,51 Sk";
+    QTest::newRow("cut inside a character")
+        << false << zeros + QStringLiteral("12") + twoUnitCharacter + rest
+        << zeros + QStringLiteral("12") << "0,40 €";
+}
+
+// A field keeps the beginning of a text too long for it, in whole characters,
+// and converts what it kept.
+void TestMainWindowTyping::pastingTextsBeyondTheLongestField()
+{
+    QFETCH(bool, inEuros);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expectedKept);
+    QFETCH(QString, expectedOther);
+    auto window = shownMainWindow();
+    AmountLineEdit* field = window->edtSK;
+    AmountLineEdit* other = window->edtEURO;
+    if (inEuros) {
+        QTest::keyClick(window->edtSK, Qt::Key_Tab);
+        std::swap(field, other);
+    }
+    QGuiApplication::clipboard()->setText(pasted);
+
+    QTest::keySequence(field, QKeySequence::Paste);
+
+    QCOMPARE(fieldText(field), expectedKept);
+    QCOMPARE(fieldText(other), expectedOther);
+    QVERIFY(field->hasFocus());
+    QCOMPARE(field->cursorPosition(), expectedKept.size());
+    QVERIFY(window->conversion().SKIdle && window->conversion().EUROIdle);
 }
 
 // The last amount that parsed is remembered only while the focus stays in the
