@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "amount_line_edit.h"
+#include "line_edit_amount_field.h"
 #include "paired_fields.h"
 #include "picture_control.h"
 #include "rounding_menu.h"
@@ -77,6 +78,8 @@ private:
     void describeForScreenReaders();
     void readDecimalSeparator();
 
+    LineEditAmountField edtSKField_;
+    LineEditAmountField edtEUROField_;
     brevina::PairedFields conversion_;
     ApplicationMinimizer* const minimizer_;
     TfrmAbout* about_ = nullptr;

@@ -37,4 +37,3 @@ inline void chooseFromRoundingMenu(TfrmMain& window, Qt::Key accessKey)
     processQueuedEvents();
 }
 
-inline QString fieldText(const AmountLineEdit* field) { return field->QLineEdit::text(); }

@@ -38,7 +38,7 @@ void TestMainWindowTyping::startsWithCrownPlaceholderSelected()
     auto window = shownMainWindow();
     QVERIFY(window->edtSK->hasFocus());
     QCOMPARE(window->edtSK->selectedText(), QStringLiteral("Sk"));
-    QCOMPARE(fieldText(window->edtEURO), QStringLiteral("€"));
+    QCOMPARE(window->edtEURO->text(), QStringLiteral("€"));
     QVERIFY(window->conversion().LastSK.empty());
     QVERIFY(window->conversion().SKIdle && window->conversion().EUROIdle);
 }
@@ -76,8 +76,8 @@ void TestMainWindowTyping::typing()
 
     QTest::keyClicks(field, typed);
 
-    QCOMPARE(fieldText(window->edtSK), expectedCrowns);
-    QCOMPARE(fieldText(window->edtEURO), expectedEuros);
+    QCOMPARE(window->edtSK->text(), expectedCrowns);
+    QCOMPARE(window->edtEURO->text(), expectedEuros);
 }
 
 void TestMainWindowTyping::restoreMovesCaretToStart()
@@ -88,7 +88,7 @@ void TestMainWindowTyping::restoreMovesCaretToStart()
 
     QTest::keyClicks(window->edtSK, QStringLiteral("x"));
 
-    QCOMPARE(fieldText(window->edtSK), QStringLiteral("10"));
+    QCOMPARE(window->edtSK->text(), QStringLiteral("10"));
     QCOMPARE(window->edtSK->cursorPosition(), 0);
 }
 
@@ -103,8 +103,8 @@ void TestMainWindowTyping::typingAfterThePlaceholder()
 
     QTest::keyClicks(window->edtSK, QStringLiteral("5"));
 
-    QCOMPARE(fieldText(window->edtSK), QString());
-    QCOMPARE(fieldText(window->edtEURO), QString());
+    QCOMPARE(window->edtSK->text(), QString());
+    QCOMPARE(window->edtEURO->text(), QString());
 }
 
 void TestMainWindowTyping::pasting_data()
@@ -129,8 +129,8 @@ void TestMainWindowTyping::pasting()
 
     QTest::keySequence(window->edtSK, QKeySequence::Paste);
 
-    QCOMPARE(fieldText(window->edtSK), expectedCrowns);
-    QCOMPARE(fieldText(window->edtEURO), expectedEuros);
+    QCOMPARE(window->edtSK->text(), expectedCrowns);
+    QCOMPARE(window->edtEURO->text(), expectedEuros);
     if (pasted != expectedCrowns)
         QCOMPARE(window->edtSK->cursorPosition(), 0);  // the rewrite moved it
 }
@@ -175,8 +175,8 @@ void TestMainWindowTyping::pastingTextsBeyondTheLongestField()
 
     QTest::keySequence(field, QKeySequence::Paste);
 
-    QCOMPARE(fieldText(field), expectedKept);
-    QCOMPARE(fieldText(other), expectedOther);
+    QCOMPARE(field->text(), expectedKept);
+    QCOMPARE(other->text(), expectedOther);
     QVERIFY(field->hasFocus());
     QCOMPARE(field->cursorPosition(), expectedKept.size());
     QVERIFY(window->conversion().SKIdle && window->conversion().EUROIdle);
@@ -212,8 +212,8 @@ void TestMainWindowTyping::movingBetweenFieldsForgetsLastAmounts()
     QTest::keyClick(window->edtSK, Qt::Key_End);
     QTest::keyClicks(window->edtSK, QStringLiteral("x"));
 
-    QCOMPARE(fieldText(window->edtSK), expectedCrowns);
-    QCOMPARE(fieldText(window->edtEURO), expectedEuros);
+    QCOMPARE(window->edtSK->text(), expectedCrowns);
+    QCOMPARE(window->edtEURO->text(), expectedEuros);
 }
 
 void TestMainWindowTyping::choosingPrecision_data()
@@ -249,8 +249,8 @@ void TestMainWindowTyping::choosingPrecision()
     chooseFromRoundingMenu(*window, accessKey);
 
     QVERIFY(!window->PopupMenu1->isVisible());
-    QCOMPARE(fieldText(window->edtSK), expectedCrowns);
-    QCOMPARE(fieldText(window->edtEURO), expectedEuros);
+    QCOMPARE(window->edtSK->text(), expectedCrowns);
+    QCOMPARE(window->edtEURO->text(), expectedEuros);
 }
 
 void TestMainWindowTyping::laterConversionsUseChosenPrecision()
@@ -261,7 +261,7 @@ void TestMainWindowTyping::laterConversionsUseChosenPrecision()
 
     QTest::keyClicks(window->edtSK, QStringLiteral("1"));
 
-    QCOMPARE(fieldText(window->edtEURO), QStringLiteral("0,0332 €"));
+    QCOMPARE(window->edtEURO->text(), QStringLiteral("0,0332 €"));
 }
 
 void TestMainWindowTyping::overflowIsShownAfterHandlersReturned()
@@ -310,7 +310,7 @@ void TestMainWindowTyping::localeChangeIsFollowed()
 
     QTest::keyClicks(window->edtSK, QStringLiteral("1"));
 
-    QCOMPARE(fieldText(window->edtEURO), QStringLiteral("0\u066B03 €"));
+    QCOMPARE(window->edtEURO->text(), QStringLiteral("0\u066B03 €"));
 }
 
 QTEST_MAIN(TestMainWindowTyping)
