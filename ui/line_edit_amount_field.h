@@ -7,6 +7,10 @@
 // calculator relies on an equal write doing nothing at all and on an unequal
 // write leaving the caret at the start, so setText() compares first and
 // places the caret itself. The line edit itself stays a plain QLineEdit.
+//
+// The calculator never writes more than the line edit's maximum length
+// (AmountLineEdit::maximumLength): its writes are cleaned or remembered texts
+// of the field itself and converted amounts of under 5000 characters.
 #pragma once
 
 #include <QMetaObject>
