@@ -108,7 +108,7 @@ test-fuzz: deps
 # conversion beside the C library's, one keystroke's handler chain beside the
 # bare conversion, brevina-convert on generated price lists of one and two
 # million lines; one table with the targets.
-.PHONY: bench bench-startup
+.PHONY: bench bench-startup bench-paste
 bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-bench brevina-convert
 	cmake --build $(BUILD_DIR) --target run-bench
@@ -120,6 +120,16 @@ bench-startup: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-startup-bench brevina brevina-minimal-window
 	LANG=sk_SK.UTF-8 LC_ALL= LANGUAGE= xvfb-run -a -s "-screen 0 1280x1024x24" \
 	  ./$(BUILD_DIR)/bench/brevina-startup-bench \
+	  ./$(BUILD_DIR)/app/brevina ./$(BUILD_DIR)/bench/brevina-minimal-window
+
+# Pastes of 1 MB and 10 MB into each amount field of the running program
+# under Xvfb, beside the same paste into the core's in-memory fields and into
+# a bare QLineEdit: time until the window answers, peak resident memory and
+# processor use over 10 idle seconds afterwards; medians of 3 runs.
+bench-paste: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-paste-bench brevina brevina-minimal-window
+	LANG=sk_SK.UTF-8 LC_ALL= LANGUAGE= xvfb-run -a -s "-screen 0 1280x1024x24" \
+	  ./$(BUILD_DIR)/bench/brevina-paste-bench \
 	  ./$(BUILD_DIR)/app/brevina ./$(BUILD_DIR)/bench/brevina-minimal-window
 
 clean:

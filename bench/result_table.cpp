@@ -55,8 +55,9 @@ void printTable(std::ostream& out, const std::vector<TableRow>& rows)
     const std::vector<std::string> header = {"measurement", "Brevina", "reference", "ratio", "target",
                                              "holds"};
     auto cells = [](const TableRow& row) {
+        const std::string holds = row.target == noTarget ? noTarget : row.holds ? "yes" : "NO";
         return std::vector<std::string>{row.measurement, row.brevina, row.reference,
-                                        row.ratio,       row.target,  row.holds ? "yes" : "NO"};
+                                        row.ratio,       row.target,  holds};
     };
     // Widths in bytes; the texts are ASCII, so the columns line up.
     std::vector<std::size_t> widths(header.size());

@@ -9,6 +9,9 @@
 
 namespace brevina::bench {
 
+// The target of a row measured only to be seen; its "holds" reads the same.
+inline constexpr const char* noTarget = "-";
+
 struct TableRow {
     std::string measurement;
     std::string brevina;

@@ -1,20 +1,15 @@
 #include "window_start.h"
 
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <thread>
 
-extern char** environ;
+#include "child_process.h"
 
 namespace brevina::bench {
 
@@ -26,41 +21,6 @@ constexpr auto windowTimeout = std::chrono::seconds(10);
 // The low 7 bits of an event's response type name it; the high bit marks
 // events sent by another client.
 constexpr std::uint8_t eventTypeMask = 0x7F;
-
-// A line "Key:   123 kB" of /proc/PID/status, in KiB; 0 when absent.
-long statusKiB(int pid, const std::string& key)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.compare(0, key.size() + 1, key + ":") == 0)
-            return std::strtol(line.c_str() + key.size() + 1, nullptr, 10);
-    }
-    return 0;
-}
-
-// The program's own messages (Qt's warnings about the bare Xvfb session)
-// would interleave with the table, so they go nowhere.
-int startProcess(const std::string& program)
-{
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::string path = program;
-    char* arguments[] = {path.data(), nullptr};
-    pid_t pid = 0;
-    const int error = posix_spawn(&pid, path.c_str(), &actions, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0)
-        throw std::runtime_error("cannot start " + program);
-    return pid;
-}
-
-void endProcess(int pid)
-{
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-}
 
 double millisecondsSince(Clock::time_point start)
 {
@@ -107,9 +67,22 @@ void WindowStartWatcher::discardPendingEvents()
 
 WindowStart WindowStartWatcher::measure(const std::string& program, int settleMs)
 {
+    const LaunchedWindow launched = launch(program);
+    WindowStart result;
+    result.millisecondsToMapped = launched.millisecondsToMapped;
+    result.residentKiBAtMapped = statusKiB(launched.pid, "VmRSS");
+    std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
+    result.peakResidentKiBSettled = statusKiB(launched.pid, "VmHWM");
+    endProcess(launched.pid);
+    return result;
+}
+
+LaunchedWindow WindowStartWatcher::launch(const std::string& program,
+                                          const std::vector<std::string>& arguments)
+{
     discardPendingEvents();
     const Clock::time_point start = Clock::now();
-    const int pid = startProcess(program);
+    const int pid = startProcess(program, arguments);
     pollfd display{xcb_get_file_descriptor(connection_), POLLIN, 0};
     while (Clock::now() - start < windowTimeout) {
         std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_poll_for_event(connection_),
@@ -124,13 +97,7 @@ WindowStart WindowStartWatcher::measure(const std::string& program, int settleMs
         const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
         if (map->override_redirect || !isWindowOf(map->window, pid))
             continue;
-        WindowStart result;
-        result.millisecondsToMapped = elapsed;
-        result.residentKiBAtMapped = statusKiB(pid, "VmRSS");
-        std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
-        result.peakResidentKiBSettled = statusKiB(pid, "VmHWM");
-        endProcess(pid);
-        return result;
+        return {pid, map->window, elapsed};
     }
     endProcess(pid);
     throw std::runtime_error(program + " showed no window");

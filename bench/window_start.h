@@ -5,8 +5,16 @@
 #include <xcb/xcb.h>
 
 #include <string>
+#include <vector>
 
 namespace brevina::bench {
+
+// A started process whose top-level window the server has mapped.
+struct LaunchedWindow {
+    int pid = 0;
+    xcb_window_t window = 0;
+    double millisecondsToMapped = 0;  // from starting the process to the map
+};
 
 struct WindowStart {
     double millisecondsToMapped = 0;  // from starting the process to the map
@@ -33,6 +41,10 @@ public:
     // Starts `program`, waits for its window, lets it draw for `settleMs`,
     // then ends it. Throws when no window appears within a few seconds.
     WindowStart measure(const std::string& program, int settleMs);
+
+    // Starts `program` and waits for its window; the caller ends the process
+    // (endProcess). Throws, having ended it, when no window appears in time.
+    LaunchedWindow launch(const std::string& program, const std::vector<std::string>& arguments = {});
 
 private:
     bool isWindowOf(xcb_window_t window, int pid);

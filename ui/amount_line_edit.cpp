@@ -4,8 +4,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-#include <limits>
 #include <utility>
+
+#include "whole_character_validator.h"
 
 namespace {
 
@@ -40,18 +41,13 @@ AmountLineEdit::AmountLineEdit(const QString& initialText, QWidget* parent)
     : QLineEdit(initialText, parent)
 {
     setFrame(false);
-    // An amount may be as long as the user likes; Qt would stop at 32767.
-    setMaxLength(std::numeric_limits<int>::max());
+    setMaxLength(maximumLength);
+    setValidator(new WholeCharacterValidator(this));
     setFont(amountFont());
     QPalette navyText = palette();
     navyText.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
     setPalette(navyText);
-    // User edits only: writes through setText() run the handler themselves,
-    // after the caret has been placed.
-    connect(this, &QLineEdit::textEdited, this, [this] { runChangeHandler(); });
 }
-
-void AmountLineEdit::setChangeHandler(ChangeHandler handler) { changeHandler_ = std::move(handler); }
 
 void AmountLineEdit::setKeyPressHandler(KeyPressHandler handler)
 {
@@ -62,24 +58,9 @@ void AmountLineEdit::setExitHandler(ExitHandler handler) { exitHandler_ = std::m
 
 void AmountLineEdit::unbindHandlers()
 {
-    changeHandler_ = {};
     keyPressHandler_ = {};
     exitHandler_ = {};
 }
-
-std::string AmountLineEdit::text() const { return QLineEdit::text().toStdString(); }
-
-void AmountLineEdit::setText(const std::string& text)
-{
-    const QString newText = QString::fromStdString(text);
-    if (newText == QLineEdit::text())
-        return;
-    QLineEdit::setText(newText);
-    setCursorPosition(0);  // also drops any selection
-    runChangeHandler();
-}
-
-bool AmountLineEdit::focused() const { return hasFocus(); }
 
 void AmountLineEdit::keyPressEvent(QKeyEvent* event)
 {
@@ -117,10 +98,4 @@ void AmountLineEdit::focusOutEvent(QFocusEvent* event)
     if (movedWithinWindow && exitHandler_)
         exitHandler_();
     QLineEdit::focusOutEvent(event);
-}
-
-void AmountLineEdit::runChangeHandler()
-{
-    if (changeHandler_)
-        changeHandler_();
 }

@@ -99,7 +99,9 @@ TfrmMain::TfrmMain(QWidget* parent)
       edtSK(createField(this, QStringLiteral("Sk"), edtSKGeometry)),
       edtEURO(createField(this, QStringLiteral("€"), edtEUROGeometry)),
       PopupMenu1(new RoundingMenu(this)),
-      conversion_(*edtSK, *edtEURO,
+      edtSKField_(*edtSK),
+      edtEUROField_(*edtEURO),
+      conversion_(edtSKField_, edtEUROField_,
                   [this](std::string_view message) { showErrorWhenIdle(this, message); }),
       minimizer_(new ApplicationMinimizer(this)),
       openUrl_(desktopUrlOpener())
@@ -143,10 +145,10 @@ void TfrmMain::setUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
 
 void TfrmMain::bindAmountFields()
 {
-    edtSK->setChangeHandler([this] { conversion_.edtSKChange(); });
+    edtSKField_.setChangeHandler([this] { conversion_.edtSKChange(); });
     edtSK->setKeyPressHandler([this](char32_t& key) { conversion_.edtSKKeyPress(key); });
     edtSK->setExitHandler([this] { conversion_.edtSKExit(); });
-    edtEURO->setChangeHandler([this] { conversion_.edtEUROChange(); });
+    edtEUROField_.setChangeHandler([this] { conversion_.edtEUROChange(); });
     edtEURO->setKeyPressHandler([this](char32_t& key) { conversion_.edtEUROKeyPress(key); });
     edtEURO->setExitHandler([this] { conversion_.edtEUROExit(); });
 }

@@ -10,6 +10,7 @@
 
 #include "amount_line_edit.h"
 #include "control_hints.h"
+#include "line_edit_amount_field.h"
 #include "paired_fields.h"
 #include "picture_control.h"
 #include "rounding_menu.h"
@@ -86,6 +87,8 @@ private:
     QList<ControlHint> hintTable() const;
     void readDecimalSeparator();
 
+    LineEditAmountField edtSKField_;
+    LineEditAmountField edtEUROField_;
     brevina::PairedFields conversion_;
     ApplicationMinimizer* const minimizer_;
     TfrmAbout* about_ = nullptr;

@@ -39,8 +39,6 @@ inline void chooseFromRoundingMenu(TfrmMain& window, Qt::Key accessKey)
     processQueuedEvents();
 }
 
-inline QString fieldText(const AmountLineEdit* field) { return field->QLineEdit::text(); }
-
 // Runs the application's event loop while `action` runs in it: the loop's
 // exit code, or -1 when the action did not end the loop (Qt ends only a
 // running loop).

@@ -1,8 +1,9 @@
-// The line edit behind each amount field keeps the calculator's contract:
-// equal writes do nothing, unequal writes leave the caret at the start and run
-// the change handler once, user edits run it after the text changed, typed
-// characters pass the key-press handler first, and the exit handler runs only
-// when the focus moves to the other field.
+// Each amount field, a line edit that the calculator reaches through a
+// LineEditAmountField, keeps the calculator's contract: equal writes do
+// nothing, unequal writes leave the caret at the start and run the change
+// handler once, user edits run it after the text changed, typed characters
+// pass the key-press handler first, and the exit handler runs only when the
+// focus moves to the other field.
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "amount_line_edit.h"
+#include "line_edit_amount_field.h"
 
 namespace {
 
@@ -21,6 +23,8 @@ struct TwoFieldWindow {
     QWidget window;
     AmountLineEdit* first = new AmountLineEdit(QStringLiteral("Sk"), &window);
     AmountLineEdit* second = new AmountLineEdit(QStringLiteral("€"), &window);
+    LineEditAmountField firstField{*first};
+    LineEditAmountField secondField{*second};
     std::vector<std::string> textsSeenByChange;  // the first field's text at each change
     int firstExits = 0;
     int secondExits = 0;
@@ -30,7 +34,7 @@ struct TwoFieldWindow {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(first);
         layout->addWidget(second);
-        first->setChangeHandler([this] { textsSeenByChange.push_back(first->text()); });
+        firstField.setChangeHandler([this] { textsSeenByChange.push_back(firstField.text()); });
         first->setExitHandler([this] { ++firstExits; });
         second->setExitHandler([this] { ++secondExits; });
     }
@@ -70,7 +74,7 @@ private slots:
 void TestAmountLineEdit::initialTextRunsNoHandler()
 {
     auto fields = shownWindow();
-    QCOMPARE(fields->first->text(), std::string("Sk"));
+    QCOMPARE(fields->firstField.text(), std::string("Sk"));
     QVERIFY(fields->textsSeenByChange.empty());
 }
 
@@ -82,7 +86,7 @@ void TestAmountLineEdit::equalWriteChangesNothing()
     fields->first->setSelection(1, 2);
     fields->textsSeenByChange.clear();
 
-    fields->first->setText(std::string("12345"));
+    fields->firstField.setText("12345");
 
     QVERIFY(fields->textsSeenByChange.empty());
     QCOMPARE(fields->first->selectionStart(), 1);
@@ -95,7 +99,7 @@ void TestAmountLineEdit::unequalWriteMovesCaretToStartAndRunsHandlerOnce()
     auto fields = shownWindow();
     fields->first->selectAll();
 
-    fields->first->setText(std::string("30,13 Sk"));
+    fields->firstField.setText("30,13 Sk");
 
     QCOMPARE(fields->textsSeenByChange, std::vector<std::string>{"30,13 Sk"});
     QCOMPARE(fields->first->cursorPosition(), 0);
@@ -107,15 +111,15 @@ void TestAmountLineEdit::handlerMayWriteItsOwnFieldAgain()
 {
     auto fields = shownWindow();
     int runs = 0;
-    fields->first->setChangeHandler([&] {
+    fields->firstField.setChangeHandler([&] {
         ++runs;
-        fields->first->setText(fields->first->text().substr(0, 2));
+        fields->firstField.setText(fields->firstField.text().substr(0, 2));
     });
     fields->first->selectAll();
 
     QTest::keyClicks(fields->first, QStringLiteral("123"));
 
-    QCOMPARE(fields->first->text(), std::string("12"));
+    QCOMPARE(fields->firstField.text(), std::string("12"));
     QCOMPARE(fields->first->cursorPosition(), 0);
     // "1", "12", then "123" written back as "12", which runs once more.
     QCOMPARE(runs, 4);
@@ -142,7 +146,7 @@ void TestAmountLineEdit::userEditsRunHandlerAfterTheChange()
     QFETCH(QStringList, textsSeen);
     auto fields = shownWindow();
     QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
-    fields->first->setText(std::string("1234"));
+    fields->firstField.setText("1234");
     fields->first->setCursorPosition(2);
     fields->textsSeenByChange.clear();
 
@@ -152,7 +156,7 @@ void TestAmountLineEdit::userEditsRunHandlerAfterTheChange()
     for (const QString& text : textsSeen)
         expected.push_back(text.toStdString());
     QCOMPARE(fields->textsSeenByChange, expected);
-    QCOMPARE(fields->first->QLineEdit::text(), textsSeen.last());
+    QCOMPARE(fields->first->text(), textsSeen.last());
 }
 
 void TestAmountLineEdit::typedCharacterPassesKeyPressHandlerFirst()
@@ -169,7 +173,7 @@ void TestAmountLineEdit::typedCharacterPassesKeyPressHandlerFirst()
     QTest::keyClicks(fields->first, QStringLiteral("1.5"));
 
     QCOMPARE(keysSeen, (std::vector<char32_t>{U'1', U'.', U'5'}));
-    QCOMPARE(fields->first->text(), std::string("1,5"));
+    QCOMPARE(fields->firstField.text(), std::string("1,5"));
     QCOMPARE(fields->textsSeenByChange, (std::vector<std::string>{"1", "1,", "1,5"}));
 }
 
@@ -184,7 +188,7 @@ void TestAmountLineEdit::pastedTextBypassesKeyPressHandler()
     QTest::keySequence(fields->first, QKeySequence::Paste);
 
     QCOMPARE(keyPresses, 0);
-    QCOMPARE(fields->first->text(), std::string("1.5"));
+    QCOMPARE(fields->firstField.text(), std::string("1.5"));
 }
 
 void TestAmountLineEdit::exitRunsOnlyWhenFocusMovesToOtherField_data()
@@ -229,7 +233,7 @@ void TestAmountLineEdit::exitRunsOnlyWhenFocusMovesToOtherField()
 void TestAmountLineEdit::tabSelectsAllAndClickPlacesCaret()
 {
     auto fields = shownWindow();
-    fields->second->setText(std::string("0,03 €"));
+    fields->secondField.setText("0,03 €");
 
     QTest::keyClick(fields->first, Qt::Key_Tab);
     QCOMPARE(fields->second->selectedText(), QStringLiteral("0,03 €"));
@@ -246,7 +250,6 @@ void TestAmountLineEdit::looksLikeAnAmountField()
     QVERIFY(!field.hasFrame());
     QCOMPARE(field.palette().color(QPalette::Text), QColor(0x00, 0x00, 0x80));
     QCOMPARE(field.font().pixelSize(), 16);
-    QVERIFY(field.maxLength() > 32767);  // Qt's default limit is lifted
 }
 
 QTEST_MAIN(TestAmountLineEdit)

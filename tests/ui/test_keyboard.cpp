@@ -76,7 +76,7 @@ void TestKeyboard::roundingKeys()
 
     windows.press(key);
 
-    QCOMPARE(fieldText(windows.main->edtEURO), euros);
+    QCOMPARE(windows.main->edtEURO->text(), euros);
     const int decimals = euros.section(u',', 1).section(u' ', 0, 0).size();
     QCOMPARE(brevina::decimalsOf(windows.main->conversion().RoundFormat), decimals);
     const QAction* marked = windows.main->PopupMenu1->Round2->actionGroup()->checkedAction();
@@ -111,7 +111,7 @@ void TestKeyboard::roundingMenuFromTheKeyboard()
     processQueuedEvents();
     QVERIFY(!menu->isVisible());
     QVERIFY(menu->Round3->isChecked());
-    QCOMPARE(fieldText(windows.main->edtEURO), QStringLiteral("3,319 €"));
+    QCOMPARE(windows.main->edtEURO->text(), QStringLiteral("3,319 €"));
 }
 
 // F1 shows the about window; Escape and Alt+F4 hide it and give the main

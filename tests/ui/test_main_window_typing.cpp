@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QMessageBox>
 
+#include <utility>
+
 #include "decimal_separator.h"
 
 #include "main_window_testing.h"
@@ -18,6 +20,8 @@ private slots:
     void typingAfterThePlaceholder();
     void pasting_data();
     void pasting();
+    void pastingTextsBeyondTheLongestField_data();
+    void pastingTextsBeyondTheLongestField();
     void movingBetweenFieldsForgetsLastAmounts_data();
     void movingBetweenFieldsForgetsLastAmounts();
     void choosingPrecision_data();
@@ -34,7 +38,7 @@ void TestMainWindowTyping::startsWithCrownPlaceholderSelected()
     auto window = shownMainWindow();
     QVERIFY(window->edtSK->hasFocus());
     QCOMPARE(window->edtSK->selectedText(), QStringLiteral("Sk"));
-    QCOMPARE(fieldText(window->edtEURO), QStringLiteral("€"));
+    QCOMPARE(window->edtEURO->text(), QStringLiteral("€"));
     QVERIFY(window->conversion().LastSK.empty());
     QVERIFY(window->conversion().SKIdle && window->conversion().EUROIdle);
 }
@@ -72,8 +76,8 @@ void TestMainWindowTyping::typing()
 
     QTest::keyClicks(field, typed);
 
-    QCOMPARE(fieldText(window->edtSK), expectedCrowns);
-    QCOMPARE(fieldText(window->edtEURO), expectedEuros);
+    QCOMPARE(window->edtSK->text(), expectedCrowns);
+    QCOMPARE(window->edtEURO->text(), expectedEuros);
 }
 
 void TestMainWindowTyping::restoreMovesCaretToStart()
@@ -84,7 +88,7 @@ void TestMainWindowTyping::restoreMovesCaretToStart()
 
     QTest::keyClicks(window->edtSK, QStringLiteral("x"));
 
-    QCOMPARE(fieldText(window->edtSK), QStringLiteral("10"));
+    QCOMPARE(window->edtSK->text(), QStringLiteral("10"));
     QCOMPARE(window->edtSK->cursorPosition(), 0);
 }
 
@@ -99,8 +103,8 @@ void TestMainWindowTyping::typingAfterThePlaceholder()
 
     QTest::keyClicks(window->edtSK, QStringLiteral("5"));
 
-    QCOMPARE(fieldText(window->edtSK), QString());
-    QCOMPARE(fieldText(window->edtEURO), QString());
+    QCOMPARE(window->edtSK->text(), QString());
+    QCOMPARE(window->edtEURO->text(), QString());
 }
 
 void TestMainWindowTyping::pasting_data()
@@ -125,10 +129,57 @@ void TestMainWindowTyping::pasting()
 
     QTest::keySequence(window->edtSK, QKeySequence::Paste);
 
-    QCOMPARE(fieldText(window->edtSK), expectedCrowns);
-    QCOMPARE(fieldText(window->edtEURO), expectedEuros);
+    QCOMPARE(window->edtSK->text(), expectedCrowns);
+    QCOMPARE(window->edtEURO->text(), expectedEuros);
     if (pasted != expectedCrowns)
         QCOMPARE(window->edtSK->cursorPosition(), 0);  // the rewrite moved it
+}
+
+void TestMainWindowTyping::pastingTextsBeyondTheLongestField_data()
+{
+    QTest::addColumn<bool>("inEuros");  // Tab into the euro field first
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expectedKept");
+    QTest::addColumn<QString>("expectedOther");
+
+    constexpr qsizetype tenMegabytes = 10 * 1024 * 1024;
+    const QString zeros(AmountLineEdit::maximumLength - 3, QLatin1Char('0'));
+    const QString twelve = zeros + QStringLiteral("012");
+    const QString rest(tenMegabytes, QLatin1Char('9'));
+    // U+1F600, two UTF-16 code units, of which only the first would fit.
+    const QString twoUnitCharacter = QString::fromUcs4(U"\U0001F600", 1);
+
+    QTest::newRow("10 MB into crowns") << false << twelve + rest << twelve << "0,40 €";
+    QTest::newRow("10 MB into euros") << true << twelve + rest << twelve << "361,51 Sk";
+    QTest::newRow("cut inside a character")
+        << false << zeros + QStringLiteral("12") + twoUnitCharacter + rest
+        << zeros + QStringLiteral("12") << "0,40 €";
+}
+
+// A field keeps the beginning of a text too long for it, in whole characters,
+// and converts what it kept.
+void TestMainWindowTyping::pastingTextsBeyondTheLongestField()
+{
+    QFETCH(bool, inEuros);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expectedKept);
+    QFETCH(QString, expectedOther);
+    auto window = shownMainWindow();
+    AmountLineEdit* field = window->edtSK;
+    AmountLineEdit* other = window->edtEURO;
+    if (inEuros) {
+        QTest::keyClick(window->edtSK, Qt::Key_Tab);
+        std::swap(field, other);
+    }
+    QGuiApplication::clipboard()->setText(pasted);
+
+    QTest::keySequence(field, QKeySequence::Paste);
+
+    QCOMPARE(field->text(), expectedKept);
+    QCOMPARE(other->text(), expectedOther);
+    QVERIFY(field->hasFocus());
+    QCOMPARE(field->cursorPosition(), expectedKept.size());
+    QVERIFY(window->conversion().SKIdle && window->conversion().EUROIdle);
 }
 
 // The last amount that parsed is remembered only while the focus stays in the
@@ -161,8 +212,8 @@ void TestMainWindowTyping::movingBetweenFieldsForgetsLastAmounts()
     QTest::keyClick(window->edtSK, Qt::Key_End);
     QTest::keyClicks(window->edtSK, QStringLiteral("x"));
 
-    QCOMPARE(fieldText(window->edtSK), expectedCrowns);
-    QCOMPARE(fieldText(window->edtEURO), expectedEuros);
+    QCOMPARE(window->edtSK->text(), expectedCrowns);
+    QCOMPARE(window->edtEURO->text(), expectedEuros);
 }
 
 void TestMainWindowTyping::choosingPrecision_data()
@@ -198,8 +249,8 @@ void TestMainWindowTyping::choosingPrecision()
     chooseFromRoundingMenu(*window, accessKey);
 
     QVERIFY(!window->PopupMenu1->isVisible());
-    QCOMPARE(fieldText(window->edtSK), expectedCrowns);
-    QCOMPARE(fieldText(window->edtEURO), expectedEuros);
+    QCOMPARE(window->edtSK->text(), expectedCrowns);
+    QCOMPARE(window->edtEURO->text(), expectedEuros);
 }
 
 void TestMainWindowTyping::laterConversionsUseChosenPrecision()
@@ -210,7 +261,7 @@ void TestMainWindowTyping::laterConversionsUseChosenPrecision()
 
     QTest::keyClicks(window->edtSK, QStringLiteral("1"));
 
-    QCOMPARE(fieldText(window->edtEURO), QStringLiteral("0,0332 €"));
+    QCOMPARE(window->edtEURO->text(), QStringLiteral("0,0332 €"));
 }
 
 void TestMainWindowTyping::overflowIsShownAfterHandlersReturned()
@@ -259,7 +310,7 @@ void TestMainWindowTyping::localeChangeIsFollowed()
 
     QTest::keyClicks(window->edtSK, QStringLiteral("1"));
 
-    QCOMPARE(fieldText(window->edtEURO), QStringLiteral("0\u066B03 €"));
+    QCOMPARE(window->edtEURO->text(), QStringLiteral("0\u066B03 €"));
 }
 
 QTEST_MAIN(TestMainWindowTyping)

@@ -1,0 +1,40 @@
+#include "line_edit_amount_field.h"
+
+#include <QObject>
+#include <QString>
+
+#include <utility>
+
+#include "amount_line_edit.h"
+
+LineEditAmountField::LineEditAmountField(AmountLineEdit& lineEdit)
+    : lineEdit_(lineEdit)
+{
+    // User edits only: writes through setText() run the handler themselves,
+    // after the caret has been placed.
+    userEdits_ = QObject::connect(&lineEdit_, &QLineEdit::textEdited, [this] { runChangeHandler(); });
+}
+
+LineEditAmountField::~LineEditAmountField() { QObject::disconnect(userEdits_); }
+
+void LineEditAmountField::setChangeHandler(ChangeHandler handler) { changeHandler_ = std::move(handler); }
+
+std::string LineEditAmountField::text() const { return lineEdit_.text().toStdString(); }
+
+void LineEditAmountField::setText(const std::string& text)
+{
+    const QString newText = QString::fromStdString(text);
+    if (newText == lineEdit_.text())
+        return;
+    lineEdit_.setText(newText);
+    lineEdit_.setCursorPosition(0);  // also drops any selection
+    runChangeHandler();
+}
+
+bool LineEditAmountField::focused() const { return lineEdit_.hasFocus(); }
+
+void LineEditAmountField::runChangeHandler()
+{
+    if (changeHandler_)
+        changeHandler_();
+}

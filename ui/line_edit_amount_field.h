@@ -1,0 +1,50 @@
+// One of the calculator's two amount fields (brevina::AmountField) made of an
+// AmountLineEdit: the text as UTF-8, writes that keep the field's contract,
+// and the change handler that runs after every change of the text.
+//
+// Qt's QLineEdit::setText always clears the selection, moves the caret to the
+// end and forgets the undo history, even when the text does not change. The
+// calculator relies on an equal write doing nothing at all and on an unequal
+// write leaving the caret at the start, so setText() compares first and
+// places the caret itself. The line edit itself stays a plain QLineEdit.
+//
+// The calculator never writes more than the line edit's maximum length
+// (AmountLineEdit::maximumLength): its writes are cleaned or remembered texts
+// of the field itself and converted amounts of under 5000 characters.
+#pragma once
+
+#include <QMetaObject>
+
+#include <functional>
+#include <string>
+
+#include "amount_field.h"
+
+class AmountLineEdit;
+
+class LineEditAmountField final : public brevina::AmountField {
+public:
+    using ChangeHandler = std::function<void()>;
+
+    // The line edit must outlive the field.
+    explicit LineEditAmountField(AmountLineEdit& lineEdit);
+    ~LineEditAmountField() override;
+    LineEditAmountField(const LineEditAmountField&) = delete;
+    LineEditAmountField& operator=(const LineEditAmountField&) = delete;
+
+    // Runs after every change of the text: a write through setText() or a
+    // user edit (typing, backspace, delete, paste, cut, undo).
+    void setChangeHandler(ChangeHandler handler);
+
+    // brevina::AmountField
+    std::string text() const override;
+    void setText(const std::string& text) override;
+    bool focused() const override;
+
+private:
+    void runChangeHandler();
+
+    AmountLineEdit& lineEdit_;
+    ChangeHandler changeHandler_;
+    QMetaObject::Connection userEdits_;
+};
