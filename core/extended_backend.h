@@ -1,8 +1,8 @@
 // Selects the arithmetic behind Extended: the processor's long double where
 // it is the 80-bit format itself (x86), the software implementation
-// (soft_extended.h) everywhere else, or everywhere when the build defines
-// BREVINA_SOFT_EXTENDED=1. Exactly one of extended_x87.cpp and
-// extended_soft.cpp defines the functions below; only they and extended.cpp
+// (software_float80.h) everywhere else, or everywhere when the build defines
+// BREVINA_SOFT_EXTENDED=1. Exactly one of extended_backend_x87.cpp and
+// extended_backend_software.cpp defines the functions below; only they and extended.cpp
 // know what a Value is.
 #pragma once
 

@@ -7,7 +7,7 @@
 // compiler without it (MSVC) would need a pair of 64-bit words with
 // _umul128/_udiv128 behind the same few helpers (Wide, shiftRightJamWide,
 // shiftRightRoundEvenWide, countLeadingZerosWide); that build does not exist yet.
-#include "soft_extended.h"
+#include "software_float80.h"
 
 #include <bit>
 #include <cstdint>
@@ -23,13 +23,13 @@ constexpr std::uint64_t extendedQuietBit = std::uint64_t{1} << 62;
 // The x87's "indefinite": what every invalid operation returns.
 constexpr ExtendedBits extendedDefaultNaN{true, extendedMaxExponent, 0xC000000000000000};
 
-enum class ExtendedKind { zero, finite, infinity, nan, unsupported };
+enum class ExtendedKind { Zero, Finite, Infinity, NaN, Unsupported };
 
 // An operand taken apart. For a finite value the significand is normalised
 // (bit 63 set) and value = significand * 2^(exponent - bias - 63); a denormal
 // gets an exponent of 0 or less, so no later step needs to know about it.
 struct UnpackedExtended {
-    ExtendedKind kind = ExtendedKind::zero;
+    ExtendedKind kind = ExtendedKind::Zero;
     bool negative = false;
     std::int32_t exponent = 0;
     std::uint64_t significand = 0;
@@ -118,24 +118,24 @@ ExtendedBits packExactExtended(const UnpackedExtended& x)
 UnpackedExtended unpackExtended(ExtendedBits bits)
 {
     const bool hasIntegerBit = (bits.significand & extendedIntegerBit) != 0;
-    UnpackedExtended x{ExtendedKind::finite, bits.negative, bits.biasedExponent, bits.significand};
+    UnpackedExtended x{ExtendedKind::Finite, bits.negative, bits.biasedExponent, bits.significand};
     if (bits.biasedExponent == extendedMaxExponent) {
         // Without the integer bit this is a pseudo-infinity or pseudo-NaN.
-        if (!hasIntegerBit) x.kind = ExtendedKind::unsupported;
-        else if ((bits.significand << 1) == 0) x.kind = ExtendedKind::infinity;
-        else x.kind = ExtendedKind::nan;
+        if (!hasIntegerBit) x.kind = ExtendedKind::Unsupported;
+        else if ((bits.significand << 1) == 0) x.kind = ExtendedKind::Infinity;
+        else x.kind = ExtendedKind::NaN;
     } else if (bits.biasedExponent == 0) {
         // A denormal (or pseudo-denormal) is significand * 2^(1 - bias - 63):
         // shifting its leading one to bit 63 lowers the exponent from 1.
         if (bits.significand == 0) {
-            x.kind = ExtendedKind::zero;
+            x.kind = ExtendedKind::Zero;
         } else {
             const int leadingZeros = std::countl_zero(bits.significand);
             x.significand <<= leadingZeros;
             x.exponent = 1 - leadingZeros;
         }
     } else if (!hasIntegerBit) {
-        x.kind = ExtendedKind::unsupported;  // an unnormal or pseudo-zero
+        x.kind = ExtendedKind::Unsupported;  // an unnormal or pseudo-zero
     }
     return x;
 }
@@ -150,8 +150,8 @@ ExtendedBits quietExtended(ExtendedBits nan)
 // signalling one, then the larger significand wins, then the positive sign.
 ExtendedBits propagateNaNExtended(ExtendedBits a, ExtendedBits b)
 {
-    const bool aIsNaN = unpackExtended(a).kind == ExtendedKind::nan;
-    const bool bIsNaN = unpackExtended(b).kind == ExtendedKind::nan;
+    const bool aIsNaN = unpackExtended(a).kind == ExtendedKind::NaN;
+    const bool bIsNaN = unpackExtended(b).kind == ExtendedKind::NaN;
     if (!bIsNaN) return quietExtended(a);
     if (!aIsNaN) return quietExtended(b);
     const bool aIsQuiet = (a.significand & extendedQuietBit) != 0;
@@ -165,7 +165,7 @@ ExtendedBits propagateNaNExtended(ExtendedBits a, ExtendedBits b)
 
 bool isNaNOrUnsupported(const UnpackedExtended& x)
 {
-    return x.kind == ExtendedKind::nan || x.kind == ExtendedKind::unsupported;
+    return x.kind == ExtendedKind::NaN || x.kind == ExtendedKind::Unsupported;
 }
 
 // The result every operation gives when an operand is not a number.
@@ -173,7 +173,7 @@ bool isNaNOrUnsupported(const UnpackedExtended& x)
 ExtendedBits notANumberResult(ExtendedBits a, const UnpackedExtended& x, ExtendedBits b,
                               const UnpackedExtended& y)
 {
-    if (x.kind == ExtendedKind::unsupported || y.kind == ExtendedKind::unsupported) {
+    if (x.kind == ExtendedKind::Unsupported || y.kind == ExtendedKind::Unsupported) {
         return extendedDefaultNaN;
     }
     return propagateNaNExtended(a, b);
@@ -210,16 +210,16 @@ SoftExtendedResult extendedAdd(ExtendedBits a, ExtendedBits b)
     // everything else; a zero leaves the other operand (repacked, which turns
     // a pseudo-denormal into its normal form); -0 + -0 is -0, +0 + -0 is +0.
     if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y)) return {notANumberResult(a, x, b, y)};
-    if (x.kind == ExtendedKind::infinity && y.kind == ExtendedKind::infinity) {
+    if (x.kind == ExtendedKind::Infinity && y.kind == ExtendedKind::Infinity) {
         return {x.negative == y.negative ? a : extendedDefaultNaN};
     }
-    if (x.kind == ExtendedKind::infinity) return {a};
-    if (y.kind == ExtendedKind::infinity) return {b};
-    if (x.kind == ExtendedKind::zero && y.kind == ExtendedKind::zero) {
+    if (x.kind == ExtendedKind::Infinity) return {a};
+    if (y.kind == ExtendedKind::Infinity) return {b};
+    if (x.kind == ExtendedKind::Zero && y.kind == ExtendedKind::Zero) {
         return {extendedZero(x.negative && y.negative)};
     }
-    if (y.kind == ExtendedKind::zero) return {packExactExtended(x)};
-    if (x.kind == ExtendedKind::zero) return {packExactExtended(y)};
+    if (y.kind == ExtendedKind::Zero) return {packExactExtended(x)};
+    if (x.kind == ExtendedKind::Zero) return {packExactExtended(y)};
     // Step 3: compute with the larger exponent first, round and pack.
     return x.exponent >= y.exponent ? addFiniteExtended(x, y) : addFiniteExtended(y, x);
 }
@@ -232,8 +232,8 @@ SoftExtendedResult extendedMul(ExtendedBits a, ExtendedBits b)
     const bool negative = x.negative != y.negative;
     // Step 2: special cases: 0 * inf has no value.
     if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y)) return {notANumberResult(a, x, b, y)};
-    const bool anyInfinity = x.kind == ExtendedKind::infinity || y.kind == ExtendedKind::infinity;
-    const bool anyZero = x.kind == ExtendedKind::zero || y.kind == ExtendedKind::zero;
+    const bool anyInfinity = x.kind == ExtendedKind::Infinity || y.kind == ExtendedKind::Infinity;
+    const bool anyZero = x.kind == ExtendedKind::Zero || y.kind == ExtendedKind::Zero;
     if (anyInfinity) return {anyZero ? extendedDefaultNaN : extendedInfinity(negative)};
     if (anyZero) return {extendedZero(negative)};
     // Step 3: the exact product of two normalised 64-bit significands lies in
@@ -254,10 +254,10 @@ SoftExtendedResult extendedDiv(ExtendedBits a, ExtendedBits b)
     // Step 2: special cases: inf / inf and 0 / 0 have no value; inf / y and
     // x / 0 are infinite, x / inf and 0 / y are zero.
     if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y)) return {notANumberResult(a, x, b, y)};
-    const bool xInfinite = x.kind == ExtendedKind::infinity;
-    const bool yInfinite = y.kind == ExtendedKind::infinity;
-    const bool xZero = x.kind == ExtendedKind::zero;
-    const bool yZero = y.kind == ExtendedKind::zero;
+    const bool xInfinite = x.kind == ExtendedKind::Infinity;
+    const bool yInfinite = y.kind == ExtendedKind::Infinity;
+    const bool xZero = x.kind == ExtendedKind::Zero;
+    const bool yZero = y.kind == ExtendedKind::Zero;
     if ((xInfinite && yInfinite) || (xZero && yZero)) return {extendedDefaultNaN};
     if (xInfinite || yZero) return {extendedInfinity(negative)};
     if (yInfinite || xZero) return {extendedZero(negative)};
@@ -282,9 +282,9 @@ ExtendedBits extendedRoundToInteger(ExtendedBits a)
     // Step 1: unpack.
     const UnpackedExtended x = unpackExtended(a);
     // Step 2: special cases: nothing to round.
-    if (x.kind == ExtendedKind::unsupported) return extendedDefaultNaN;
-    if (x.kind == ExtendedKind::nan) return quietExtended(a);
-    if (x.kind != ExtendedKind::finite) return a;
+    if (x.kind == ExtendedKind::Unsupported) return extendedDefaultNaN;
+    if (x.kind == ExtendedKind::NaN) return quietExtended(a);
+    if (x.kind != ExtendedKind::Finite) return a;
     // Step 3: from 2^63 up every value is an integer.
     const std::int32_t integerExponent = extendedExponentBias + 63;
     if (x.exponent >= integerExponent) return packExactExtended(x);
@@ -310,11 +310,11 @@ int compareMagnitudeExtended(const UnpackedExtended& x, const UnpackedExtended& 
 {
     if (x.kind != y.kind) {
         const auto rank = [](ExtendedKind kind) {
-            return kind == ExtendedKind::zero ? 0 : kind == ExtendedKind::finite ? 1 : 2;
+            return kind == ExtendedKind::Zero ? 0 : kind == ExtendedKind::Finite ? 1 : 2;
         };
         return rank(x.kind) < rank(y.kind) ? -1 : 1;
     }
-    if (x.kind != ExtendedKind::finite) return 0;
+    if (x.kind != ExtendedKind::Finite) return 0;
     if (x.exponent != y.exponent) return x.exponent < y.exponent ? -1 : 1;
     if (x.significand != y.significand) return x.significand < y.significand ? -1 : 1;
     return 0;
@@ -327,7 +327,7 @@ bool extendedLess(ExtendedBits a, ExtendedBits b)
     const UnpackedExtended x = unpackExtended(a);
     const UnpackedExtended y = unpackExtended(b);
     if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y)) return false;
-    if (x.kind == ExtendedKind::zero && y.kind == ExtendedKind::zero) return false;
+    if (x.kind == ExtendedKind::Zero && y.kind == ExtendedKind::Zero) return false;
     if (x.negative != y.negative) return x.negative;
     const int order = compareMagnitudeExtended(x, y);
     return x.negative ? order > 0 : order < 0;
@@ -338,7 +338,7 @@ bool extendedEqual(ExtendedBits a, ExtendedBits b)
     const UnpackedExtended x = unpackExtended(a);
     const UnpackedExtended y = unpackExtended(b);
     if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y)) return false;
-    if (x.kind == ExtendedKind::zero && y.kind == ExtendedKind::zero) return true;
+    if (x.kind == ExtendedKind::Zero && y.kind == ExtendedKind::Zero) return true;
     return x.negative == y.negative && compareMagnitudeExtended(x, y) == 0;
 }
 

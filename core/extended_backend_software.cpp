@@ -1,4 +1,4 @@
-// The arithmetic of Extended in software (soft_extended.h), for processors
+// The arithmetic of Extended in software (software_float80.h), for processors
 // whose long double is not the 80-bit format, or when the build forces it.
 // Compiled to nothing when extended_backend.h chooses the processor's format.
 #include "extended.h"
@@ -7,7 +7,7 @@
 
 #include <cassert>
 
-#include "soft_extended.h"
+#include "software_float80.h"
 
 namespace brevina::extended_backend {
 

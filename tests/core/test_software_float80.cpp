@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "extended_bits_testing.h"
-#include "soft_extended.h"
+#include "software_float80.h"
 
 namespace brevina {
 namespace {
@@ -313,7 +313,7 @@ Q_DECLARE_METATYPE(brevina::OperandFamily)
 
 namespace brevina {
 
-class TestSoftExtended : public QObject {
+class TestSoftwareFloat80 : public QObject {
     Q_OBJECT
 
 private slots:
@@ -324,7 +324,7 @@ private slots:
     void exactResults();
 };
 
-void TestSoftExtended::matchesHardware_data()
+void TestSoftwareFloat80::matchesHardware_data()
 {
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<OperandFamily>("family");
@@ -344,7 +344,7 @@ void TestSoftExtended::matchesHardware_data()
     }
 }
 
-void TestSoftExtended::matchesHardware()
+void TestSoftwareFloat80::matchesHardware()
 {
     if (!hardwareHasExtended) QSKIP(noHardwareFormat);
     QFETCH(Operation, operation);
@@ -362,7 +362,7 @@ void TestSoftExtended::matchesHardware()
 
 // The comparisons the core uses, on the same edge operands, NaNs and unusual
 // encodings included (those are unordered).
-void TestSoftExtended::comparisonsMatchHardware()
+void TestSoftwareFloat80::comparisonsMatchHardware()
 {
     if (!hardwareHasExtended) QSKIP(noHardwareFormat);
     OperandSource source;
@@ -407,7 +407,7 @@ constexpr ExtendedBits largestDenormal = bits(false, 0, ~integerBit);
 
 // Results every backend must give, written as exact bit fields, so they
 // hold on any processor, with or without the hardware format.
-void TestSoftExtended::exactResults_data()
+void TestSoftwareFloat80::exactResults_data()
 {
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<ExtendedBits>("a");
@@ -478,7 +478,7 @@ void TestSoftExtended::exactResults_data()
     QTest::newRow("0 is +0") << Operation::fromInteger << plusZero << plusZero << plusZero << false;
 }
 
-void TestSoftExtended::exactResults()
+void TestSoftwareFloat80::exactResults()
 {
     QFETCH(Operation, operation);
     QFETCH(ExtendedBits, a);
@@ -492,5 +492,5 @@ void TestSoftExtended::exactResults()
 
 }  // namespace brevina
 
-QTEST_APPLESS_MAIN(brevina::TestSoftExtended)
-#include "test_soft_extended.moc"
+QTEST_APPLESS_MAIN(brevina::TestSoftwareFloat80)
+#include "test_software_float80.moc"
