@@ -130,7 +130,7 @@ void registerConversionBenchmarks(int repetitions)
     };
     for (const auto& [name, function] : benchmarks) {
         benchmark::RegisterBenchmark(std::string(name).c_str(), function)
-            ->Unit(benchmark::kNanosecond)
+            ->Unit(benchmark::nanosecond)
             ->Repetitions(repetitions)
             ->ReportAggregatesOnly(true);
     }

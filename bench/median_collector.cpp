@@ -9,13 +9,13 @@ namespace {
 constexpr double nanosecondsPerUnit(benchmark::TimeUnit unit)
 {
     switch (unit) {
-    case benchmark::kSecond:
+    case benchmark::second:
         return 1e9;
-    case benchmark::kMillisecond:
+    case benchmark::millisecond:
         return 1e6;
-    case benchmark::kMicrosecond:
+    case benchmark::microsecond:
         return 1e3;
-    case benchmark::kNanosecond:
+    case benchmark::nanosecond:
         break;
     }
     return 1;

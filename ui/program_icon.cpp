@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+constexpr int iconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 // The sizes a window needs at once: title bar, taskbar and task switcher.
-constexpr int kSmallSizes = 4;  // 16 to 48 pixels
+constexpr int smallSizes = 4;  // 16 to 48 pixels
 
 // At 32 pixels the icon is the skin's brevina.png; its @2x twin is not one
 // of the sizes, since Qt would read it as a 32-pixel icon for 200% screens.
@@ -34,10 +34,10 @@ QIcon iconOfSizes(std::span<const int> sizes)
 
 }  // namespace
 
-QIcon programIcon() { return iconOfSizes(kIconSizes); }
+QIcon programIcon() { return iconOfSizes(iconSizes); }
 
 void publishProgramIcon()
 {
-    QGuiApplication::setWindowIcon(iconOfSizes(std::span(kIconSizes).first(kSmallSizes)));
+    QGuiApplication::setWindowIcon(iconOfSizes(std::span(iconSizes).first(smallSizes)));
     QTimer::singleShot(0, qGuiApp, [] { QGuiApplication::setWindowIcon(programIcon()); });
 }

@@ -21,7 +21,7 @@
 namespace brevina {
 namespace {
 
-enum class Operation { add, mul, div, roundToInteger, fromInteger };
+enum class Operation { Add, Multiply, Divide, RoundToInteger, FromInteger };
 enum class OperandFamily {
     edges,             // exponents and significands at the edges, aimed at the hard results
     random,            // any valid encoding, from the fixed seed
@@ -123,12 +123,12 @@ public:
 
     // For fromInteger the integer is the first operand's significand.
     std::pair<ExtendedBits, ExtendedBits> pair(Operation operation, OperandFamily family) {
-        if (operation == Operation::fromInteger) return {ExtendedBits{false, 0, integer(family)}, {}};
+        if (operation == Operation::FromInteger) return {ExtendedBits{false, 0, integer(family)}, {}};
         if (family == OperandFamily::unusualEncodings) return {unusualOperand(), unusualOperand()};
         const bool edges = family == OperandFamily::edges;
         const ExtendedBits a = firstOperand(operation, edges);
         if (!edges && coin()) return {a, randomOperand()};
-        if (operation == Operation::add && random_() % 8 == 0) return ordered(a, cancelling(a));
+        if (operation == Operation::Add && random_() % 8 == 0) return ordered(a, cancelling(a));
         const std::int64_t exponent = partnerExponent(operation, a.biasedExponent);
         return ordered(a, validEncoding(coin(), exponent, edges ? edges_.significand() : random_()));
     }
@@ -148,7 +148,7 @@ private:
     // its operands lie there.
     ExtendedBits firstOperand(Operation operation, bool edges) {
         std::int64_t exponent = edges ? edges_.exponent() : randomExponent();
-        if (operation == Operation::roundToInteger && coin()) {
+        if (operation == Operation::RoundToInteger && coin()) {
             exponent = bias - 2 + static_cast<std::int64_t>(random_() % 67);
         }
         return validEncoding(coin(), exponent, edges ? edges_.significand() : random_());
@@ -172,9 +172,9 @@ private:
     // the operation is most likely to get wrong: alignment for sums, the
     // exponent range's ends for products and quotients.
     std::int64_t partnerExponent(Operation operation, std::int64_t exponent) {
-        if (operation == Operation::add) return exponent - edges_.distance();
-        if (operation == Operation::mul) return edges_.resultExponent() - exponent + bias;
-        if (operation == Operation::div) return exponent - edges_.resultExponent() + bias;
+        if (operation == Operation::Add) return exponent - edges_.distance();
+        if (operation == Operation::Multiply) return edges_.resultExponent() - exponent + bias;
+        if (operation == Operation::Divide) return exponent - edges_.resultExponent() + bias;
         return exponent;
     }
 
@@ -189,20 +189,20 @@ private:
 Outcome onSoftware(Operation operation, ExtendedBits a, ExtendedBits b)
 {
     switch (operation) {
-    case Operation::add: {
+    case Operation::Add: {
         const SoftExtendedResult r = extendedAdd(a, b);
         return {r.bits, r.overflow};
     }
-    case Operation::mul: {
+    case Operation::Multiply: {
         const SoftExtendedResult r = extendedMul(a, b);
         return {r.bits, r.overflow};
     }
-    case Operation::div: {
+    case Operation::Divide: {
         const SoftExtendedResult r = extendedDiv(a, b);
         return {r.bits, r.overflow};
     }
-    case Operation::roundToInteger: return {extendedRoundToInteger(a)};
-    case Operation::fromInteger: return {extendedFromUInt64(a.significand)};
+    case Operation::RoundToInteger: return {extendedRoundToInteger(a)};
+    case Operation::FromInteger: return {extendedFromUInt64(a.significand)};
     }
     return {};
 }
@@ -247,11 +247,11 @@ Outcome onHardware(Operation operation, ExtendedBits a, ExtendedBits b)
     std::feclearexcept(FE_ALL_EXCEPT);
     volatile long double result = 0;
     switch (operation) {
-    case Operation::add: result = x + y; break;
-    case Operation::mul: result = x * y; break;
-    case Operation::div: result = x / y; break;
-    case Operation::roundToInteger: result = std::nearbyint(x); break;
-    case Operation::fromInteger: result = static_cast<long double>(integer); break;
+    case Operation::Add: result = x + y; break;
+    case Operation::Multiply: result = x * y; break;
+    case Operation::Divide: result = x / y; break;
+    case Operation::RoundToInteger: result = std::nearbyint(x); break;
+    case Operation::FromInteger: result = static_cast<long double>(integer); break;
     }
     const bool overflow = std::fetestexcept(FE_OVERFLOW) != 0;
     return {fromHardware(result), overflow};
@@ -284,11 +284,11 @@ std::uint64_t randomOperationCount()
 const char* operationName(Operation operation)
 {
     switch (operation) {
-    case Operation::add: return "add";
-    case Operation::mul: return "mul";
-    case Operation::div: return "div";
-    case Operation::roundToInteger: return "roundToInteger";
-    case Operation::fromInteger: return "fromInteger";
+    case Operation::Add: return "add";
+    case Operation::Multiply: return "mul";
+    case Operation::Divide: return "div";
+    case Operation::RoundToInteger: return "roundToInteger";
+    case Operation::FromInteger: return "fromInteger";
     }
     return "?";
 }
@@ -296,9 +296,9 @@ const char* operationName(Operation operation)
 QString describeMismatch(Operation operation, ExtendedBits a, ExtendedBits b, const Outcome& soft,
                          const Outcome& hard)
 {
-    const bool binary = operation == Operation::add || operation == Operation::mul ||
-                        operation == Operation::div;
-    const QString operands = operation == Operation::fromInteger
+    const bool binary = operation == Operation::Add || operation == Operation::Multiply ||
+                        operation == Operation::Divide;
+    const QString operands = operation == Operation::FromInteger
                                  ? QStringLiteral("0x%1").arg(a.significand, 16, 16, QLatin1Char('0'))
                                  : hex(a) + (binary ? QStringLiteral(", ") + hex(b) : QString());
     return QStringLiteral("%1(%2): software %3, hardware %4")
@@ -329,15 +329,15 @@ void TestSoftwareFloat80::matchesHardware_data()
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<OperandFamily>("family");
     QTest::addColumn<quint64>("count");
-    const Operation operations[] = {Operation::add, Operation::mul, Operation::div,
-                                    Operation::roundToInteger, Operation::fromInteger};
+    const Operation operations[] = {Operation::Add, Operation::Multiply, Operation::Divide,
+                                    Operation::RoundToInteger, Operation::FromInteger};
     for (const Operation operation : operations) {
         const char* name = operationName(operation);
         QTest::addRow("%s, edges", name)
             << operation << OperandFamily::edges << quint64{quickEdgeOperations};
         QTest::addRow("%s, random", name)
             << operation << OperandFamily::random << quint64{randomOperationCount()};
-        if (operation != Operation::fromInteger) {
+        if (operation != Operation::FromInteger) {
             QTest::addRow("%s, unusual encodings", name)
                 << operation << OperandFamily::unusualEncodings << quint64{quickUnusualOperations};
         }
@@ -368,7 +368,7 @@ void TestSoftwareFloat80::comparisonsMatchHardware()
     OperandSource source;
     for (quint64 i = 0; i < quickEdgeOperations; ++i) {
         const OperandFamily family = i % 2 == 0 ? OperandFamily::edges : OperandFamily::unusualEncodings;
-        const auto [a, b] = source.pair(Operation::add, family);
+        const auto [a, b] = source.pair(Operation::Add, family);
         const Ordering soft{extendedLess(a, b), extendedEqual(a, b)};
         const Ordering hard = orderOnHardware(a, b);
         if (!(soft == hard)) {
@@ -414,10 +414,10 @@ void TestSoftwareFloat80::exactResults_data()
     QTest::addColumn<ExtendedBits>("b");
     QTest::addColumn<ExtendedBits>("expected");
     QTest::addColumn<bool>("overflow");
-    const auto add = Operation::add;
-    const auto mul = Operation::mul;
-    const auto div = Operation::div;
-    const auto round = Operation::roundToInteger;
+    const auto add = Operation::Add;
+    const auto mul = Operation::Multiply;
+    const auto div = Operation::Divide;
+    const auto round = Operation::RoundToInteger;
     // Signed zeros: an exact cancellation is +0 when rounding to nearest.
     QTest::newRow("1 + -1 is +0") << add << one << minusOne << plusZero << false;
     QTest::newRow("-0 + -0 is -0") << add << minusZero << minusZero << minusZero << false;
@@ -473,9 +473,9 @@ void TestSoftwareFloat80::exactResults_data()
         << round << bits(true, 0x3FFE, 0xC000000000000000) << plusZero << minusOne << false;
     // Integers: the significand holds all 64 bits.
     QTest::newRow("2^64 - 1 is exact")
-        << Operation::fromInteger << bits(false, 0, ~std::uint64_t{0}) << plusZero
+        << Operation::FromInteger << bits(false, 0, ~std::uint64_t{0}) << plusZero
         << bits(false, 0x403E, ~std::uint64_t{0}) << false;
-    QTest::newRow("0 is +0") << Operation::fromInteger << plusZero << plusZero << plusZero << false;
+    QTest::newRow("0 is +0") << Operation::FromInteger << plusZero << plusZero << plusZero << false;
 }
 
 void TestSoftwareFloat80::exactResults()

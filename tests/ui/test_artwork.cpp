@@ -18,16 +18,16 @@ namespace {
 enum class FileKind { IndexedBmp, TrueColourBmp, Png };
 
 // Offsets in a BITMAPFILEHEADER followed by a BITMAPINFOHEADER.
-constexpr int kBmpHeightOffset = 22;
-constexpr int kBmpBitCountOffset = 28;
-constexpr int kBmpCompressionOffset = 30;
+constexpr int bmpHeightOffset = 22;
+constexpr int bmpBitCountOffset = 28;
+constexpr int bmpCompressionOffset = 30;
 // The colour type byte of a PNG's IHDR chunk; 6 is RGBA.
-constexpr int kPngColourTypeOffset = 25;
-constexpr char kPngRgba = 6;
+constexpr int pngColourTypeOffset = 25;
+constexpr char pngRgba = 6;
 
-const QColor kNavy(0x00, 0x33, 0x66);
-const QColor kWhite(0xff, 0xff, 0xff);
-const QColor kBlack(0x00, 0x00, 0x00);
+const QColor navy(0x00, 0x33, 0x66);
+const QColor white(0xff, 0xff, 0xff);
+const QColor black(0x00, 0x00, 0x00);
 
 QString resourcePath(const QString& name, int scale)
 {
@@ -38,7 +38,7 @@ QString resourcePath(const QString& name, int scale)
 
 // The program icon's sizes for the icon theme besides brevina.png's 32,
 // each a design of its own with no twin.
-constexpr int kThemeIconSizes[] = {16, 24, 48, 64, 128, 256};
+constexpr int themeIconSizes[] = {16, 24, 48, 64, 128, 256};
 
 QString themeIconPath(int size) { return QStringLiteral(":/skin/brevina-%1.png").arg(size); }
 
@@ -168,7 +168,7 @@ void TestArtwork::fileFormat_data()
                 << resourcePath(name, scale) << entry.size * scale << entry.kind;
         }
     }
-    for (const int size : kThemeIconSizes) {
+    for (const int size : themeIconSizes) {
         QTest::addRow("%s", qPrintable(themeIconPath(size)))
             << themeIconPath(size) << QSize(size, size) << FileKind::Png;
     }
@@ -185,13 +185,13 @@ void TestArtwork::fileFormat()
     QCOMPARE(image.size(), size);
     if (kind == FileKind::Png) {
         QVERIFY(bytes.startsWith("\x89PNG"));
-        QCOMPARE(bytes.at(kPngColourTypeOffset), kPngRgba);
+        QCOMPARE(bytes.at(pngColourTypeOffset), pngRgba);
         return;
     }
     QVERIFY(bytes.startsWith("BM"));
-    QCOMPARE(littleEndian16(bytes, kBmpBitCountOffset), kind == FileKind::IndexedBmp ? 8 : 24);
-    QCOMPARE(littleEndian32(bytes, kBmpCompressionOffset), 0);  // BI_RGB
-    QVERIFY2(littleEndian32(bytes, kBmpHeightOffset) > 0, "rows must be stored bottom-up");
+    QCOMPARE(littleEndian16(bytes, bmpBitCountOffset), kind == FileKind::IndexedBmp ? 8 : 24);
+    QCOMPARE(littleEndian32(bytes, bmpCompressionOffset), 0);  // BI_RGB
+    QVERIFY2(littleEndian32(bytes, bmpHeightOffset) > 0, "rows must be stored bottom-up");
     if (kind == FileKind::IndexedBmp) QCOMPARE(image.format(), QImage::Format_Indexed8);
 }
 
@@ -220,35 +220,35 @@ void TestArtwork::pixelFacts_data()
     // column 1 and client x 291 is column 292; the title starts at client
     // row -1, the banner at row 23 and the panel at row 69.
     const struct { const char* row; const char* name; QPoint pixel; Where where; QColor colour; } facts[] = {
-        {"title: navy frame at client x 0", "title.bmp", {1, 11}, Where::WholePixel, kNavy},
-        {"title: navy frame at client x 291", "title.bmp", {292, 11}, Where::WholePixel, kNavy},
-        {"title: navy line at client row 0", "title.bmp", {150, 1}, Where::WholePixel, kNavy},
+        {"title: navy frame at client x 0", "title.bmp", {1, 11}, Where::WholePixel, navy},
+        {"title: navy frame at client x 291", "title.bmp", {292, 11}, Where::WholePixel, navy},
+        {"title: navy line at client row 0", "title.bmp", {150, 1}, Where::WholePixel, navy},
         {"title: gradient starts at 0099FF on row 1", "title.bmp", {200, 2}, Where::TopDeviceRow, QColor(0x00, 0x99, 0xff)},
         {"title: gradient ends at F2FAFF on row 20", "title.bmp", {200, 21}, Where::BottomDeviceRow, QColor(0xf2, 0xfa, 0xff)},
-        {"title: navy line at client row 21", "title.bmp", {200, 22}, Where::WholePixel, kNavy},
+        {"title: navy line at client row 21", "title.bmp", {200, 22}, Where::WholePixel, navy},
         {"title: light line at client row 22", "title.bmp", {200, 23}, Where::WholePixel, QColor(0xc6, 0xe8, 0xff)},
-        {"title: white margin above the window", "title.bmp", {150, 0}, Where::WholePixel, kWhite},
-        {"title: white margin left of the window", "title.bmp", {0, 11}, Where::WholePixel, kWhite},
-        {"title: white margin right of the window", "title.bmp", {293, 11}, Where::WholePixel, kWhite},
-        {"banner: navy frame at client x 0", "banner.bmp", {1, 20}, Where::WholePixel, kNavy},
-        {"banner: navy frame at client x 291", "banner.bmp", {292, 20}, Where::WholePixel, kNavy},
-        {"banner: white margin left of the window", "banner.bmp", {0, 20}, Where::WholePixel, kWhite},
+        {"title: white margin above the window", "title.bmp", {150, 0}, Where::WholePixel, white},
+        {"title: white margin left of the window", "title.bmp", {0, 11}, Where::WholePixel, white},
+        {"title: white margin right of the window", "title.bmp", {293, 11}, Where::WholePixel, white},
+        {"banner: navy frame at client x 0", "banner.bmp", {1, 20}, Where::WholePixel, navy},
+        {"banner: navy frame at client x 291", "banner.bmp", {292, 20}, Where::WholePixel, navy},
+        {"banner: white margin left of the window", "banner.bmp", {0, 20}, Where::WholePixel, white},
         {"banner: light blue frame at the top", "banner.bmp", {151, 1}, Where::WholePixel, QColor(0xa9, 0xdb, 0xff)},
         {"banner: light blue frame at the left", "banner.bmp", {2, 17}, Where::WholePixel, QColor(0xa9, 0xdb, 0xff)},
         {"banner: yellow zone at the left", "banner.bmp", {5, 3}, Where::WholePixel, QColor(0xff, 0xce, 0x08)},
         {"banner: deep blue zone at the right", "banner.bmp", {287, 42}, Where::WholePixel, QColor(0x00, 0x3a, 0x74)},
-        {"panel: navy frame at client x 0", "panel.bmp", {1, 25}, Where::WholePixel, kNavy},
-        {"panel: navy frame at client x 291", "panel.bmp", {292, 25}, Where::WholePixel, kNavy},
+        {"panel: navy frame at client x 0", "panel.bmp", {1, 25}, Where::WholePixel, navy},
+        {"panel: navy frame at client x 291", "panel.bmp", {292, 25}, Where::WholePixel, navy},
         {"panel: gradient starts at 59BDFF on row 69", "panel.bmp", {146, 0}, Where::TopDeviceRow, QColor(0x59, 0xbd, 0xff)},
         {"panel: gradient ends at 0099FF on row 118", "panel.bmp", {146, 49}, Where::BottomDeviceRow, QColor(0x00, 0x99, 0xff)},
-        {"panel: navy line at client row 119", "panel.bmp", {146, 50}, Where::WholePixel, kNavy},
-        {"panel: white margin below the window", "panel.bmp", {146, 51}, Where::WholePixel, kWhite},
-        {"panel: crown field is white", "panel.bmp", {11, 15}, Where::WholePixel, kWhite},
-        {"panel: euro field is white", "panel.bmp", {280, 40}, Where::WholePixel, kWhite},
-        {"panel: equals sign is navy", "panel.bmp", {145, 25}, Where::WholePixel, kNavy},
-        {"about strip: navy line at client row 86", "about-strip.bmp", {240, 87}, Where::WholePixel, kNavy},
-        {"about strip: white background", "about-strip.bmp", {240, 80}, Where::WholePixel, kWhite},
-        {"about info: white background", "about-info.bmp", {470, 250}, Where::WholePixel, kWhite},
+        {"panel: navy line at client row 119", "panel.bmp", {146, 50}, Where::WholePixel, navy},
+        {"panel: white margin below the window", "panel.bmp", {146, 51}, Where::WholePixel, white},
+        {"panel: crown field is white", "panel.bmp", {11, 15}, Where::WholePixel, white},
+        {"panel: euro field is white", "panel.bmp", {280, 40}, Where::WholePixel, white},
+        {"panel: equals sign is navy", "panel.bmp", {145, 25}, Where::WholePixel, navy},
+        {"about strip: navy line at client row 86", "about-strip.bmp", {240, 87}, Where::WholePixel, navy},
+        {"about strip: white background", "about-strip.bmp", {240, 80}, Where::WholePixel, white},
+        {"about info: white background", "about-info.bmp", {470, 250}, Where::WholePixel, white},
     };
     for (const auto& fact : facts) {
         for (const int scale : {1, 2}) {
@@ -294,11 +294,11 @@ void TestArtwork::buttonsLeaveOutOnlyTheirCorners()
     const QImage image(name);
     const int scale = image.width() / 16;
     const int last = image.width() - 1;
-    QCOMPARE(image.pixelColor(0, last), kBlack);
+    QCOMPARE(image.pixelColor(0, last), black);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const bool corner = (x < scale || x > last - scale) && (y < scale || y > last - scale);
-            QVERIFY2((image.pixelColor(x, y) == kBlack) == corner,
+            QVERIFY2((image.pixelColor(x, y) == black) == corner,
                      qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
         }
     }
@@ -326,7 +326,7 @@ void TestArtwork::iconAlphaIsOnOrOff()
 void TestArtwork::themeIconIsAnUprightCalculator_data()
 {
     QTest::addColumn<int>("size");
-    for (const int size : kThemeIconSizes) QTest::addRow("%d px", size) << size;
+    for (const int size : themeIconSizes) QTest::addRow("%d px", size) << size;
 }
 
 // At every size the icon is the calculator standing upright in the square:
@@ -379,15 +379,15 @@ void TestArtwork::productNameFillsItsPlace()
 {
     QFETCH(int, scale);
     const QImage title = picture(QStringLiteral("title.bmp"), scale);
-    constexpr int kPlainColumn = 200;  // between the name and the buttons
+    constexpr int plainColumn = 200;  // between the name and the buttons
     // A pixel belongs to the name where it is clearly darker than the
     // gradient on its row (a half-covered edge pixel counts).
-    constexpr int kInkContrast = 60;
+    constexpr int inkContrast = 60;
     QRect ink;
     for (int y = 2 * scale; y < 22 * scale; ++y) {
-        const int plain = qGreen(title.pixel(kPlainColumn * scale, y));
-        for (int x = 2 * scale; x < kPlainColumn * scale; ++x) {
-            if (plain - qGreen(title.pixel(x, y)) > kInkContrast) ink |= QRect(x, y, 1, 1);
+        const int plain = qGreen(title.pixel(plainColumn * scale, y));
+        for (int x = 2 * scale; x < plainColumn * scale; ++x) {
+            if (plain - qGreen(title.pixel(x, y)) > inkContrast) ink |= QRect(x, y, 1, 1);
         }
     }
     // From device pixels to client coordinates (picture column 1 is client x 0).

@@ -21,8 +21,8 @@ QList<QSize> sortedSizes(const QIcon& icon)
     return sizes;
 }
 
-const QList<QSize> kSmallSizes = {{16, 16}, {24, 24}, {32, 32}, {48, 48}};
-const QList<QSize> kAllSizes = kSmallSizes + QList<QSize>{{64, 64}, {128, 128}, {256, 256}};
+const QList<QSize> smallSizes = {{16, 16}, {24, 24}, {32, 32}, {48, 48}};
+const QList<QSize> allSizes = smallSizes + QList<QSize>{{64, 64}, {128, 128}, {256, 256}};
 
 }  // namespace
 
@@ -36,7 +36,7 @@ private slots:
     void publishedSmallSizesFirstThenAll();
 };
 
-void TestProgramIcon::offersEverySize() { QCOMPARE(sortedSizes(programIcon()), kAllSizes); }
+void TestProgramIcon::offersEverySize() { QCOMPARE(sortedSizes(programIcon()), allSizes); }
 
 void TestProgramIcon::eachSizeIsItsOwnPicture_data()
 {
@@ -60,8 +60,8 @@ void TestProgramIcon::eachSizeIsItsOwnPicture()
 void TestProgramIcon::publishedSmallSizesFirstThenAll()
 {
     publishProgramIcon();
-    QCOMPARE(sortedSizes(QGuiApplication::windowIcon()), kSmallSizes);
-    QTRY_COMPARE(sortedSizes(QGuiApplication::windowIcon()), kAllSizes);
+    QCOMPARE(sortedSizes(QGuiApplication::windowIcon()), smallSizes);
+    QTRY_COMPARE(sortedSizes(QGuiApplication::windowIcon()), allSizes);
 }
 
 QTEST_MAIN(TestProgramIcon)

@@ -3,10 +3,10 @@
 // directory (normally the repository's assets/).
 //
 //   brevina-skin DIRECTORY
-#include "BmpWriter.h"
-#include "PaletteBuilder.h"
-#include "Pictures.h"
-#include "SkinCanvas.h"
+#include "bmp_writer.h"
+#include "palette_builder.h"
+#include "pictures.h"
+#include "skin_canvas.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -29,7 +29,7 @@ struct Picture {
     QImage (*draw)(int scale);
 };
 
-const Picture kPictures[] = {
+const Picture pictures[] = {
     {"title", FileKind::IndexedBmp, skin::drawTitleStrip},
     {"banner", FileKind::IndexedBmp, skin::drawBanner},
     {"panel", FileKind::IndexedBmp, skin::drawInputPanel},
@@ -43,13 +43,13 @@ const Picture kPictures[] = {
     {"hand", FileKind::Png, skin::drawHandCursor},
 };
 
-constexpr int kScales[] = {1, 2};
+constexpr int scales[] = {1, 2};
 // 96 dots per inch, the resolution the skin is designed at.
-constexpr int kDotsPerMeterAtScale1 = 3780;
+constexpr int dotsPerMeterAtScale1 = 3780;
 
 QByteArray encode(const QImage& image, FileKind kind, int scale)
 {
-    const int dotsPerMeter = kDotsPerMeterAtScale1 * scale;
+    const int dotsPerMeter = dotsPerMeterAtScale1 * scale;
     switch (kind) {
     case FileKind::IndexedBmp: {
         const skin::IndexedPicture indexed = skin::buildIndexedPicture(image);
@@ -110,8 +110,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const QDir directory(arguments[1]);
-    for (const Picture& picture : kPictures) {
-        for (const int scale : kScales) {
+    for (const Picture& picture : pictures) {
+        for (const int scale : scales) {
             const QString path = directory.filePath(fileName(picture, scale));
             if (!writePicture(path, encode(picture.draw(scale), picture.kind, scale)))
                 return 1;

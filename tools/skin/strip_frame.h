@@ -11,10 +11,10 @@ class QPainter;
 
 namespace skin {
 
-constexpr int kClientWidth = 292;
-constexpr int kStripPictureWidth = kClientWidth + 2;
-constexpr int kFrameLeftX = 0;
-constexpr int kFrameRightX = kClientWidth - 1;
+constexpr int clientWidth = 292;
+constexpr int stripPictureWidth = clientWidth + 2;
+constexpr int frameLeftX = 0;
+constexpr int frameRightX = clientWidth - 1;
 
 // Sets the painter up to draw in client coordinates on a strip whose
 // picture row 0 lies on client row pictureTop (-1 for the title strip).

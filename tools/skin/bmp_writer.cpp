@@ -1,4 +1,4 @@
-#include "BmpWriter.h"
+#include "bmp_writer.h"
 
 #include <QtEndian>
 
@@ -7,10 +7,10 @@
 namespace skin {
 namespace {
 
-constexpr int kFileHeaderSize = 14;
-constexpr int kInfoHeaderSize = 40;  // BITMAPINFOHEADER
-constexpr int kPaletteEntrySize = 4; // blue, green, red, reserved
-constexpr std::uint32_t kBiRgb = 0;  // no compression
+constexpr int fileHeaderSize = 14;
+constexpr int infoHeaderSize = 40;  // BITMAPINFOHEADER
+constexpr int paletteEntrySize = 4; // blue, green, red, reserved
+constexpr std::uint32_t biRgb = 0;  // no compression
 
 // Rows of a bitmap start on four-byte boundaries.
 int paddedRowSize(int width, int bitsPerPixel)
@@ -36,8 +36,8 @@ void append32(QByteArray& out, std::uint32_t value)
 QByteArray headers(int width, int height, int bitsPerPixel, int paletteSize,
                    int dotsPerMeter)
 {
-    const int pixelOffset = kFileHeaderSize + kInfoHeaderSize
-                            + paletteSize * kPaletteEntrySize;
+    const int pixelOffset = fileHeaderSize + infoHeaderSize
+                            + paletteSize * paletteEntrySize;
     const int imageSize = paddedRowSize(width, bitsPerPixel) * height;
     QByteArray out;
     out.append("BM");
@@ -45,12 +45,12 @@ QByteArray headers(int width, int height, int bitsPerPixel, int paletteSize,
     append32(out, 0); // two reserved words
     append32(out, std::uint32_t(pixelOffset));
 
-    append32(out, kInfoHeaderSize);
+    append32(out, infoHeaderSize);
     append32(out, std::uint32_t(width));
     append32(out, std::uint32_t(height)); // positive height: rows bottom-up
     append16(out, 1);                     // planes
     append16(out, std::uint16_t(bitsPerPixel));
-    append32(out, kBiRgb);
+    append32(out, biRgb);
     append32(out, std::uint32_t(imageSize));
     append32(out, std::uint32_t(dotsPerMeter));
     append32(out, std::uint32_t(dotsPerMeter));

@@ -1,4 +1,4 @@
-#include "PaletteBuilder.h"
+#include "palette_builder.h"
 
 #include <algorithm>
 #include <array>
@@ -10,12 +10,12 @@
 namespace skin {
 namespace {
 
-constexpr int kPaletteSize = 256;
+constexpr int paletteSize = 256;
 // A colour covering at least this many pixels is part of a surface or a
 // line, where the smallest error would show; it is kept exactly.
-constexpr int kExactAreaPixels = 12;
+constexpr int exactAreaPixels = 12;
 // Entries left for the edge colours even when many surfaces are kept.
-constexpr int kMinimumSharedEntries = 64;
+constexpr int minimumSharedEntries = 64;
 
 struct ColourCount {
     QRgb colour;
@@ -134,18 +134,18 @@ IndexedPicture buildIndexedPicture(const QImage& source)
 
     // Step 2: surfaces and lines keep their colours exactly.
     IndexedPicture result;
-    const bool fits = int(byUse.size()) <= kPaletteSize;
-    const int exactLimit = fits ? kPaletteSize : kPaletteSize - kMinimumSharedEntries;
+    const bool fits = int(byUse.size()) <= paletteSize;
+    const int exactLimit = fits ? paletteSize : paletteSize - minimumSharedEntries;
     std::size_t next = 0;
     for (; next < byUse.size() && int(result.palette.size()) < exactLimit; ++next) {
-        if (!fits && byUse[next].count < kExactAreaPixels) break;
+        if (!fits && byUse[next].count < exactAreaPixels) break;
         result.palette.append(byUse[next].colour);
     }
 
     // Step 3: the remaining edge colours share the free entries.
     if (next < byUse.size()) {
         const Box rest(byUse.begin() + long(next), byUse.end());
-        for (QRgb colour : medianCut(rest, kPaletteSize - int(result.palette.size())))
+        for (QRgb colour : medianCut(rest, paletteSize - int(result.palette.size())))
             result.palette.append(colour);
     }
 

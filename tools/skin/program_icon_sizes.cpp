@@ -7,8 +7,8 @@
 // 128 pixels the display shows the conversion rate and a row of keys sits
 // under the euro sign. Unlike the 32-pixel icon, these have soft edges: the
 // icon theme blends them.
-#include "Pictures.h"
-#include "SkinCanvas.h"
+#include "pictures.h"
+#include "skin_canvas.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -18,17 +18,17 @@
 namespace skin {
 namespace {
 
-const QColor kOutline(0x12, 0x33, 0x5c);
-const QColor kBodyTop(0xe4, 0xf4, 0xff);
-const QColor kBodyBottom(0x7f, 0xc4, 0xff);
-const QColor kDisplayTop(0xe8, 0xeb, 0xee);
-const QColor kDisplayBottom(0xa9, 0xb0, 0xb8);
-const QColor kDisplayEdge(0x5d, 0x68, 0x75);
-const QColor kDisplayDigits(0x2b, 0x33, 0x3d);
-const QColor kEuroNavy(0x0a, 0x25, 0x50);
-const QColor kKeyFace(0xf4, 0xf8, 0xfc);
-const QColor kShadow(0x00, 0x1a, 0x33, 0x70);
-const QColor kHighlight(0xff, 0xff, 0xff, 0x8c);
+const QColor outline(0x12, 0x33, 0x5c);
+const QColor bodyTop(0xe4, 0xf4, 0xff);
+const QColor bodyBottom(0x7f, 0xc4, 0xff);
+const QColor displayTop(0xe8, 0xeb, 0xee);
+const QColor displayBottom(0xa9, 0xb0, 0xb8);
+const QColor displayEdge(0x5d, 0x68, 0x75);
+const QColor displayDigits(0x2b, 0x33, 0x3d);
+const QColor euroNavy(0x0a, 0x25, 0x50);
+const QColor keyFace(0xf4, 0xf8, 0xfc);
+const QColor shadow(0x00, 0x1a, 0x33, 0x70);
+const QColor highlight(0xff, 0xff, 0xff, 0x8c);
 
 // Every length of one size's design, in its own pixels. Rectangles whose
 // outline is an odd number of pixels wide sit on pixel centres (x.5), so that
@@ -50,7 +50,7 @@ struct IconDesign {
     bool keyRow;
 };
 
-const IconDesign kDesigns[] = {
+const IconDesign designs[] = {
     {16, {2.5, 0.5, 11, 15}, 1, 2, {4, 2, 8, 3}, 0, {4, 6.5, 8, 7.5}, 1.5, 1, 1, 0, false, false, false},
     {24, {4.5, 0.5, 15, 23}, 1, 2.5, {6.5, 2.5, 11, 5}, 1, {6, 9.5, 12, 11}, 2, 1.5, 1.5, 0, false, false, false},
     {48, {9.5, 2.5, 29, 43}, 1, 5, {12.5, 6.5, 23, 11}, 1, {13, 21, 22, 20}, 3.5, 2.5, 3, 1.5, true, false, false},
@@ -71,13 +71,13 @@ void drawBody(QPainter& painter, const IconDesign& design)
     const QPainterPath body = roundedRect(design.body, design.bodyRadius);
     if (design.shadowBlur > 0) {
         drawSoftShadow(painter, body, QPointF(0, design.shadowBlur * 0.75),
-                       design.shadowBlur, kShadow);
+                       design.shadowBlur, shadow);
     }
     QLinearGradient light(design.body.topLeft(), design.body.bottomRight());
-    light.setColorAt(0.0, kBodyTop);
-    light.setColorAt(1.0, kBodyBottom);
+    light.setColorAt(0.0, bodyTop);
+    light.setColorAt(1.0, bodyBottom);
     painter.setBrush(light);
-    painter.setPen(QPen(kOutline, design.outline));
+    painter.setPen(QPen(outline, design.outline));
     painter.drawPath(body);
     if (!design.highlight)
         return;
@@ -85,7 +85,7 @@ void drawBody(QPainter& painter, const IconDesign& design)
     const qreal inset = design.outline * 1.5;
     const QRectF inner = design.body.adjusted(inset, inset, -inset, -inset);
     QLinearGradient gleam(inner.topLeft(), inner.topLeft() + QPointF(inner.width() * 0.6, 0));
-    gleam.setColorAt(0.0, kHighlight);
+    gleam.setColorAt(0.0, highlight);
     gleam.setColorAt(1.0, Qt::transparent);
     painter.setPen(Qt::NoPen);
     painter.setBrush(gleam);
@@ -97,16 +97,16 @@ void drawBody(QPainter& painter, const IconDesign& design)
 void drawDisplay(QPainter& painter, const IconDesign& design)
 {
     QLinearGradient light(0, design.display.top(), 0, design.display.bottom());
-    light.setColorAt(0.0, kDisplayTop);
-    light.setColorAt(1.0, kDisplayBottom);
+    light.setColorAt(0.0, displayTop);
+    light.setColorAt(1.0, displayBottom);
     painter.setBrush(light);
     if (design.displayEdge > 0) {
-        painter.setPen(QPen(kDisplayEdge, design.displayEdge));
+        painter.setPen(QPen(displayEdge, design.displayEdge));
         const qreal radius = design.display.height() / 6;
         painter.drawRoundedRect(design.display, radius, radius);
     } else {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(kDisplayBottom);
+        painter.setBrush(displayBottom);
         painter.drawRect(design.display);
     }
     if (!design.rateOnDisplay)
@@ -118,7 +118,7 @@ void drawDisplay(QPainter& painter, const IconDesign& design)
                                    design.display.width() - 2 * margin);
     const qreal baseline = design.display.bottom() - margin * 1.2;
     drawTextFromInk(painter, design.display.right() - margin - inkWidth(rate, font), baseline,
-                    rate, font, kDisplayDigits);
+                    rate, font, displayDigits);
 }
 
 // The euro sign as strokes: a circle open to the right and two bars
@@ -129,13 +129,13 @@ void drawEuroSign(QPainter& painter, const IconDesign& design)
     const qreal stroke = design.euroStroke;
     const qreal radius = (box.height() - stroke) / 2;
     const QPointF centre(box.right() - stroke / 2 - radius, box.center().y());
-    constexpr qreal kOpenAngle = 50;  // degrees left open either side of east
+    constexpr qreal openAngle = 50;  // degrees left open either side of east
     QPainterPath curve;
     const QRectF circle(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
-    curve.arcMoveTo(circle, kOpenAngle);
-    curve.arcTo(circle, kOpenAngle, 360 - 2 * kOpenAngle);
+    curve.arcMoveTo(circle, openAngle);
+    curve.arcTo(circle, openAngle, 360 - 2 * openAngle);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kEuroNavy, stroke, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(euroNavy, stroke, Qt::SolidLine, Qt::FlatCap));
     painter.drawPath(curve);
 
     // The bars around the centre, their edges on whole pixels.
@@ -145,22 +145,22 @@ void drawEuroSign(QPainter& painter, const IconDesign& design)
     const qreal lowerTop = std::round(centre.y() + design.euroBarGap / 2);
     const qreal lowerLeft = box.left() + stroke * 0.4;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kEuroNavy);
+    painter.setBrush(euroNavy);
     painter.drawRect(QRectF(box.left(), upperTop, barRight - box.left(), bar));
     painter.drawRect(QRectF(lowerLeft, lowerTop, barRight - lowerLeft, bar));
 }
 
 void drawKeyRow(QPainter& painter, const IconDesign& design)
 {
-    constexpr int kKeys = 4;
+    constexpr int keys = 4;
     const qreal left = design.display.left();
     const qreal width = design.display.width();
     const qreal gap = width * 0.06;
-    const qreal key = (width - gap * (kKeys - 1)) / kKeys;
+    const qreal key = (width - gap * (keys - 1)) / keys;
     const qreal top = design.body.bottom() - design.outline - key * 0.75 - width * 0.08;
-    painter.setPen(QPen(kDisplayEdge, design.displayEdge));
-    painter.setBrush(kKeyFace);
-    for (int i = 0; i < kKeys; ++i) {
+    painter.setPen(QPen(displayEdge, design.displayEdge));
+    painter.setBrush(keyFace);
+    for (int i = 0; i < keys; ++i) {
         const QRectF face(left + i * (key + gap), top, key, key * 0.75);
         painter.drawRoundedRect(face, key * 0.15, key * 0.15);
     }
@@ -168,7 +168,7 @@ void drawKeyRow(QPainter& painter, const IconDesign& design)
 
 const IconDesign* designFor(int size)
 {
-    for (const IconDesign& design : kDesigns) {
+    for (const IconDesign& design : designs) {
         if (design.size == size)
             return &design;
     }
@@ -180,7 +180,7 @@ const IconDesign* designFor(int size)
 QList<int> themeIconSizes()
 {
     QList<int> sizes;
-    for (const IconDesign& design : kDesigns)
+    for (const IconDesign& design : designs)
         sizes.append(design.size);
     return sizes;
 }

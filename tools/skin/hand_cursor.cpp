@@ -4,8 +4,8 @@
 // rather than anti-aliased strokes: each part is a filled shape, and the
 // outline is the ring of pixels along the hand's edge and between the
 // fingers, one logical pixel wide.
-#include "Pictures.h"
-#include "SkinCanvas.h"
+#include "pictures.h"
+#include "skin_canvas.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -16,7 +16,7 @@
 namespace skin {
 namespace {
 
-constexpr QSize kCursorSize{32, 32};
+constexpr QSize cursorSize{32, 32};
 
 struct Mask {
     int width = 0;
@@ -54,19 +54,19 @@ QPainterPath palm()
 // The thumb reaches from inside the palm up and out to the left.
 QPainterPath thumb()
 {
-    constexpr qreal kThickness = 4.6;
+    constexpr qreal thickness = 4.6;
     QPainterPath bone;
     bone.moveTo(9.5, 22.5);
     bone.lineTo(3, 16);
     QPainterPathStroker stroker;
-    stroker.setWidth(kThickness);
+    stroker.setWidth(thickness);
     stroker.setCapStyle(Qt::RoundCap);
     return stroker.createStroke(bone);
 }
 
 Mask render(const QPainterPath& shape, int scale)
 {
-    QImage image(kCursorSize * scale, QImage::Format_Grayscale8);
+    QImage image(cursorSize * scale, QImage::Format_Grayscale8);
     image.fill(0);
     {
         QPainter painter(&image);
@@ -109,7 +109,7 @@ QImage drawHandCursor(int scale)
 
     // Step 2: outline along the hand's edge and, above the palm, along each
     // finger's edge; white inside, clear outside.
-    QImage image = makeCanvas(kCursorSize, scale, Qt::transparent, QImage::Format_ARGB32);
+    QImage image = makeCanvas(cursorSize, scale, Qt::transparent, QImage::Format_ARGB32);
     for (int y = 0; y < hand.height; ++y) {
         for (int x = 0; x < hand.width; ++x) {
             if (!hand.at(x, y)) continue;

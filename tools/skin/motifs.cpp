@@ -1,7 +1,7 @@
-#include "Motifs.h"
+#include "motifs.h"
 
-#include "SkinCanvas.h"
-#include "SkinColours.h"
+#include "skin_canvas.h"
+#include "skin_colours.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -16,12 +16,12 @@ namespace {
 
 // The light falls from the upper left: highlights sit a third of the way
 // from the centre towards that corner.
-constexpr qreal kHighlightShift = 0.35;
+constexpr qreal highlightShift = 0.35;
 // A coin's rim is an eighth of its radius wide.
-constexpr qreal kRimShare = 0.12;
+constexpr qreal rimShare = 0.12;
 // Seen slightly from above, a coin's face is an ellipse this flat.
-constexpr qreal kStackTilt = 0.38;
-constexpr qreal kCoinThicknessShare = 0.22;
+constexpr qreal stackTilt = 0.38;
+constexpr qreal coinThicknessShare = 0.22;
 
 QPainterPath ellipse(QPointF centre, qreal rx, qreal ry)
 {
@@ -46,13 +46,13 @@ QStringList sloganLines()
     return {QStringLiteral("KORUNY NA EURÁ"), QStringLiteral("RÝCHLO A PRESNE")};
 }
 
-Metal gold() { return {kGoldLight, kGoldDark}; }
-Metal silver() { return {kSilverLight, kSilverDark}; }
+Metal gold() { return {goldLight, goldDark}; }
+Metal silver() { return {silverLight, silverDark}; }
 
 void drawCoin(QPainter& painter, QPointF centre, qreal radius, const Metal& metal,
               const QString& mark)
 {
-    const QPointF highlight = centre - QPointF(radius, radius) * kHighlightShift;
+    const QPointF highlight = centre - QPointF(radius, radius) * highlightShift;
     QRadialGradient body(centre, radius, highlight);
     body.setColorAt(0.0, metal.light);
     body.setColorAt(1.0, metal.dark);
@@ -60,7 +60,7 @@ void drawCoin(QPainter& painter, QPointF centre, qreal radius, const Metal& meta
 
     // The rim: lit on the lower right, in its own shade on the upper left,
     // so the face looks sunk inside it.
-    const qreal face = radius * (1 - kRimShare);
+    const qreal face = radius * (1 - rimShare);
     QRadialGradient sunk(centre, face, centre + (centre - highlight));
     sunk.setColorAt(0.0, metal.light);
     sunk.setColorAt(1.0, mixColours(metal.light, metal.dark, 0.55));
@@ -75,8 +75,8 @@ void drawCoin(QPainter& painter, QPointF centre, qreal radius, const Metal& meta
 void drawCoinStack(QPainter& painter, QPointF base, qreal radius, int coins,
                    const Metal& metal)
 {
-    const qreal ry = radius * kStackTilt;
-    const qreal thickness = radius * kCoinThicknessShare;
+    const qreal ry = radius * stackTilt;
+    const qreal thickness = radius * coinThicknessShare;
     QLinearGradient edge(base.x() - radius, 0, base.x() + radius, 0);
     edge.setColorAt(0.0, metal.dark);
     edge.setColorAt(0.3, metal.light);
@@ -105,12 +105,12 @@ void drawLogo(QPainter& painter, QPointF centre, qreal radius)
                    QColor(0, 0x20, 0x40, 110));
     drawCoin(painter, centre, radius, gold(), QString());
     const qreal inner = radius * 0.78;
-    QRadialGradient navy(centre, inner, centre - QPointF(inner, inner) * kHighlightShift);
-    navy.setColorAt(0.0, QColor(0x1a, 0x5c, 0x9e));
-    navy.setColorAt(1.0, kNavy);
-    painter.fillPath(ellipse(centre, inner, inner), navy);
+    QRadialGradient inlay(centre, inner, centre - QPointF(inner, inner) * highlightShift);
+    inlay.setColorAt(0.0, QColor(0x1a, 0x5c, 0x9e));
+    inlay.setColorAt(1.0, navy);
+    painter.fillPath(ellipse(centre, inner, inner), inlay);
     const QFont font = skinFont(std::max(6, int(std::lround(radius * 1.15))), true);
-    drawCentredMark(painter, centre, QStringLiteral("€"), font, kWhite);
+    drawCentredMark(painter, centre, QStringLiteral("€"), font, white);
 }
 
 void drawPocketCalculator(QPainter& painter, const QRectF& frame, const QString& display)

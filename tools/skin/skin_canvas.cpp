@@ -1,4 +1,4 @@
-#include "SkinCanvas.h"
+#include "skin_canvas.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -12,14 +12,14 @@
 namespace skin {
 namespace {
 
-const char* const kFontFiles[] = {
+const char* const fontFiles[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
 };
 
 // Three box blurs in a row approximate a Gaussian closely enough that the
 // eye cannot tell; each pass runs along rows, then along columns.
-constexpr int kBlurPasses = 3;
+constexpr int blurPasses = 3;
 
 // One box-blur pass over premultiplied ARGB pixels along one direction.
 // step is the distance between neighbours (1 for rows, width for columns).
@@ -48,7 +48,7 @@ void boxBlur(QImage& image, int radius)
     auto* pixels = reinterpret_cast<QRgb*>(image.bits());
     const int width = image.width();
     const int height = image.height();
-    for (int pass = 0; pass < kBlurPasses; ++pass) {
+    for (int pass = 0; pass < blurPasses; ++pass) {
         for (int y = 0; y < height; ++y) boxBlurLine(pixels + y * width, width, 1, radius);
         for (int x = 0; x < width; ++x) boxBlurLine(pixels + x, height, width, radius);
     }
@@ -103,7 +103,7 @@ void drawSoftShadow(QPainter& painter, const QPainterPath& shape, QPointF offset
     // Step 1: the shadow's device rectangle, with room for the blur.
     const QTransform toDevice = painter.worldTransform();
     const int radius = std::max(1, int(std::lround(blurRadius * toDevice.m11())));
-    const int margin = kBlurPasses * radius + 1;
+    const int margin = blurPasses * radius + 1;
     const QRect bounds = toDevice.map(shape.translated(offset)).boundingRect()
                              .toAlignedRect().adjusted(-margin, -margin, margin, margin);
 
@@ -127,7 +127,7 @@ void drawSoftShadow(QPainter& painter, const QPainterPath& shape, QPointF offset
 
 bool loadSkinFonts()
 {
-    for (const char* file : kFontFiles) {
+    for (const char* file : fontFiles) {
         if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0) return false;
     }
     return true;
@@ -147,8 +147,8 @@ QPainterPath textOutline(const QString& text, bool bold, qreal capHeight,
                          qreal widening, qreal tracking)
 {
     // Step 1: the letters at a large size, where the outlines are exact.
-    constexpr int kReferencePixelSize = 200;
-    const QFont font = skinFont(kReferencePixelSize, bold);
+    constexpr int referencePixelSize = 200;
+    const QFont font = skinFont(referencePixelSize, bold);
     QPainterPath capital;
     capital.addText(0, 0, font, QStringLiteral("H"));
     const qreal scale = capHeight / -capital.boundingRect().top();
@@ -171,9 +171,9 @@ QPainterPath textOutline(const QString& text, bool bold, qreal capHeight,
 
 QFont fittingFont(const QStringList& lines, bool bold, int maxPixelSize, qreal room)
 {
-    constexpr int kSmallestReadable = 7;
+    constexpr int smallestReadable = 7;
     QFont font = skinFont(maxPixelSize, bold);
-    for (int size = maxPixelSize; size >= kSmallestReadable; --size) {
+    for (int size = maxPixelSize; size >= smallestReadable; --size) {
         font = skinFont(size, bold);
         const bool fits = std::all_of(lines.begin(), lines.end(),
                                       [&](const QString& line) { return inkWidth(line, font) <= room; });
