@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "conversion.h"
+#include "amount_text/conversion.h"
 #include "memory_window.h"
-#include "parse.h"
+#include "amount_text/parse.h"
 #include "typed_amounts.h"
 
 namespace brevina::bench {

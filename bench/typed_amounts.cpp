@@ -1,6 +1,6 @@
 #include "typed_amounts.h"
 
-#include "field_cleaning.h"
+#include "fields/field_cleaning.h"
 
 namespace brevina::bench {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "amount_grammar.h"
-#include "conversion.h"
+#include "amount_text/conversion.h"
 
 namespace brevina::cli {
 

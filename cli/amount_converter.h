@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "amount_conversion.h"
+#include "amount_text/amount_conversion.h"
 #include "command_line.h"
 #include "message_text.h"
 

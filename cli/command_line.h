@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "precision.h"
+#include "amount_text/precision.h"
 
 namespace brevina::cli {
 

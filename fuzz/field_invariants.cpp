@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "field_cleaning.h"
+#include "fields/field_cleaning.h"
 #include "fuzz_check.h"
-#include "parse.h"
+#include "amount_text/parse.h"
 
 namespace brevina::fuzzing {
 

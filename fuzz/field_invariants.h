@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "memory_field.h"
-#include "parse.h"
+#include "amount_text/parse.h"
 
 namespace brevina::fuzzing {
 

@@ -28,7 +28,7 @@
 #include <string_view>
 
 #include "byte_reader.h"
-#include "conversion.h"
+#include "amount_text/conversion.h"
 #include "field_invariants.h"
 #include "fuzz_check.h"
 #include "memory_window.h"

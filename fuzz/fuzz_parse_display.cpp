@@ -22,10 +22,10 @@
 #include <string>
 #include <string_view>
 
-#include "conversion.h"
-#include "field_cleaning.h"
+#include "amount_text/conversion.h"
+#include "fields/field_cleaning.h"
 #include "fuzz_check.h"
-#include "parse.h"
+#include "amount_text/parse.h"
 
 using namespace brevina;
 using brevina::fuzzing::check;

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes core/pow10_table.inc: the extended values nearest the powers of ten
-that scaleByPowerOfTen (core/pow10.cpp) multiplies and divides by.
+"""Writes core/number/pow10_table.inc: the extended values nearest the powers of ten
+that scaleByPowerOfTen (core/number/pow10.cpp) multiplies and divides by.
 
 Three tables, so that any scale below 5120 takes at most three factors:
 10^0..10^31, 10^(32k) for k = 1..15 and 10^(512j) for j = 1..9.

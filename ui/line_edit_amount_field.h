@@ -18,7 +18,7 @@
 #include <functional>
 #include <string>
 
-#include "amount_field.h"
+#include "fields/amount_field.h"
 
 class AmountLineEdit;
 

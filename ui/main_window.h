@@ -11,7 +11,7 @@
 #include "amount_line_edit.h"
 #include "control_hints.h"
 #include "line_edit_amount_field.h"
-#include "paired_fields.h"
+#include "fields/paired_fields.h"
 #include "picture_control.h"
 #include "rounding_menu.h"
 #include "url_opener.h"

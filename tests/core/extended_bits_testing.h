@@ -5,7 +5,7 @@
 #include <QMetaType>
 #include <QTest>
 
-#include "extended.h"
+#include "number/extended.h"
 
 Q_DECLARE_METATYPE(brevina::ExtendedBits)
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "amount_conversion.h"
-#include "conversion.h"
+#include "amount_text/amount_conversion.h"
+#include "amount_text/conversion.h"
 
 using brevina::AmountConversion;
 using brevina::ConversionDirection;

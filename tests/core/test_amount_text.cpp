@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "conversion.h"
+#include "amount_text/conversion.h"
 #include "extended_bits_testing.h"
-#include "format.h"
-#include "parse.h"
-#include "replace_first.h"
+#include "amount_text/format.h"
+#include "amount_text/parse.h"
+#include "amount_text/replace_first.h"
 
 using namespace brevina;
 

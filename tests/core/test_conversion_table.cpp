@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "conversion.h"
+#include "amount_text/conversion.h"
 #include "extended_bits_testing.h"
-#include "parse.h"
+#include "amount_text/parse.h"
 
 using namespace brevina;
 

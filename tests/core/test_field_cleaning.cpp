@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "conversion.h"
-#include "field_cleaning.h"
+#include "amount_text/conversion.h"
+#include "fields/field_cleaning.h"
 
 using namespace brevina;
 

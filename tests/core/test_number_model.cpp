@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "extended.h"
+#include "number/extended.h"
 #include "extended_bits_testing.h"
 
 using brevina::Extended;

@@ -2,7 +2,7 @@
 // computed amount, moving between the fields and choosing the precision.
 #include <QtTest>
 
-#include "conversion.h"
+#include "amount_text/conversion.h"
 #include "memory_window.h"
 #include "memory_window_testing.h"
 

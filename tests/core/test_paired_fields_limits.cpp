@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion.h"
+#include "amount_text/conversion.h"
 #include "memory_window.h"
 #include "memory_window_testing.h"
 

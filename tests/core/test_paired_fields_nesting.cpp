@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "conversion.h"
+#include "amount_text/conversion.h"
 #include "memory_window.h"
 #include "memory_window_testing.h"
-#include "parse.h"
-#include "replace_first.h"
+#include "amount_text/parse.h"
+#include "amount_text/replace_first.h"
 
 using brevina::MemoryField;
 using brevina::MemoryWindow;

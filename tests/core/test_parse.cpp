@@ -5,7 +5,7 @@
 #include <string>
 
 #include "extended_bits_testing.h"
-#include "parse.h"
+#include "amount_text/parse.h"
 
 using namespace brevina;
 

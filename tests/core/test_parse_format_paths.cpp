@@ -15,8 +15,8 @@
 #include <string>
 
 #include "extended_bits_testing.h"
-#include "format.h"
-#include "parse.h"
+#include "amount_text/format.h"
+#include "amount_text/parse.h"
 
 using namespace brevina;
 

@@ -4,9 +4,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "extended.h"
+#include "number/extended.h"
 #include "extended_bits_testing.h"
-#include "pow10.h"
+#include "number/pow10.h"
 
 using brevina::Extended;
 using brevina::ExtendedBits;
@@ -44,7 +44,7 @@ void TestPow10Table::generatorReproducesCommittedFiles_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("committed");
-    QTest::newRow("table") << QStringList() << QStringLiteral("../../core/pow10_table.inc");
+    QTest::newRow("table") << QStringList() << QStringLiteral("../../core/number/pow10_table.inc");
     QTest::newRow("scaling cases") << QStringList{QStringLiteral("--scaling-cases")}
                                    << QStringLiteral("pow10_scaling_cases.inc");
 }

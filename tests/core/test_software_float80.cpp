@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "extended_bits_testing.h"
-#include "software_float80.h"
+#include "number/software_float80.h"
 
 namespace brevina {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "amount_field.h"
+#include "fields/amount_field.h"
 
 namespace brevina {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "memory_field.h"
-#include "paired_fields.h"
+#include "fields/paired_fields.h"
 
 namespace brevina {
 

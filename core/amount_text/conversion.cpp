@@ -1,7 +1,7 @@
-#include "conversion.h"
+#include "amount_text/conversion.h"
 
-#include "format.h"
-#include "replace_first.h"
+#include "amount_text/format.h"
+#include "amount_text/replace_first.h"
 
 namespace brevina {
 

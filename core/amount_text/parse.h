@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "extended.h"
+#include "number/extended.h"
 
 namespace brevina {
 

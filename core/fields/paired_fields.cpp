@@ -1,10 +1,10 @@
-#include "paired_fields.h"
+#include "fields/paired_fields.h"
 
 #include <utility>
 
-#include "amount_conversion.h"
-#include "conversion.h"
-#include "field_cleaning.h"
+#include "amount_text/amount_conversion.h"
+#include "amount_text/conversion.h"
+#include "fields/field_cleaning.h"
 
 namespace brevina {
 

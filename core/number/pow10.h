@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "extended.h"
+#include "number/extended.h"
 
 namespace brevina {
 

@@ -2,13 +2,13 @@
 // the digits are; the arithmetic then works on those digit spans and never
 // looks at the text again. Both stages are single loops over the text, so
 // even a pasted text of many megabytes takes linear time and constant stack.
-#include "parse.h"
+#include "amount_text/parse.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 
-#include "pow10.h"
+#include "number/pow10.h"
 
 namespace brevina {
 

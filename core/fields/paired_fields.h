@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "amount_field.h"
-#include "extended.h"
-#include "precision.h"
+#include "fields/amount_field.h"
+#include "number/extended.h"
+#include "amount_text/precision.h"
 
 namespace brevina {
 

@@ -2,7 +2,7 @@
 // the sign changes and the conversions go to the backend (inline, in
 // extended.h), everything else reads the bit fields, so it is the same code
 // on the processor's format and in software.
-#include "extended.h"
+#include "number/extended.h"
 
 namespace brevina {
 

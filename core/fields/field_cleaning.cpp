@@ -1,10 +1,10 @@
-#include "field_cleaning.h"
+#include "fields/field_cleaning.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-#include "replace_first.h"
+#include "amount_text/replace_first.h"
 
 namespace brevina {
 

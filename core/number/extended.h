@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "extended_backend.h"
+#include "number/extended_backend.h"
 
 namespace brevina {
 

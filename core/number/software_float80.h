@@ -25,7 +25,7 @@
 
 #include <cstdint>
 
-#include "extended.h"
+#include "number/extended.h"
 
 namespace brevina {
 

@@ -1,13 +1,13 @@
 // The arithmetic of Extended in software (software_float80.h), for processors
 // whose long double is not the 80-bit format, or when the build forces it.
 // Compiled to nothing when extended_backend.h chooses the processor's format.
-#include "extended.h"
+#include "number/extended.h"
 
 #if !BREVINA_EXTENDED_ON_X87
 
 #include <cassert>
 
-#include "software_float80.h"
+#include "number/software_float80.h"
 
 namespace brevina::extended_backend {
 

@@ -1,4 +1,4 @@
-#include "pow10.h"
+#include "number/pow10.h"
 
 #include <array>
 #include <cstddef>

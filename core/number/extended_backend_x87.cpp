@@ -1,7 +1,7 @@
 // The bits of Extended on the processor's 80-bit long double (x87); its
 // arithmetic is inline in extended_backend.h.
 // Compiled to nothing when extended_backend.h chooses the software format.
-#include "extended.h"
+#include "number/extended.h"
 
 #if BREVINA_EXTENDED_ON_X87
 

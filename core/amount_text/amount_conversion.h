@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "extended.h"
-#include "parse.h"
-#include "precision.h"
+#include "number/extended.h"
+#include "amount_text/parse.h"
+#include "amount_text/precision.h"
 
 namespace brevina {
 

@@ -7,7 +7,7 @@
 // compiler without it (MSVC) would need a pair of 64-bit words with
 // _umul128/_udiv128 behind the same few helpers (Wide, shiftRightJamWide,
 // shiftRightRoundEvenWide, countLeadingZerosWide); that build does not exist yet.
-#include "software_float80.h"
+#include "number/software_float80.h"
 
 #include <bit>
 #include <cstdint>

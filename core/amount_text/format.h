@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "extended.h"
-#include "precision.h"
+#include "number/extended.h"
+#include "amount_text/precision.h"
 
 namespace brevina {
 

@@ -1,13 +1,13 @@
 // Fixed-notation formatting in the shape of a digit string plus the position
 // of its decimal point: |value| ~= 0.D * 10^E, D at most 18 digits.
-#include "format.h"
+#include "amount_text/format.h"
 
 #include <array>
 #include <cassert>
 #include <cstdint>
 
-#include "decimal_units.h"
-#include "pow10.h"
+#include "amount_text/decimal_units.h"
+#include "number/pow10.h"
 
 namespace brevina {
 

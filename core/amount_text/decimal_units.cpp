@@ -1,5 +1,5 @@
 // Steps 4 and 5 of formatting on integers; see decimal_units.h.
-#include "decimal_units.h"
+#include "amount_text/decimal_units.h"
 
 #include <array>
 #include <cassert>

@@ -1,8 +1,8 @@
-#include "amount_conversion.h"
+#include "amount_text/amount_conversion.h"
 
 #include <optional>
 
-#include "conversion.h"
+#include "amount_text/conversion.h"
 
 namespace brevina {
 

@@ -1,4 +1,4 @@
-#include "replace_first.h"
+#include "amount_text/replace_first.h"
 
 namespace brevina {
 
