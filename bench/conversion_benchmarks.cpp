@@ -130,7 +130,7 @@ void registerConversionBenchmarks(int repetitions)
     };
     for (const auto& [name, function] : benchmarks) {
         benchmark::RegisterBenchmark(std::string(name).c_str(), function)
-            ->Unit(benchmark::nanosecond)
+            ->Unit(benchmark::kNanosecond)
             ->Repetitions(repetitions)
             ->ReportAggregatesOnly(true);
     }

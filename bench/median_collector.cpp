@@ -9,13 +9,13 @@ namespace {
 constexpr double nanosecondsPerUnit(benchmark::TimeUnit unit)
 {
     switch (unit) {
-    case benchmark::second:
+    case benchmark::kSecond:
         return 1e9;
-    case benchmark::millisecond:
+    case benchmark::kMillisecond:
         return 1e6;
-    case benchmark::microsecond:
+    case benchmark::kMicrosecond:
         return 1e3;
-    case benchmark::nanosecond:
+    case benchmark::kNanosecond:
         break;
     }
     return 1;
