@@ -98,12 +98,14 @@ void TestWindowCommandLine::displayNamed_data()
     QTest::addColumn<QString>("waylandDisplay");
     QTest::addColumn<bool>("missing");
 
+    // clang-format off
     QTest::newRow("nothing anywhere") << QStringList{} << "" << "" << "" << true;
     QTest::newRow("DISPLAY") << QStringList{} << "" << ":0" << "" << false;
     QTest::newRow("WAYLAND_DISPLAY") << QStringList{} << "" << "" << "wayland-0" << false;
     QTest::newRow("QT_QPA_PLATFORM") << QStringList{} << "offscreen" << "" << "" << false;
     QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << "" << "" << "" << false;
     QTest::newRow("-display") << QStringList{"-display", ":3"} << "" << "" << "" << false;
+    // clang-format on
 }
 
 void TestWindowCommandLine::displayNamed()
@@ -132,6 +134,7 @@ void TestWindowCommandLine::programAnswers_data()
     QTest::addColumn<QString>("out");  // how standard output starts
     QTest::addColumn<QString>("err");  // how its one line of standard error starts
 
+    // clang-format off
     QTest::newRow("help without a display")
         << QStringList{"--help"} << QStringList{} << 0 << "Usage: brevina " << "";
     QTest::newRow("version without a display")
@@ -153,6 +156,7 @@ void TestWindowCommandLine::programAnswers_data()
     QTest::newRow("unknown window system on the command line")
         << QStringList{"-platform", "nosuch"} << QStringList{} << 1 << ""
         << "brevina: no display available";
+    // clang-format on
 }
 
 // The real program, with the display taken away; it must end by itself.

@@ -51,6 +51,7 @@ void TestAmountText::replaceFirst_data()
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("replacement");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("only the first e, either case") << "1E5e" << "e" << "" << "15e";
     QTest::newRow("first comma to point") << "1,5,2" << "," << "." << "1.5,2";
     QTest::newRow("point to comma") << "0.03" << "." << "," << "0,03";
@@ -66,6 +67,7 @@ void TestAmountText::replaceFirst_data()
     QTest::newRow("empty pattern") << "123" << "" << "x" << "123";
     QTest::newRow("pattern longer than text") << "5" << " Sk" << "" << "5";
     QTest::newRow("match at the end") << "5 €" << "€" << "EUR" << "5 EUR";
+    // clang-format on
 }
 
 void TestAmountText::replaceFirst()
@@ -84,10 +86,12 @@ void TestAmountText::findFirstIgnoringCase_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<qsizetype>("position");  // -1 for none
+    // clang-format off
     QTest::newRow("at the start") << "e5" << "E" << qsizetype{0};
     QTest::newRow("after a multibyte character, in bytes") << "€e" << "e" << qsizetype{3};
     QTest::newRow("none") << "123" << "e" << qsizetype{-1};
     QTest::newRow("empty pattern") << "123" << "" << qsizetype{-1};
+    // clang-format on
 }
 
 void TestAmountText::findFirstIgnoringCase()
@@ -178,9 +182,11 @@ void TestAmountText::formatSeparators_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("comma") << "-1.5" << "," << "-1,50";
     QTest::newRow("middle dot, two bytes") << "1.5" << "·" << "1·50";
     QTest::newRow("arabic decimal separator") << "0" << "٫" << "0٫00";
+    // clang-format on
 }
 
 void TestAmountText::formatSeparators()
@@ -218,6 +224,7 @@ void TestAmountText::displayAmount_data()
     QTest::addColumn<QString>("expected");
     const auto euro = QString::fromUtf8(euroSuffix.data(), static_cast<qsizetype>(euroSuffix.size()));
     const auto crown = QString::fromUtf8(crownSuffix.data(), static_cast<qsizetype>(crownSuffix.size()));
+    // clang-format off
     QTest::newRow("point separator becomes comma") << "0.0332" << "." << euro << "0,03 €";
     QTest::newRow("comma separator stays") << "-1.5" << "," << euro << "-1,50 €";
     QTest::newRow("other separator is kept") << "1.5" << "·" << crown << "1·50 Sk";
@@ -225,6 +232,7 @@ void TestAmountText::displayAmount_data()
                                                     << "3012600000000000000,00 Sk";
     QTest::newRow("separator and suffix of 51 bytes") << "-12.345" << "." << QString(50, QLatin1Char('x'))
                                                       << "-12,35" + QString(50, QLatin1Char('x'));
+    // clang-format on
 }
 
 void TestAmountText::displayAmount()

@@ -107,6 +107,7 @@ private slots:
         QTest::addColumn<int>("expectedCaret");
         QTest::addColumn<int>("expectedChanges");
 
+        // clang-format off
         QTest::newRow("typing replaces the selected placeholder") << "Sk" << 0 << 2 << Edit::TypeKey << "1" << "1" << 1 << 1;
         QTest::newRow("typing inserts at the caret") << "15" << 1 << 0 << Edit::TypeKey << "2" << "125" << 2 << 1;
         QTest::newRow("key-press handler turns the point into a comma") << "1" << 1 << 0 << Edit::TypeKey << "." << "1," << 2 << 1;
@@ -122,6 +123,7 @@ private slots:
         QTest::newRow("delete removes the character after the caret") << "123" << 1 << 0 << Edit::DeleteForward << "" << "13" << 1 << 1;
         QTest::newRow("delete removes a whole euro sign") << "€1" << 0 << 0 << Edit::DeleteForward << "" << "1" << 0 << 1;
         QTest::newRow("delete at the end does nothing") << "12" << 2 << 0 << Edit::DeleteForward << "" << "12" << 2 << 0;
+        // clang-format on
     }
 
     void userEdits()

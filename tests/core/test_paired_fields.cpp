@@ -93,6 +93,7 @@ private slots:
     void typed_data()
     {
         addEditColumns();
+        // clang-format off
         QTest::newRow("crowns 1") << Field::Crowns << "1" << "1" << "0,03 €" << "1";
         QTest::newRow("crowns 10") << Field::Crowns << "10" << "10" << "0,33 €" << "10";
         QTest::newRow("crowns 10x restores 10") << Field::Crowns << "10x" << "10" << "0,33 €" << "10";
@@ -107,6 +108,7 @@ private slots:
         QTest::newRow("euros 1e turns the e into a comma") << Field::Euros << "1e" << "1," << "30,13 Sk" << "1.";
         QTest::newRow("euros 0.5") << Field::Euros << "0.5" << "0,5" << "15,06 Sk" << "0.5";
         QTest::newRow("euros letter with nothing remembered") << Field::Euros << "x" << "" << "" << "";
+        // clang-format on
     }
 
     void typed()
@@ -118,6 +120,7 @@ private slots:
     void pasted_data()
     {
         addEditColumns();
+        // clang-format off
         QTest::newRow("crowns 1.5") << Field::Crowns << "1.5" << "1,5" << "0,05 €" << "1.5";
         QTest::newRow("crowns 1.2.3 fails, nothing remembered") << Field::Crowns << "1.2.3" << "" << "" << "";
         QTest::newRow("crowns 1.5ee cleaned before parsing") << Field::Crowns << "1.5ee" << "1,5" << "0,05 €" << "1.5";
@@ -143,6 +146,7 @@ private slots:
         QTest::newRow("euros 10^17 crowns in fixed notation")
             << Field::Euros << "100000000000000000" << "100000000000000000"
             << "3012600000000000000,00 Sk" << "100000000000000000";
+        // clang-format on
     }
 
     void pasted()
@@ -176,8 +180,10 @@ private slots:
         QTest::addColumn<bool>("appendFive");
         QTest::addColumn<QString>("crowns");
         QTest::addColumn<QString>("euros");
+        // clang-format off
         QTest::newRow("30,13 Sk5 parses as 30.135") << true << "30,13 Sk5" << "1,00 €";
         QTest::newRow("30,13 S fails, nothing remembered") << false << "" << "";
+        // clang-format on
     }
 
     void editingComputedCrownText()
@@ -207,8 +213,10 @@ private slots:
         QTest::addColumn<Field>("field");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("converted");
+        // clang-format off
         QTest::newRow("crowns") << Field::Crowns << " Sk" << "0,23 €";
         QTest::newRow("euros") << Field::Euros << " €" << "210,88 Sk";
+        // clang-format on
     }
 
     void fieldHoldingOnlyItsSuffixIsRestored()

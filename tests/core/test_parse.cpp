@@ -134,11 +134,13 @@ void TestParse::decimalsWrapIntoEightBitsBeforeAnExponent_data()
     QTest::addColumn<QString>("sameValueAs");
     const QString zeros128(128, QLatin1Char('0'));
     const QString zeros129(129, QLatin1Char('0'));
+    // clang-format off
     QTest::newRow("128 decimals still scale by -128")
         << "1." + zeros128 + "e0" << "1" + zeros128 + "e-128";
     QTest::newRow("129 decimals scale by +127") << "1." + zeros129 + "e0" << "1" + zeros129 + "e127";
     QTest::newRow("without an exponent 129 decimals scale by -129")
         << "1." + zeros129 << "1" + zeros129 + "e-129";
+    // clang-format on
 }
 
 void TestParse::decimalsWrapIntoEightBitsBeforeAnExponent()

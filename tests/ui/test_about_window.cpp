@@ -127,8 +127,10 @@ void TestAboutWindow::hints_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("hint");
 
+    // clang-format off
     QTest::newRow("Image1 closes") << "Image1" << "Zavrieť";
     QTest::newRow("Image2 shows the download page") << "Image2" << "www.example.com/download";
+    // clang-format on
 }
 
 void TestAboutWindow::hints()

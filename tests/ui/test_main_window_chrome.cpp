@@ -132,6 +132,7 @@ void TestMainWindowChrome::hints_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("hint");
 
+    // clang-format off
     QTest::newRow("imgTop has none") << "imgTop" << "";
     QTest::newRow("imgBottom has none") << "imgBottom" << "";
     QTest::newRow("imgBanner") << "imgBanner" << "www.example.com";
@@ -141,6 +142,7 @@ void TestMainWindowChrome::hints_data()
     QTest::newRow("imgOptions") << "imgOptions" << "Zaokrúhliť na...";
     QTest::newRow("edtSK") << "edtSK" << "Sk";
     QTest::newRow("edtEURO") << "edtEURO" << "Euro";
+    // clang-format on
 }
 
 void TestMainWindowChrome::hints()

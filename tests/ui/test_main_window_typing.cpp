@@ -50,6 +50,7 @@ void TestMainWindowTyping::typing_data()
     QTest::addColumn<QString>("expectedCrowns");
     QTest::addColumn<QString>("expectedEuros");
 
+    // clang-format off
     QTest::newRow("1 Sk") << false << "1" << "1" << "0,03 €";
     QTest::newRow("10 Sk") << false << "10" << "10" << "0,33 €";
     QTest::newRow("10x restores 10") << false << "10x" << "10" << "0,33 €";
@@ -58,6 +59,7 @@ void TestMainWindowTyping::typing_data()
     QTest::newRow("invalid with nothing remembered empties both") << false << "x" << "" << "";
     QTest::newRow("1 EUR") << true << "1" << "30,13 Sk" << "1";
     QTest::newRow("e in euros becomes comma") << true << "1e" << "30,13 Sk" << "1,";
+    // clang-format on
 }
 
 void TestMainWindowTyping::typing()
@@ -113,10 +115,12 @@ void TestMainWindowTyping::pasting_data()
     QTest::addColumn<QString>("expectedCrowns");
     QTest::addColumn<QString>("expectedEuros");
 
+    // clang-format off
     QTest::newRow("point becomes comma") << "1.5" << "1,5" << "0,05 €";
     QTest::newRow("three parts do not parse") << "1.2.3" << "" << "";
     QTest::newRow("leading blank parses") << " 5" << " 5" << "0,17 €";
     QTest::newRow("blank inside does not parse") << "1 000" << "" << "";
+    // clang-format on
 }
 
 void TestMainWindowTyping::pasting()
@@ -190,8 +194,10 @@ void TestMainWindowTyping::movingBetweenFieldsForgetsLastAmounts_data()
     QTest::addColumn<QString>("expectedCrowns");
     QTest::addColumn<QString>("expectedEuros");
 
+    // clang-format off
     QTest::newRow("staying in the field restores") << false << "1" << "0,03 €";
     QTest::newRow("Tab and Shift+Tab forget") << true << "" << "";
+    // clang-format on
 }
 
 void TestMainWindowTyping::movingBetweenFieldsForgetsLastAmounts()
@@ -224,14 +230,18 @@ void TestMainWindowTyping::choosingPrecision_data()
     QTest::addColumn<QString>("expectedCrowns");
     QTest::addColumn<QString>("expectedEuros");
 
+    // clang-format off
     QTest::newRow("crowns focused, 3") << "100" << false << Qt::Key_3 << "100" << "3,319 €";
     QTest::newRow("crowns focused, 4") << "100" << false << Qt::Key_4 << "100" << "3,3194 €";
     QTest::newRow("crowns focused, 2") << "100" << false << Qt::Key_2 << "100" << "3,32 €";
+    // clang-format on
     // The euro field converts its own computed text, not the crowns typed.
+    // clang-format off
     QTest::newRow("euros focused, 3") << "1" << true << Qt::Key_3 << "0,904 Sk" << "0,03 €";
     QTest::newRow("euros focused, 4") << "1" << true << Qt::Key_4 << "0,9038 Sk" << "0,03 €";
     QTest::newRow("euros focused, 2") << "1" << true << Qt::Key_2 << "0,90 Sk" << "0,03 €";
     QTest::newRow("placeholder focused") << "" << false << Qt::Key_3 << "" << "";
+    // clang-format on
 }
 
 void TestMainWindowTyping::choosingPrecision()

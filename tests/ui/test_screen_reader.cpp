@@ -47,6 +47,7 @@ void TestScreenReader::namesAndRoles_data()
     QTest::addColumn<QString>("name");  // empty: the home page or download address
     QTest::addColumn<QAccessible::Role>("role");
 
+    // clang-format off
     QTest::newRow("imgTop") << "imgTop" << "" << QAccessible::Graphic;
     QTest::newRow("imgBottom") << "imgBottom" << "" << QAccessible::Graphic;
     QTest::newRow("imgBanner") << "imgBanner" << "home page" << QAccessible::Button;
@@ -58,6 +59,7 @@ void TestScreenReader::namesAndRoles_data()
     QTest::newRow("edtEURO") << "edtEURO" << "Euro" << QAccessible::EditableText;
     QTest::newRow("Image1") << "Image1" << "Zavrieť" << QAccessible::Button;
     QTest::newRow("Image2") << "Image2" << "download page" << QAccessible::Button;
+    // clang-format on
 }
 
 void TestScreenReader::namesAndRoles()
