@@ -17,8 +17,7 @@ constexpr int usageErrorStatus = 2;
 
 bool print(std::FILE* stream, std::string_view text)
 {
-    return std::fwrite(text.data(), 1, text.size(), stream) == text.size()
-        && std::fflush(stream) == 0;
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
 }
 
 // Help and version go to standard output; a failed write is an error.
@@ -37,16 +36,13 @@ std::optional<int> answerBeforeWindows(std::span<const char* const> arguments)
 {
     const WindowCommandLine commandLine = parseWindowCommandLine(arguments);
     switch (commandLine.action) {
-    case WindowCommandLine::Action::ShowHelp:
-        return printAnswer(windowHelpText());
-    case WindowCommandLine::Action::ShowVersion:
-        return printAnswer(windowVersionText());
+    case WindowCommandLine::Action::ShowHelp: return printAnswer(windowHelpText());
+    case WindowCommandLine::Action::ShowVersion: return printAnswer(windowVersionText());
     case WindowCommandLine::Action::UsageError:
         print(stderr, "brevina: " + commandLine.error + "\n");
         print(stderr, windowUsageText());
         return usageErrorStatus;
-    case WindowCommandLine::Action::Run:
-        break;
+    case WindowCommandLine::Action::Run: break;
     }
     const std::string noDisplay = missingDisplayReason(commandLine, displayEnvironment());
     if (!noDisplay.empty()) {

@@ -59,24 +59,21 @@ void guardMessage(QtMsgType type, const QMessageLogContext& context, const QStri
         passOn(type, context, text);
         return;
     }
-    heldMessages.append({type, QByteArray(context.file), context.line,
-                         QByteArray(context.function), QByteArray(context.category), text});
+    heldMessages.append({type, QByteArray(context.file), context.line, QByteArray(context.function),
+                         QByteArray(context.category), text});
 }
 
 }  // namespace
 
 DisplayEnvironment displayEnvironment()
 {
-    return {environmentValue("QT_QPA_PLATFORM"), environmentValue("DISPLAY"),
-            environmentValue("WAYLAND_DISPLAY")};
+    return {environmentValue("QT_QPA_PLATFORM"), environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY")};
 }
 
-std::string missingDisplayReason(const WindowCommandLine& commandLine,
-                                 const DisplayEnvironment& environment)
+std::string missingDisplayReason(const WindowCommandLine& commandLine, const DisplayEnvironment& environment)
 {
-    const bool named = commandLine.platformGiven || commandLine.displayGiven
-        || !environment.platform.empty() || !environment.x11Display.empty()
-        || !environment.waylandDisplay.empty();
+    const bool named = commandLine.platformGiven || commandLine.displayGiven || !environment.platform.empty() ||
+        !environment.x11Display.empty() || !environment.waylandDisplay.empty();
     if (named)
         return {};
     return "brevina: no display available: neither DISPLAY nor WAYLAND_DISPLAY is set";
@@ -93,8 +90,7 @@ WindowSystemStartGuard::~WindowSystemStartGuard()
     qInstallMessageHandler(previousHandler);
     const QList<HeldMessage> messages = std::exchange(heldMessages, {});
     for (const HeldMessage& message : messages) {
-        const QMessageLogContext context(message.file.constData(), message.line,
-                                         message.function.constData(),
+        const QMessageLogContext context(message.file.constData(), message.line, message.function.constData(),
                                          message.category.constData());
         passOn(message.type, context, message.text);
     }

@@ -21,8 +21,7 @@ DisplayEnvironment displayEnvironment();
 // The one-line reason why no window can open, or empty when one may: a
 // display is named in the environment or on the command line, or a window
 // system is chosen, which then decides for itself.
-std::string missingDisplayReason(const WindowCommandLine& commandLine,
-                                 const DisplayEnvironment& environment);
+std::string missingDisplayReason(const WindowCommandLine& commandLine, const DisplayEnvironment& environment);
 
 // While it lives, a fatal message from Qt (its window system failing to
 // start) ends the program at once with a one-line message on standard error

@@ -40,8 +40,7 @@ int main(int argc, char* argv[])
     // The windows are laid out in whole pixels: a screen at 150 % is drawn
     // at twice the size (with the double-size skin) rather than at a
     // fraction that would blur every line of the skin.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     preferXWaylandOnWayland();
     // Until the window system has started, a failure to reach it ends the
     // program with one line instead of Qt's abort.

@@ -4,27 +4,25 @@
 
 namespace {
 
-constexpr std::string_view usage =
-    "Usage: brevina [--help] [--version] [-platform NAME] [-display NAME]\n";
+constexpr std::string_view usage = "Usage: brevina [--help] [--version] [-platform NAME] [-display NAME]\n";
 
-constexpr std::string_view help =
-    "Usage: brevina [--help] [--version] [-platform NAME] [-display NAME]\n"
-    "Opens the calculator window: type an amount in Slovak crowns or in euros and\n"
-    "the other field shows it converted at 30.126 Sk per euro.\n"
-    "\n"
-    "  --help           show this help and exit\n"
-    "  --version        show the version and exit\n"
-    "  -platform NAME   the window system to use, such as xcb or wayland\n"
-    "                   (the same as QT_QPA_PLATFORM)\n"
-    "  -display NAME    the X display to open (the same as DISPLAY)\n"
-    "  -session ID      used by a session manager to restore the program\n"
-    "\n"
-    "Keys: Alt+R or F10 opens the rounding menu; Ctrl+2, Ctrl+3 and Ctrl+4 round\n"
-    "to 2, 3 or 4 decimals; F1 shows the about window and Escape hides it;\n"
-    "Ctrl+M minimises; Ctrl+Q or Alt+F4 quits.\n"
-    "\n"
-    "Exit status: 0 when the window is closed, 1 when no display can be opened,\n"
-    "2 for a usage error.\n";
+constexpr std::string_view help = "Usage: brevina [--help] [--version] [-platform NAME] [-display NAME]\n"
+                                  "Opens the calculator window: type an amount in Slovak crowns or in euros and\n"
+                                  "the other field shows it converted at 30.126 Sk per euro.\n"
+                                  "\n"
+                                  "  --help           show this help and exit\n"
+                                  "  --version        show the version and exit\n"
+                                  "  -platform NAME   the window system to use, such as xcb or wayland\n"
+                                  "                   (the same as QT_QPA_PLATFORM)\n"
+                                  "  -display NAME    the X display to open (the same as DISPLAY)\n"
+                                  "  -session ID      used by a session manager to restore the program\n"
+                                  "\n"
+                                  "Keys: Alt+R or F10 opens the rounding menu; Ctrl+2, Ctrl+3 and Ctrl+4 round\n"
+                                  "to 2, 3 or 4 decimals; F1 shows the about window and Escape hides it;\n"
+                                  "Ctrl+M minimises; Ctrl+Q or Alt+F4 quits.\n"
+                                  "\n"
+                                  "Exit status: 0 when the window is closed, 1 when no display can be opened,\n"
+                                  "2 for a usage error.\n";
 
 // Qt's options that the program passes on, each with a value.
 enum class QtOption { Platform, Display, Session };
@@ -97,8 +95,8 @@ WindowCommandLine parseWindowCommandLine(std::span<const char* const> arguments)
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--help" || argument == "--version") {
-            result.action = argument == "--help" ? WindowCommandLine::Action::ShowHelp
-                                                 : WindowCommandLine::Action::ShowVersion;
+            result.action =
+                argument == "--help" ? WindowCommandLine::Action::ShowHelp : WindowCommandLine::Action::ShowVersion;
             return result;
         }
         const QtOptionName* option = qtOptionNamed(argument);

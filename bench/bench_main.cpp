@@ -71,14 +71,13 @@ Paths readPaths(int argc, char** argv)
     return paths;
 }
 
-TableRow speedRow(const MedianCollector& medians, std::string measurement, std::string_view core,
-                  std::string_view clib)
+TableRow speedRow(const MedianCollector& medians, std::string measurement, std::string_view core, std::string_view clib)
 {
     const double coreNs = medians.nanoseconds(std::string(core));
     const double clibNs = medians.nanoseconds(std::string(clib));
     const double speedup = clibNs / coreNs;
-    return {std::move(measurement), formatNanoseconds(coreNs), "C library " + formatNanoseconds(clibNs),
-            formatRatio(speedup), "C library / Brevina >= 5x", speedup >= minimumSpeedupOverCLibrary};
+    return {std::move(measurement), formatNanoseconds(coreNs),   "C library " + formatNanoseconds(clibNs),
+            formatRatio(speedup),   "C library / Brevina >= 5x", speedup >= minimumSpeedupOverCLibrary};
 }
 
 TableRow keystrokeRow(const MedianCollector& medians)
@@ -86,9 +85,12 @@ TableRow keystrokeRow(const MedianCollector& medians)
     const double chainNs = medians.nanoseconds(std::string(keystrokeChain));
     const double bareNs = medians.nanoseconds(std::string(coreCrownsToEuros));
     const double cost = chainNs / bareNs;
-    return {"one typed digit, crown field's handler chain", formatNanoseconds(chainNs),
-            "bare Parse+ToEuro+Display " + formatNanoseconds(bareNs), formatRatio(cost),
-            "chain / bare <= 2x", cost <= maximumChainCostOverBareConversion};
+    return {"one typed digit, crown field's handler chain",
+            formatNanoseconds(chainNs),
+            "bare Parse+ToEuro+Display " + formatNanoseconds(bareNs),
+            formatRatio(cost),
+            "chain / bare <= 2x",
+            cost <= maximumChainCostOverBareConversion};
 }
 
 std::string converterFigures(const ConverterRun& run)
@@ -103,12 +105,12 @@ std::filesystem::path listFile(const Paths& paths, const std::string& kind, std:
 
 // The lists, each written once and measured with the same repetitions.
 struct ConverterRuns {
-    ConverterRun one;        // 1 M prices
-    ConverterRun two;        // 2 M prices
-    ConverterRun awk;        // mawk on the 1 M prices
-    ConverterRun rejected;   // 1 M lines that are no amounts, messages to a file
-    ConverterRun csv;        // 1 M records of delimited text
-    ConverterRun longLine;   // one line of longLineBytes
+    ConverterRun one;  // 1 M prices
+    ConverterRun two;  // 2 M prices
+    ConverterRun awk;  // mawk on the 1 M prices
+    ConverterRun rejected;  // 1 M lines that are no amounts, messages to a file
+    ConverterRun csv;  // 1 M records of delimited text
+    ConverterRun longLine;  // one line of longLineBytes
 };
 
 ConverterRuns measureConverterRuns(const Paths& paths)

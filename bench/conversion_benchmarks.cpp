@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "amount_text/conversion.h"
-#include "memory_window.h"
 #include "amount_text/parse.h"
+#include "memory_window.h"
 #include "typed_amounts.h"
 
 namespace brevina::bench {
@@ -40,8 +40,7 @@ std::size_t nextIndex(std::size_t& index, std::size_t count)
 // strtold, one operation by the rate and snprintf.
 std::string coreToEuros(const std::string& pointForm)
 {
-    return displayAmount(toEuro(parseAmount(pointForm).value, coreRate), Precision::Two, pointSeparator,
-                         euroSuffix);
+    return displayAmount(toEuro(parseAmount(pointForm).value, coreRate), Precision::Two, pointSeparator, euroSuffix);
 }
 
 std::string coreToCrowns(const std::string& pointForm)
@@ -124,8 +123,10 @@ void keystrokeChainBenchmark(benchmark::State& state)
 void registerConversionBenchmarks(int repetitions)
 {
     const std::pair<std::string_view, void (*)(benchmark::State&)> benchmarks[] = {
-        {coreCrownsToEuros, conversionBenchmark<coreToEuros>}, {clibCrownsToEuros, conversionBenchmark<clibToEuros>},
-        {coreEurosToCrowns, conversionBenchmark<coreToCrowns>}, {clibEurosToCrowns, conversionBenchmark<clibToCrowns>},
+        {coreCrownsToEuros, conversionBenchmark<coreToEuros>},
+        {clibCrownsToEuros, conversionBenchmark<clibToEuros>},
+        {coreEurosToCrowns, conversionBenchmark<coreToCrowns>},
+        {clibEurosToCrowns, conversionBenchmark<clibToCrowns>},
         {keystrokeChain, keystrokeChainBenchmark},
     };
     for (const auto& [name, function] : benchmarks) {

@@ -81,7 +81,8 @@ void writePriceList(const std::filesystem::path& file, std::size_t lines)
 void writeRejectedList(const std::filesystem::path& file, std::size_t lines)
 {
     TypedAmountGenerator generator;
-    writeLines(file, lines, [&generator](std::ofstream& out, std::size_t) { out << "cena " << generator.next() << '\n'; });
+    writeLines(file, lines,
+               [&generator](std::ofstream& out, std::size_t) { out << "cena " << generator.next() << '\n'; });
 }
 
 void writeCsvPriceList(const std::filesystem::path& file, std::size_t lines)

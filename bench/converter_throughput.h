@@ -12,9 +12,9 @@ namespace brevina::bench {
 
 struct ConverterRun {
     std::size_t lines = 0;
-    double seconds = 0;             // wall time from start to exit
-    long peakResidentKiB = 0;       // maximum resident set size of the process
-    int exitStatus = -1;            // the same in every repetition, else -1
+    double seconds = 0;  // wall time from start to exit
+    long peakResidentKiB = 0;  // maximum resident set size of the process
+    int exitStatus = -1;  // the same in every repetition, else -1
 
     double linesPerSecond() const { return seconds > 0 ? static_cast<double>(lines) / seconds : 0; }
 };

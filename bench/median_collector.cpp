@@ -9,14 +9,10 @@ namespace {
 constexpr double nanosecondsPerUnit(benchmark::TimeUnit unit)
 {
     switch (unit) {
-    case benchmark::kSecond:
-        return 1e9;
-    case benchmark::kMillisecond:
-        return 1e6;
-    case benchmark::kMicrosecond:
-        return 1e3;
-    case benchmark::kNanosecond:
-        break;
+    case benchmark::kSecond: return 1e9;
+    case benchmark::kMillisecond: return 1e6;
+    case benchmark::kMicrosecond: return 1e3;
+    case benchmark::kNanosecond: break;
     }
     return 1;
 }
@@ -29,8 +25,7 @@ void MedianCollector::ReportRuns(const std::vector<Run>& runs)
 {
     for (const Run& run : runs) {
         if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-            medians_[run.run_name.function_name] =
-                run.GetAdjustedCPUTime() * nanosecondsPerUnit(run.time_unit);
+            medians_[run.run_name.function_name] = run.GetAdjustedCPUTime() * nanosecondsPerUnit(run.time_unit);
     }
 }
 

@@ -192,8 +192,7 @@ std::vector<TableRow> rowsOf(const PasteCase& paste, const CaseResult& result)
     };
 }
 
-CaseResult measureCase(const Options& options, WindowStartWatcher& watcher, PasteProbe& probe,
-                       const PasteCase& paste)
+CaseResult measureCase(const Options& options, WindowStartWatcher& watcher, PasteProbe& probe, const PasteCase& paste)
 {
     const std::string text(paste.bytes, '0');
     const std::vector<std::string> sameLimit{std::to_string(fieldLimit)};

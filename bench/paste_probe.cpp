@@ -37,8 +37,8 @@ PasteProbe::PasteProbe()
     const std::uint32_t rootMask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &rootMask);
     owner_ = xcb_generate_id(connection_);
-    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, owner_, root_, 0, 0, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, owner_, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      screen->root_visual, 0, nullptr);
     clipboard_ = atom("CLIPBOARD");
     targets_ = atom("TARGETS");
     utf8String_ = atom("UTF8_STRING");
@@ -63,8 +63,8 @@ xcb_keycode_t PasteProbe::keycodeOf(xcb_keysym_t key)
     const xcb_setup_t* setup = xcb_get_setup(connection_);
     const auto count = static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1);
     const std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> mapping(
-        xcb_get_keyboard_mapping_reply(
-            connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, count), nullptr),
+        xcb_get_keyboard_mapping_reply(connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, count),
+                                       nullptr),
         &std::free);
     if (!mapping)
         throw std::runtime_error("cannot read the keyboard mapping");
@@ -131,8 +131,8 @@ bool PasteProbe::isPingReply(const xcb_generic_event_t& event, std::uint32_t sta
     if ((event.response_type & eventTypeMask) != XCB_CLIENT_MESSAGE)
         return false;
     const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
-    return message.window == root_ && message.type == protocols_ && message.data.data32[0] == ping_
-        && message.data.data32[1] == stamp;
+    return message.window == root_ && message.type == protocols_ && message.data.data32[0] == ping_ &&
+        message.data.data32[1] == stamp;
 }
 
 bool PasteProbe::answerSelectionRequest(const xcb_selection_request_event_t& request)

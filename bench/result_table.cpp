@@ -34,10 +34,7 @@ std::string cpuModelName()
 
 std::string formatNanoseconds(double nanoseconds) { return printed("%.1f ns", nanoseconds); }
 
-std::string formatLinesPerSecond(double linesPerSecond)
-{
-    return printed("%.2f M lines/s", linesPerSecond / 1e6);
-}
+std::string formatLinesPerSecond(double linesPerSecond) { return printed("%.2f M lines/s", linesPerSecond / 1e6); }
 
 std::string formatKiB(long kib) { return printed("%.1f MiB", static_cast<double>(kib) / 1024.0); }
 
@@ -52,12 +49,10 @@ std::string machineDescription()
 
 void printTable(std::ostream& out, const std::vector<TableRow>& rows)
 {
-    const std::vector<std::string> header = {"measurement", "Brevina", "reference", "ratio", "target",
-                                             "holds"};
+    const std::vector<std::string> header = {"measurement", "Brevina", "reference", "ratio", "target", "holds"};
     auto cells = [](const TableRow& row) {
         const std::string holds = row.target == noTarget ? noTarget : row.holds ? "yes" : "NO";
-        return std::vector<std::string>{row.measurement, row.brevina, row.reference,
-                                        row.ratio,       row.target,  holds};
+        return std::vector<std::string>{row.measurement, row.brevina, row.reference, row.ratio, row.target, holds};
     };
     // Widths in bytes; the texts are ASCII, so the columns line up.
     std::vector<std::size_t> widths(header.size());

@@ -74,11 +74,10 @@ Medians mediansOf(const std::vector<WindowStart>& starts)
     return {median(times), median(resident), median(peak)};
 }
 
-TableRow ratioRow(std::string measurement, const std::string& brevina, const std::string& minimal,
-                  double ratio)
+TableRow ratioRow(std::string measurement, const std::string& brevina, const std::string& minimal, double ratio)
 {
-    return {std::move(measurement), brevina, "minimal Qt window " + minimal, formatRatio(ratio), "<= 1.2x",
-            ratio <= maximumStartupRatio};
+    return {std::move(measurement), brevina,   "minimal Qt window " + minimal,
+            formatRatio(ratio),     "<= 1.2x", ratio <= maximumStartupRatio};
 }
 
 }  // namespace
@@ -113,10 +112,8 @@ int main(int argc, char** argv)
                  formatMilliseconds(minimal.milliseconds), brevina.milliseconds / minimal.milliseconds),
         ratioRow("resident memory at mapping" + runs, formatKiB(static_cast<long>(brevina.residentKiB)),
                  formatKiB(static_cast<long>(minimal.residentKiB)), brevina.residentKiB / minimal.residentKiB),
-        ratioRow("peak resident memory after first frames" + runs,
-                 formatKiB(static_cast<long>(brevina.settledPeakKiB)),
-                 formatKiB(static_cast<long>(minimal.settledPeakKiB)),
-                 brevina.settledPeakKiB / minimal.settledPeakKiB),
+        ratioRow("peak resident memory after first frames" + runs, formatKiB(static_cast<long>(brevina.settledPeakKiB)),
+                 formatKiB(static_cast<long>(minimal.settledPeakKiB)), brevina.settledPeakKiB / minimal.settledPeakKiB),
     };
     std::cout << "Machine: " << machineDescription() << ", Xvfb\n\n";
     printTable(std::cout, rows);

@@ -9,7 +9,7 @@ namespace {
 constexpr std::size_t amountCount = 4096;
 constexpr int maxIntegerDigits = 7;  // up to 9 999 999, next to the end point 10 000 000
 constexpr int maxDecimals = 4;
-constexpr int centDecimals = 2;      // an amount below one unit has at least cents
+constexpr int centDecimals = 2;  // an amount below one unit has at least cents
 
 // splitmix64: a tiny generator whose output is the same on every platform,
 // unlike the standard distributions.
@@ -21,7 +21,7 @@ bool allZeros(const std::string& digits) { return digits.find_first_not_of('0') 
 
 }  // namespace
 
-TypedAmountGenerator::TypedAmountGenerator(std::uint64_t seed) : state_(seed) {}
+TypedAmountGenerator::TypedAmountGenerator(std::uint64_t seed) : state_(seed) { }
 
 std::uint64_t TypedAmountGenerator::nextRandom()
 {

@@ -77,16 +77,14 @@ WindowStart WindowStartWatcher::measure(const std::string& program, int settleMs
     return result;
 }
 
-LaunchedWindow WindowStartWatcher::launch(const std::string& program,
-                                          const std::vector<std::string>& arguments)
+LaunchedWindow WindowStartWatcher::launch(const std::string& program, const std::vector<std::string>& arguments)
 {
     discardPendingEvents();
     const Clock::time_point start = Clock::now();
     const int pid = startProcess(program, arguments);
     pollfd display{xcb_get_file_descriptor(connection_), POLLIN, 0};
     while (Clock::now() - start < windowTimeout) {
-        std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_poll_for_event(connection_),
-                                                                         &std::free);
+        std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_poll_for_event(connection_), &std::free);
         if (!event) {
             poll(&display, 1, 10);
             continue;

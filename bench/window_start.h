@@ -18,7 +18,7 @@ struct LaunchedWindow {
 
 struct WindowStart {
     double millisecondsToMapped = 0;  // from starting the process to the map
-    long residentKiBAtMapped = 0;     // VmRSS right after the map
+    long residentKiBAtMapped = 0;  // VmRSS right after the map
     long peakResidentKiBSettled = 0;  // VmHWM once the first frames are drawn
 };
 

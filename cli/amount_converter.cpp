@@ -25,8 +25,7 @@ AmountConverter::AmountConverter(const ConvertOptions& options)
       from_(options.from),
       decimals_(options.decimals),
       rate_(fixedRate())
-{
-}
+{ }
 
 AmountResult AmountConverter::convert(std::span<char> amount)
 {

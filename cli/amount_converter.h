@@ -17,12 +17,12 @@ namespace brevina::cli {
 
 struct AmountResult {
     enum class Outcome {
-        Converted,    // text holds the converted amount, such as "0,03 €"
+        Converted,  // text holds the converted amount, such as "0,03 €"
         NotAnAmount,  // stop is the byte offset at which the text stops fitting
         BeyondRange,  // the amount, or its value in crowns, exceeds the number range
     };
     Outcome outcome = Outcome::NotAnAmount;
-    std::string_view text;   // valid until the next convert()
+    std::string_view text;  // valid until the next convert()
     std::size_t stop = 0;
 };
 

@@ -104,8 +104,7 @@ Cursor readNumber(std::string_view text, std::size_t at)
 std::size_t unitMatch(std::string_view text, std::size_t at, std::string_view unit)
 {
     std::size_t matched = 0;
-    while (matched < unit.size() && at + matched < text.size() &&
-           upperCased(text[at + matched]) == unit[matched])
+    while (matched < unit.size() && at + matched < text.size() && upperCased(text[at + matched]) == unit[matched])
         ++matched;
     return matched;
 }

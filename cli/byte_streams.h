@@ -11,7 +11,7 @@ namespace brevina::cli {
 
 struct ReadResult {
     std::size_t bytes = 0;  // 0 with error 0: the end of the input
-    int error = 0;          // errno of a failed read
+    int error = 0;  // errno of a failed read
 };
 
 class ByteSource {
@@ -30,7 +30,7 @@ public:
 
 class FileDescriptorSource final : public ByteSource {
 public:
-    explicit FileDescriptorSource(int descriptor) : descriptor_(descriptor) {}
+    explicit FileDescriptorSource(int descriptor) : descriptor_(descriptor) { }
     ReadResult read(char* buffer, std::size_t size) override;
 
 private:
@@ -41,7 +41,7 @@ private:
 // interrupts a write before any byte went out is retried.
 class FileDescriptorSink final : public ByteSink {
 public:
-    explicit FileDescriptorSink(int descriptor) : descriptor_(descriptor) {}
+    explicit FileDescriptorSink(int descriptor) : descriptor_(descriptor) { }
     int write(std::string_view bytes) override;
 
 private:

@@ -91,7 +91,7 @@ OptionValue setColumn(ConvertOptions& options, std::string_view value)
 OptionValue setDelimiter(ConvertOptions& options, std::string_view value)
 {
     const bool usable = value.size() == 1 && static_cast<unsigned char>(value[0]) < 0x80 && value[0] != '"' &&
-                        value[0] != '\r' && value[0] != '\n';
+        value[0] != '\r' && value[0] != '\n';
     if (!usable)
         return "--delimiter takes one ASCII character other than a quote or a line end, not " + quoted(value);
     options.delimiter = value[0];

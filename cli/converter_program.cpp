@@ -94,17 +94,12 @@ int runConverter(std::span<const char* const> arguments, ByteSource& in, ByteSin
     const CommandLine commandLine = parseCommandLine(arguments);
     ConverterSession session(out, err, commandLine.options);
     switch (commandLine.action) {
-    case CommandLine::Action::ShowHelp:
-        session.output().append(helpText());
-        return session.finish(0);
+    case CommandLine::Action::ShowHelp: session.output().append(helpText()); return session.finish(0);
     case CommandLine::Action::ShowVersion:
         session.output().append(std::string("brevina-convert ") + BREVINA_VERSION + "\n");
         return session.finish(0);
-    case CommandLine::Action::UsageError:
-        session.reportUsageError(commandLine.error);
-        return session.finish(0);
-    case CommandLine::Action::Convert:
-        break;
+    case CommandLine::Action::UsageError: session.reportUsageError(commandLine.error); return session.finish(0);
+    case CommandLine::Action::Convert: break;
     }
     if (commandLine.amounts.empty())
         return convertInput(session, in, commandLine.options);

@@ -30,9 +30,11 @@ std::size_t contentLength(std::string_view record)
 }  // namespace
 
 ConverterSession::ConverterSession(ByteSink& out, ByteSink& err, const ConvertOptions& options)
-    : out_(out), err_(err), options_(options), converter_(options)
-{
-}
+    : out_(out),
+      err_(err),
+      options_(options),
+      converter_(options)
+{ }
 
 void ConverterSession::convertArgument(std::string_view argument, std::size_t number)
 {
@@ -60,8 +62,7 @@ void ConverterSession::convertCsvRecord(std::span<char> record, std::size_t firs
 {
     const std::string_view bytes(record.data(), record.size());
     const std::string_view content = bytes.substr(0, contentLength(bytes));
-    const CsvField field =
-        content.empty() ? CsvField{} : findCsvField(content, options_.column, options_.delimiter);
+    const CsvField field = content.empty() ? CsvField{} : findCsvField(content, options_.column, options_.delimiter);
     if (!field.found) {
         out_.append(bytes);
         if (!content.empty())
@@ -128,8 +129,8 @@ void ConverterSession::reportResult(const AmountResult& result, std::string_view
 
 // A record of delimited text may span lines: the message names the line and
 // column where the field stops being an amount.
-void ConverterSession::reportCsvResult(const AmountResult& result, std::string_view content,
-                                       std::size_t offset, std::size_t firstLine)
+void ConverterSession::reportCsvResult(const AmountResult& result, std::string_view content, std::size_t offset,
+                                       std::size_t firstLine)
 {
     if (result.outcome != AmountResult::Outcome::NotAnAmount) {
         reportResult(result, "line", firstLine, content);
@@ -177,8 +178,7 @@ int ConverterSession::finish(int readError)
 {
     int status = status_;
     if (!out_.flush()) {
-        err_.add(std::string(programName) + ": cannot write standard output: " + systemErrorText(out_.error()) +
-                 "\n");
+        err_.add(std::string(programName) + ": cannot write standard output: " + systemErrorText(out_.error()) + "\n");
         status = exitReadOrWriteFailed;
     }
     if (readError != 0) {

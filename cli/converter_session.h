@@ -44,8 +44,7 @@ private:
     void appendCsvAmount(const AmountResult& result);
     void reportAt(std::string_view place, std::size_t number, std::size_t column, std::string_view problem,
                   std::string_view quoted);
-    void reportResult(const AmountResult& result, std::string_view place, std::size_t number,
-                      std::string_view line);
+    void reportResult(const AmountResult& result, std::string_view place, std::size_t number, std::string_view line);
     void reportCsvResult(const AmountResult& result, std::string_view content, std::size_t offset,
                          std::size_t firstLine);
 
@@ -54,7 +53,7 @@ private:
     ConvertOptions options_;
     AmountConverter converter_;
     std::string scratch_;  // an argument or a field's text, to be converted in place
-    std::string field_;    // a converted amount as a field of delimited text
+    std::string field_;  // a converted amount as a field of delimited text
     std::string message_;
     int status_ = 0;
 };

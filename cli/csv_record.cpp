@@ -10,8 +10,7 @@ constexpr char quote = '"';
 constexpr std::size_t none = std::string_view::npos;
 
 // Where a stretch of bytes without quotes, [from, to), leaves the scan.
-CsvState stateAfterStretch(std::string_view bytes, std::size_t from, std::size_t to, CsvState state,
-                           char delimiter)
+CsvState stateAfterStretch(std::string_view bytes, std::size_t from, std::size_t to, CsvState state, char delimiter)
 {
     if (from == to)
         return state;
@@ -23,8 +22,7 @@ CsvState stateAfterStretch(std::string_view bytes, std::size_t from, std::size_t
 // and is an ordinary byte anywhere else.
 CsvState stateAfterQuote(CsvState state)
 {
-    return state == CsvState::FieldStart || state == CsvState::QuoteInQuoted ? CsvState::Quoted
-                                                                            : CsvState::Unquoted;
+    return state == CsvState::FieldStart || state == CsvState::QuoteInQuoted ? CsvState::Quoted : CsvState::Unquoted;
 }
 
 // The end of the field that starts at `begin`: the delimiter after it, or

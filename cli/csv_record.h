@@ -11,9 +11,9 @@ namespace brevina::cli {
 
 // Where a scan through a record stands after the bytes it has seen.
 enum class CsvState : unsigned char {
-    FieldStart,     // at the start of a field
-    Unquoted,       // inside a field that did not start with a quote
-    Quoted,         // inside a quoted field
+    FieldStart,  // at the start of a field
+    Unquoted,  // inside a field that did not start with a quote
+    Quoted,  // inside a quoted field
     QuoteInQuoted,  // a quote inside a quoted field: its end, or the first of two
 };
 
@@ -26,7 +26,7 @@ struct CsvField {
     bool found = false;
     std::size_t begin = 0;  // byte offsets into the record, quotes included
     std::size_t end = 0;
-    bool quoted = false;    // the field starts with a quote
+    bool quoted = false;  // the field starts with a quote
 };
 
 // Field `column` (1-based) of `record` (without its line end).

@@ -38,7 +38,7 @@ private:
 // of several programs writing to one log or pipe never mix.
 class MessageBuffer {
 public:
-    explicit MessageBuffer(ByteSink& sink) : sink_(sink) {}
+    explicit MessageBuffer(ByteSink& sink) : sink_(sink) { }
 
     // `message` ends with its line end.
     void add(std::string_view message);

@@ -18,8 +18,7 @@ RecordReader::RecordReader(ByteSource& source, Framing framing, char delimiter, 
       delimiter_(delimiter),
       beforeRead_(std::move(beforeRead)),
       buffer_(new char[readSize])
-{
-}
+{ }
 
 std::optional<std::span<char>> RecordReader::next()
 {

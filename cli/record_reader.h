@@ -50,7 +50,7 @@ private:
     // untouched part of a large buffer costs no memory.
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_ = readSize;
-    std::size_t begin_ = 0;    // the unread records are [begin_, end_)
+    std::size_t begin_ = 0;  // the unread records are [begin_, end_)
     std::size_t end_ = 0;
     std::size_t scanned_ = 0;  // bytes after begin_ already searched for the record's end
     CsvState csvState_ = CsvState::FieldStart;

@@ -12,10 +12,7 @@ namespace brevina::fuzzing {
 
 class ByteReader {
 public:
-    ByteReader(const std::uint8_t* data, std::size_t size)
-        : bytes_(reinterpret_cast<const char*>(data), size)
-    {
-    }
+    ByteReader(const std::uint8_t* data, std::size_t size) : bytes_(reinterpret_cast<const char*>(data), size) { }
 
     bool atEnd() const { return at_ >= bytes_.size(); }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "amount_text/parse.h"
 #include "fields/field_cleaning.h"
 #include "fuzz_check.h"
-#include "amount_text/parse.h"
 
 namespace brevina::fuzzing {
 
@@ -63,8 +63,7 @@ void FieldInvariants::checkAfterEvent(bool overflowReported)
     if (text == acceptedUnparsedText_) {
         return;
     }
-    check(status == ParseStatus::Overflow,
-          "a field never keeps a new text that does not parse", describe(name_, text));
+    check(status == ParseStatus::Overflow, "a field never keeps a new text that does not parse", describe(name_, text));
     check(isLeftByTheUser(text, overflowReported) || isComputedAmountBeyondReadBack(text),
           "an amount beyond the range is the user's own or a computed one of 4933 digits or more",
           describe(name_, text));
@@ -102,8 +101,7 @@ bool FieldInvariants::isComputedAmountBeyondReadBack(std::string_view text) cons
     const std::size_t decimals = text.size() - mark - 1;
     const auto digitsOnly = [](std::string_view part) { return std::all_of(part.begin(), part.end(), isDigit); };
     return mark > 0 && digitsOnly(text.substr(0, mark)) && digitsOnly(text.substr(mark + 1)) &&
-           decimals >= fewestDecimals && decimals <= mostDecimals &&
-           text.size() - 1 >= fewestDigitsBeyondRange;
+        decimals >= fewestDecimals && decimals <= mostDecimals && text.size() - 1 >= fewestDigitsBeyondRange;
 }
 
 }  // namespace brevina::fuzzing

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "memory_field.h"
 #include "amount_text/parse.h"
+#include "memory_field.h"
 
 namespace brevina::fuzzing {
 
@@ -37,9 +37,11 @@ class FieldInvariants {
 public:
     // `field` holds its placeholder, as in a window just shown.
     FieldInvariants(const MemoryField& field, std::string_view suffix, std::string_view name)
-        : field_(field), suffix_(suffix), name_(name), acceptedUnparsedText_(field.text())
-    {
-    }
+        : field_(field),
+          suffix_(suffix),
+          name_(name),
+          acceptedUnparsedText_(field.text())
+    { }
 
     // Before each event: nothing is known yet about what it leaves here.
     void startEvent();

@@ -26,7 +26,7 @@ using brevina::fuzzing::check;
 
 class BytesSource final : public brevina::cli::ByteSource {
 public:
-    explicit BytesSource(std::string_view bytes) : bytes_(bytes) {}
+    explicit BytesSource(std::string_view bytes) : bytes_(bytes) { }
 
     // Small pieces, so that records cross the reads.
     brevina::cli::ReadResult read(char* buffer, std::size_t size) override
@@ -65,12 +65,9 @@ std::vector<const char*> argumentsFor(unsigned char mode)
     static const char* const columns[] = {"--column=1", "--column=2", "--column=3"};
     static const char* const delimiters[] = {"--delimiter=;", "--delimiter=,"};
     switch (mode % 3) {
-    case 0:
-        return {};
-    case 1:
-        return {"--from=eur"};
-    default:
-        return {columns[(mode / 3) % 3], delimiters[(mode / 9) % 2], "--decimals=4"};
+    case 0: return {};
+    case 1: return {"--from=eur"};
+    default: return {columns[(mode / 3) % 3], delimiters[(mode / 9) % 2], "--decimals=4"};
     }
 }
 

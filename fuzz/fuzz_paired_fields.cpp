@@ -27,8 +27,8 @@
 #include <string>
 #include <string_view>
 
-#include "byte_reader.h"
 #include "amount_text/conversion.h"
+#include "byte_reader.h"
 #include "field_invariants.h"
 #include "fuzz_check.h"
 #include "memory_window.h"
@@ -47,21 +47,35 @@ constexpr std::size_t longestField = 8 * 1024;
 
 // Typed characters: the printable ASCII ones, and a few others a user could
 // type, all multi-byte in UTF-8 (the euro sign among them).
-constexpr char32_t otherTypedCharacters[] = {U'\u20AC', U'\u00E9', U'\u00C9', U'\u00A0', U'\u0161',
-                                             U'\U0001F4B6'};
+constexpr char32_t otherTypedCharacters[] = {U'\u20AC', U'\u00E9', U'\u00C9', U'\u00A0', U'\u0161', U'\U0001F4B6'};
 
 // Tab stands for Shift+Tab as well: with two fields, both move the focus to
 // the other one.
 enum class Event {
-    Type, Paste, Copy, PasteCopied, Backspace, Delete, SelectAll, Home, End, PlaceCaret,
-    Tab, ClickIntoOther, ChoosePrecision, WriteCrowns, WriteEuros, Count
+    Type,
+    Paste,
+    Copy,
+    PasteCopied,
+    Backspace,
+    Delete,
+    SelectAll,
+    Home,
+    End,
+    PlaceCaret,
+    Tab,
+    ClickIntoOther,
+    ChoosePrecision,
+    WriteCrowns,
+    WriteEuros,
+    Count
 };
 
 class Session {
 public:
     Session()
         : window_([this](std::string_view) { overflowReported_ = true; }),
-          crowns_(window_.edtSK, crownSuffix, "edtSK"), euros_(window_.edtEURO, euroSuffix, "edtEURO")
+          crowns_(window_.edtSK, crownSuffix, "edtSK"),
+          euros_(window_.edtEURO, euroSuffix, "edtEURO")
     {
         window_.edtSK.onChange([this] { countedRun(crowns_, [this] { window_.fields.edtSKChange(); }); });
         window_.edtEURO.onChange([this] { countedRun(euros_, [this] { window_.fields.edtEUROChange(); }); });
@@ -123,9 +137,7 @@ void Session::handle(Event event, ByteReader& input)
     switch (event) {
     case Event::Type: focused.type(typedCharacter(input.next())); break;
     case Event::Paste: focused.paste(input.text(longestShortText)); break;
-    case Event::Copy:
-        copied_ = focused.textRef().substr(focused.selectionStart(), focused.selectionLength());
-        break;
+    case Event::Copy: copied_ = focused.textRef().substr(focused.selectionStart(), focused.selectionLength()); break;
     case Event::PasteCopied: pasteCopied(); break;
     case Event::Backspace: focused.backspace(); break;
     case Event::Delete: focused.deleteForward(); break;

@@ -23,9 +23,9 @@
 #include <string_view>
 
 #include "amount_text/conversion.h"
+#include "amount_text/parse.h"
 #include "fields/field_cleaning.h"
 #include "fuzz_check.h"
-#include "amount_text/parse.h"
 
 using namespace brevina;
 using brevina::fuzzing::check;
@@ -50,7 +50,8 @@ constexpr std::string_view allSuffixes[] = {crownSuffix, euroSuffix};
 
 std::size_t digitsOf(std::string_view shown)
 {
-    return static_cast<std::size_t>(std::count_if(shown.begin(), shown.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    return static_cast<std::size_t>(
+        std::count_if(shown.begin(), shown.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }
 
 std::size_t integerDigitsOf(std::string_view shown)

@@ -29,13 +29,13 @@ constexpr QRect Image2Geometry(-1, -1, 474, 90);
 // A tool window: a thin frame and a small caption with only a close box, and
 // no taskbar entry. It has no parent widget, so it stacks as the main
 // window's sibling rather than staying on top of it.
-constexpr Qt::WindowFlags toolWindowFlags = Qt::Tool | Qt::CustomizeWindowHint
-    | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags toolWindowFlags =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 PictureControl* createPicture(QWidget* window, const char* fileName, QRect geometry)
 {
-    auto* picture = new PictureControl(skinPicture(QString::fromLatin1(fileName)),
-                                       PictureControl::Transparency::Opaque, window);
+    auto* picture =
+        new PictureControl(skinPicture(QString::fromLatin1(fileName)), PictureControl::Transparency::Opaque, window);
     picture->setGeometry(geometry);
     return picture;
 }
@@ -74,17 +74,14 @@ void TfrmAbout::setUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
 QList<ControlHint> TfrmAbout::hintTable() const
 {
     return {
-        {Image1, QStringLiteral("Zavrieť"),
-         QStringLiteral("Informácie o programe. Kliknutím sa okno zavrie.")},
-        {Image2, downloadPageAddress(),
-         QStringLiteral("Otvorí stránku na stiahnutie v prehliadači a zavrie okno.")},
+        {Image1, QStringLiteral("Zavrieť"), QStringLiteral("Informácie o programe. Kliknutím sa okno zavrie.")},
+        {Image2, downloadPageAddress(), QStringLiteral("Otvorí stránku na stiahnutie v prehliadači a zavrie okno.")},
     };
 }
 
 void TfrmAbout::bindKeys()
 {
-    windowKeys::bind(this, windowKeys::hideAbout(), Qt::WindowShortcut,
-                     [this] { hideAndReturnToMainWindow(); });
+    windowKeys::bind(this, windowKeys::hideAbout(), Qt::WindowShortcut, [this] { hideAndReturnToMainWindow(); });
     windowKeys::bind(this, windowKeys::closeWindow(), Qt::WindowShortcut, [this] { close(); });
 }
 
@@ -148,17 +145,14 @@ void TfrmAbout::followMainWindowScreen()
         current = screen();
     if (target == nullptr || current == nullptr || target == current)
         return;
-    const QPoint sameOffset =
-        target->geometry().topLeft() + (pos() - current->geometry().topLeft());
+    const QPoint sameOffset = target->geometry().topLeft() + (pos() - current->geometry().topLeft());
     followed_ = FollowedScreen{sameOffset, target->geometry()};
-    move(positionOnOtherScreen(QRect(sameOffset, frameGeometry().size()), target->geometry(),
-                               target->geometry()));
+    move(positionOnOtherScreen(QRect(sameOffset, frameGeometry().size()), target->geometry(), target->geometry()));
 }
 
 bool TfrmAbout::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == windowHandle() && event->type() == QEvent::Expose
-        && windowHandle()->isExposed()) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
         if (followed_)
             placeFrameOnFollowedScreen();
@@ -172,8 +166,8 @@ void TfrmAbout::placeFrameOnFollowedScreen()
 {
     const FollowedScreen followed = *std::exchange(followed_, std::nullopt);
     const QRect frame = windowHandle()->frameGeometry();
-    const QPoint corner = positionOnOtherScreen(QRect(followed.frameCorner, frame.size()),
-                                                followed.screen, followed.screen);
+    const QPoint corner =
+        positionOnOtherScreen(QRect(followed.frameCorner, frame.size()), followed.screen, followed.screen);
     if (corner == frame.topLeft())
         return;
     // The client area's place, which the window manager keeps as it is.

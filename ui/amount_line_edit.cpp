@@ -30,15 +30,13 @@ bool insertsText(const QKeyEvent& event)
         return false;
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     // Ctrl+Alt is how AltGr arrives on some systems; it still types.
-    const bool control = modifiers.testFlag(Qt::ControlModifier)
-        && !modifiers.testFlag(Qt::AltModifier);
+    const bool control = modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier);
     return !control && !modifiers.testFlag(Qt::MetaModifier);
 }
 
 }  // namespace
 
-AmountLineEdit::AmountLineEdit(const QString& initialText, QWidget* parent)
-    : QLineEdit(initialText, parent)
+AmountLineEdit::AmountLineEdit(const QString& initialText, QWidget* parent) : QLineEdit(initialText, parent)
 {
     setFrame(false);
     setMaxLength(maximumLength);
@@ -49,10 +47,7 @@ AmountLineEdit::AmountLineEdit(const QString& initialText, QWidget* parent)
     setPalette(navyText);
 }
 
-void AmountLineEdit::setKeyPressHandler(KeyPressHandler handler)
-{
-    keyPressHandler_ = std::move(handler);
-}
+void AmountLineEdit::setKeyPressHandler(KeyPressHandler handler) { keyPressHandler_ = std::move(handler); }
 
 void AmountLineEdit::setExitHandler(ExitHandler handler) { exitHandler_ = std::move(handler); }
 
@@ -69,9 +64,8 @@ void AmountLineEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     QKeyEvent handled(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                      event->nativeVirtualKey(), event->nativeModifiers(),
-                      keyPressHandled(event->text()), event->isAutoRepeat(),
-                      static_cast<quint16>(event->count()));
+                      event->nativeVirtualKey(), event->nativeModifiers(), keyPressHandled(event->text()),
+                      event->isAutoRepeat(), static_cast<quint16>(event->count()));
     QLineEdit::keyPressEvent(&handled);
     event->setAccepted(handled.isAccepted());
 }
@@ -93,8 +87,8 @@ void AmountLineEdit::focusOutEvent(QFocusEvent* event)
     // widget being entered; it is null when the whole window lost the focus,
     // and an opening menu leaves the focus where it was.
     const QWidget* entered = QApplication::focusWidget();
-    const bool movedWithinWindow = event->reason() != Qt::PopupFocusReason
-        && entered != nullptr && entered != this && entered->window() == window();
+    const bool movedWithinWindow = event->reason() != Qt::PopupFocusReason && entered != nullptr && entered != this &&
+        entered->window() == window();
     if (movedWithinWindow && exitHandler_)
         exitHandler_();
     QLineEdit::focusOutEvent(event);

@@ -17,8 +17,7 @@ bool isProgramWindow(const QWidget* widget)
 
 }  // namespace
 
-ApplicationMinimizer::ApplicationMinimizer(QWidget* mainWindow)
-    : QObject(mainWindow), mainWindow_(mainWindow)
+ApplicationMinimizer::ApplicationMinimizer(QWidget* mainWindow) : QObject(mainWindow), mainWindow_(mainWindow)
 {
     mainWindow_->installEventFilter(this);
 }

@@ -8,8 +8,8 @@ void preferXWaylandOnWayland()
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return;
-    const bool waylandDesktop = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    const bool waylandDesktop =
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
     // Without DISPLAY there is no XWayland to try, and Qt would only warn
     // that it cannot connect before it falls back.
     if (waylandDesktop && !qEnvironmentVariableIsEmpty("DISPLAY"))

@@ -31,12 +31,9 @@ int HintStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
                          QStyleHintReturn* returnData) const
 {
     switch (hint) {
-    case SH_ToolTip_WakeUpDelay:
-        return wakeUpMilliseconds;
-    case SH_ToolTip_FallAsleepDelay:
-        return reshowWindowMilliseconds;
-    default:
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    case SH_ToolTip_WakeUpDelay: return wakeUpMilliseconds;
+    case SH_ToolTip_FallAsleepDelay: return reshowWindowMilliseconds;
+    default: return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 }
 

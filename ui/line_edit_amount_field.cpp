@@ -7,8 +7,7 @@
 
 #include "amount_line_edit.h"
 
-LineEditAmountField::LineEditAmountField(AmountLineEdit& lineEdit)
-    : lineEdit_(lineEdit)
+LineEditAmountField::LineEditAmountField(AmountLineEdit& lineEdit) : lineEdit_(lineEdit)
 {
     // User edits only: writes through setText() run the handler themselves,
     // after the caret has been placed.

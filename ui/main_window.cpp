@@ -52,8 +52,7 @@ constexpr int menuBelowOptionsTop = 17;
 PictureControl* createPicture(QWidget* window, const char* fileName, QRect geometry,
                               PictureControl::Transparency transparency)
 {
-    auto* picture = new PictureControl(skinPicture(QString::fromLatin1(fileName)),
-                                       transparency, window);
+    auto* picture = new PictureControl(skinPicture(QString::fromLatin1(fileName)), transparency, window);
     picture->setGeometry(geometry);
     return picture;
 }
@@ -65,8 +64,7 @@ PictureControl* createStrip(QWidget* window, const char* fileName, QRect geometr
 
 PictureControl* createButton(QWidget* window, const char* fileName, QRect geometry)
 {
-    return createPicture(window, fileName, geometry,
-                         PictureControl::Transparency::BottomLeftColour);
+    return createPicture(window, fileName, geometry, PictureControl::Transparency::BottomLeftColour);
 }
 
 AmountLineEdit* createField(QWidget* window, const QString& initialText, QRect geometry)
@@ -81,8 +79,7 @@ bool isWayland() { return QGuiApplication::platformName().startsWith(QLatin1Stri
 // The precision as a screen reader says it, as in the rounding menu.
 QString precisionSentence(brevina::Precision precision)
 {
-    return QStringLiteral(" Zaokrúhľuje sa na %1 desatinné miesta.")
-        .arg(brevina::decimalsOf(precision));
+    return QStringLiteral(" Zaokrúhľuje sa na %1 desatinné miesta.").arg(brevina::decimalsOf(precision));
 }
 
 }  // namespace
@@ -101,8 +98,7 @@ TfrmMain::TfrmMain(QWidget* parent)
       PopupMenu1(new RoundingMenu(this)),
       edtSKField_(*edtSK),
       edtEUROField_(*edtEURO),
-      conversion_(edtSKField_, edtEUROField_,
-                  [this](std::string_view message) { showErrorWhenIdle(this, message); }),
+      conversion_(edtSKField_, edtEUROField_, [this](std::string_view message) { showErrorWhenIdle(this, message); }),
       minimizer_(new ApplicationMinimizer(this)),
       openUrl_(desktopUrlOpener())
 {
@@ -171,19 +167,15 @@ void TfrmMain::bindButtons()
     connect(imgOptions, &PictureControl::clicked, this, &TfrmMain::imgOptionsClick);
     connect(imgBanner, &PictureControl::clicked, this, &TfrmMain::imgBannerClick);
     imgOptions->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(imgOptions, &QWidget::customContextMenuRequested, this,
-            &TfrmMain::imgOptionsContextMenu);
+    connect(imgOptions, &QWidget::customContextMenuRequested, this, &TfrmMain::imgOptionsContextMenu);
 }
 
 void TfrmMain::bindRoundingMenu()
 {
     // Queued, so that a choice takes effect once the menu has closed.
-    connect(PopupMenu1->Round2, &QAction::triggered, this, &TfrmMain::Round2Click,
-            Qt::QueuedConnection);
-    connect(PopupMenu1->Round3, &QAction::triggered, this, &TfrmMain::Round3Click,
-            Qt::QueuedConnection);
-    connect(PopupMenu1->Round4, &QAction::triggered, this, &TfrmMain::Round4Click,
-            Qt::QueuedConnection);
+    connect(PopupMenu1->Round2, &QAction::triggered, this, &TfrmMain::Round2Click, Qt::QueuedConnection);
+    connect(PopupMenu1->Round3, &QAction::triggered, this, &TfrmMain::Round3Click, Qt::QueuedConnection);
+    connect(PopupMenu1->Round4, &QAction::triggered, this, &TfrmMain::Round4Click, Qt::QueuedConnection);
 }
 
 // The Ctrl+2, Ctrl+3 and Ctrl+4 keys are the menu items' own, so that they
@@ -191,15 +183,14 @@ void TfrmMain::bindRoundingMenu()
 void TfrmMain::bindKeys()
 {
     using namespace windowKeys;
-    const std::pair<QAction*, QKeySequence> roundingKeys[] = {
-        {PopupMenu1->Round2, roundTo2()}, {PopupMenu1->Round3, roundTo3()},
-        {PopupMenu1->Round4, roundTo4()}};
+    const std::pair<QAction*, QKeySequence> roundingKeys[] = {{PopupMenu1->Round2, roundTo2()},
+                                                              {PopupMenu1->Round3, roundTo3()},
+                                                              {PopupMenu1->Round4, roundTo4()}};
     for (const auto& [item, key] : roundingKeys) {
         item->setShortcut(key);
         addAction(item);
     }
-    bind(this, openRoundingMenu(), Qt::WindowShortcut,
-         [this] { openRoundingMenuFromKeyboard(); });
+    bind(this, openRoundingMenu(), Qt::WindowShortcut, [this] { openRoundingMenuFromKeyboard(); });
     bind(this, showAbout(), Qt::ApplicationShortcut, [this] { imgAboutClick(); });
     bind(this, minimize(), Qt::ApplicationShortcut, [this] { imgMinimalizeClick(); });
     bind(this, quit(), Qt::ApplicationShortcut, [this] { imgCloseClick(); });
@@ -211,17 +202,13 @@ QList<ControlHint> TfrmMain::hintTable() const
 {
     const QString precision = precisionSentence(conversion_.RoundFormat);
     return {
-        {imgBanner, homePageAddress(),
-         QStringLiteral("Otvorí domovskú stránku v prehliadači.")},
+        {imgBanner, homePageAddress(), QStringLiteral("Otvorí domovskú stránku v prehliadači.")},
         {imgClose, QStringLiteral("Zavrieť"), QStringLiteral("Ukončí program.")},
-        {imgMinimalize, QStringLiteral("Minimalizovať"),
-         QStringLiteral("Minimalizuje okná programu.")},
-        {imgAbout, QStringLiteral("O programe..."),
-         QStringLiteral("Zobrazí okno s informáciami o programe.")},
+        {imgMinimalize, QStringLiteral("Minimalizovať"), QStringLiteral("Minimalizuje okná programu.")},
+        {imgAbout, QStringLiteral("O programe..."), QStringLiteral("Zobrazí okno s informáciami o programe.")},
         {imgOptions, QStringLiteral("Zaokrúhliť na..."),
          QStringLiteral("Otvorí ponuku na výber počtu desatinných miest.") + precision},
-        {edtSK, QStringLiteral("Sk"),
-         QStringLiteral("Suma v slovenských korunách, prepočíta sa na eurá.") + precision},
+        {edtSK, QStringLiteral("Sk"), QStringLiteral("Suma v slovenských korunách, prepočíta sa na eurá.") + precision},
         {edtEURO, QStringLiteral("Euro"),
          QStringLiteral("Suma v eurách, prepočíta sa na slovenské koruny.") + precision},
     };
@@ -299,10 +286,7 @@ void TfrmMain::imgOptionsClick()
     PopupMenu1->popup(buttonCorner + QPoint(-menuLeftOfOptions, menuBelowOptionsTop));
 }
 
-void TfrmMain::imgOptionsContextMenu(QPoint position)
-{
-    PopupMenu1->popup(imgOptions->mapToGlobal(position));
-}
+void TfrmMain::imgOptionsContextMenu(QPoint position) { PopupMenu1->popup(imgOptions->mapToGlobal(position)); }
 
 void TfrmMain::openRoundingMenuFromKeyboard()
 {

@@ -10,8 +10,8 @@
 
 #include "amount_line_edit.h"
 #include "control_hints.h"
-#include "line_edit_amount_field.h"
 #include "fields/paired_fields.h"
+#include "line_edit_amount_field.h"
 #include "picture_control.h"
 #include "rounding_menu.h"
 #include "url_opener.h"

@@ -19,12 +19,9 @@ QPixmap withBottomLeftColourLeftOut(const QPixmap& picture)
 
 }  // namespace
 
-PictureControl::PictureControl(const QPixmap& picture, Transparency transparency,
-                               QWidget* parent)
+PictureControl::PictureControl(const QPixmap& picture, Transparency transparency, QWidget* parent)
     : QWidget(parent),
-      picture_(transparency == Transparency::BottomLeftColour
-                   ? withBottomLeftColourLeftOut(picture)
-                   : picture)
+      picture_(transparency == Transparency::BottomLeftColour ? withBottomLeftColourLeftOut(picture) : picture)
 {
     setMouseTracking(true);  // moves arrive with no button held, for the cursor
     setFocusPolicy(Qt::NoFocus);
@@ -48,16 +45,12 @@ void PictureControl::mouseDoubleClickEvent(QMouseEvent* event)
     emit mousePressed(event->position().toPoint(), event->button());
 }
 
-void PictureControl::mouseMoveEvent(QMouseEvent* event)
-{
-    emit mouseMoved(event->position().toPoint());
-}
+void PictureControl::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(event->position().toPoint()); }
 
 void PictureControl::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint position = event->position().toPoint();
-    const bool clicks = event->button() == Qt::LeftButton && leftPressArmed_
-        && rect().contains(position);
+    const bool clicks = event->button() == Qt::LeftButton && leftPressArmed_ && rect().contains(position);
     if (event->button() == Qt::LeftButton)
         leftPressArmed_ = false;
     emit mouseReleased(position, event->button());

@@ -17,8 +17,7 @@ constexpr int smallSizes = 4;  // 16 to 48 pixels
 // of the sizes, since Qt would read it as a 32-pixel icon for 200% screens.
 QString iconFile(int size)
 {
-    return size == 32 ? QStringLiteral(":/skin/brevina.png")
-                      : QStringLiteral(":/skin/brevina-%1.png").arg(size);
+    return size == 32 ? QStringLiteral(":/skin/brevina.png") : QStringLiteral(":/skin/brevina-%1.png").arg(size);
 }
 
 // Each file is read as PNG: a file given to QIcon directly is read by

@@ -14,17 +14,11 @@ namespace {
 // before the control has been given its name.
 class AccessiblePicture : public QAccessibleWidget {
 public:
-    explicit AccessiblePicture(PictureControl* picture) : QAccessibleWidget(picture) {}
+    explicit AccessiblePicture(PictureControl* picture) : QAccessibleWidget(picture) { }
 
-    QAccessible::Role role() const override
-    {
-        return isButton() ? QAccessible::Button : QAccessible::Graphic;
-    }
+    QAccessible::Role role() const override { return isButton() ? QAccessible::Button : QAccessible::Graphic; }
 
-    QStringList actionNames() const override
-    {
-        return isButton() ? QStringList{pressAction()} : QStringList{};
-    }
+    QStringList actionNames() const override { return isButton() ? QStringList{pressAction()} : QStringList{}; }
 
     // Pressing it does what a left click does.
     void doAction(const QString& actionName) override

@@ -19,10 +19,7 @@ QString doubleSizeName(const QString& fileName)
 // The format named by the file's suffix: told to the reader, it does not
 // probe the image plugins for one, which costs more at start than reading
 // the picture itself.
-QByteArray formatOf(const QString& fileName)
-{
-    return QFileInfo(fileName).suffix().toLatin1();
-}
+QByteArray formatOf(const QString& fileName) { return QFileInfo(fileName).suffix().toLatin1(); }
 
 }  // namespace
 

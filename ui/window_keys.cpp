@@ -7,10 +7,7 @@
 
 namespace windowKeys {
 
-QList<QKeySequence> openRoundingMenu()
-{
-    return {QKeySequence(Qt::ALT | Qt::Key_R), QKeySequence(Qt::Key_F10)};
-}
+QList<QKeySequence> openRoundingMenu() { return {QKeySequence(Qt::ALT | Qt::Key_R), QKeySequence(Qt::Key_F10)}; }
 
 QKeySequence roundTo2() { return QKeySequence(Qt::CTRL | Qt::Key_2); }
 
@@ -28,8 +25,7 @@ QList<QKeySequence> quit() { return {QKeySequence(Qt::CTRL | Qt::Key_Q)}; }
 
 QList<QKeySequence> closeWindow() { return {QKeySequence(Qt::ALT | Qt::Key_F4)}; }
 
-void bind(QWidget* window, const QList<QKeySequence>& keys, Qt::ShortcutContext context,
-          std::function<void()> handler)
+void bind(QWidget* window, const QList<QKeySequence>& keys, Qt::ShortcutContext context, std::function<void()> handler)
 {
     auto* shortcut = new QShortcut(window);
     shortcut->setKeys(keys);

@@ -35,7 +35,6 @@ QList<QKeySequence> closeWindow();
 // Runs `handler` when one of `keys` is pressed: in `window` while it is
 // active (Qt::WindowShortcut), or in any window of the program
 // (Qt::ApplicationShortcut).
-void bind(QWidget* window, const QList<QKeySequence>& keys, Qt::ShortcutContext context,
-          std::function<void()> handler);
+void bind(QWidget* window, const QList<QKeySequence>& keys, Qt::ShortcutContext context, std::function<void()> handler);
 
 }  // namespace windowKeys

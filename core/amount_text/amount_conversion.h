@@ -7,17 +7,17 @@
 #include <string>
 #include <string_view>
 
-#include "number/extended.h"
 #include "amount_text/parse.h"
 #include "amount_text/precision.h"
+#include "number/extended.h"
 
 namespace brevina {
 
 enum class ConversionDirection { CrownsToEuros, EurosToCrowns };
 
 enum class ConversionStatus {
-    Converted,          // value holds the converted amount
-    NotAnAmount,        // the text does not fit; errorPosition says where
+    Converted,  // value holds the converted amount
+    NotAnAmount,  // the text does not fit; errorPosition says where
     AmountBeyondRange,  // the amount read exceeds the number range
     ResultBeyondRange,  // the amount was read, its value in crowns exceeds the range
 };

@@ -32,7 +32,7 @@ static_assert(powersOfTen[significantDigits] < (std::uint64_t{1} << dividendBits
 
 struct Reciprocal {
     std::uint64_t multiplier = 0;  // m
-    int shift = 0;                 // 60 + l
+    int shift = 0;  // 60 + l
 };
 
 // The reciprocals of 10^k for k = 0..18.

@@ -31,18 +31,15 @@ constexpr int log10TwoShift = 16;
 // conversion on every keystroke should not allocate for it.
 struct DecimalDigits {
     std::array<char, significantDigits> digits{};  // D is digits[0 .. count)
-    int count = 0;                                 // 0: D is empty, the value zero
-    int exponent = 0;                              // E
+    int count = 0;  // 0: D is empty, the value zero
+    int exponent = 0;  // E
 
     char& last() { return digits[static_cast<std::size_t>(count - 1)]; }
 };
 
 // Step 2: E from the binary exponent. `>>` on a negative number floors in
 // C++20, so the estimate is floored for e2 < 0 as well (e2 = -1 gives E = 0).
-int decimalExponentEstimate(int binaryExponent)
-{
-    return ((binaryExponent * log10TwoTimes65536) >> log10TwoShift) + 1;
-}
+int decimalExponentEstimate(int binaryExponent) { return ((binaryExponent * log10TwoTimes65536) >> log10TwoShift) + 1; }
 
 // The 18 decimal digits of value < 10^18, leading zeros kept. Written as two
 // halves of 9 digits, each below 10^9 and so in 32 bits, side by side: two
@@ -68,7 +65,7 @@ void writeZeroPadded(std::uint64_t value, DecimalDigits& d)
 // 10^18, or the estimate was one too small and one division by 10 fixes it.
 struct SignificantDigits {
     std::uint64_t s = 0;  // below 10^18
-    int exponent = 0;     // E
+    int exponent = 0;  // E
 };
 
 SignificantDigits significantDigitsOf(Extended magnitude, int binaryExponent)
@@ -171,16 +168,15 @@ std::string formatAmountWithSuffix(Extended value, Precision precision, std::str
         return writeFixed({}, false, decimals, decimalSeparator, suffix);
 
     // Steps 2 and 3: 18 digits.
-    const SignificantDigits digits =
-        significantDigitsOf(value.magnitude(), bits.biasedExponent - extendedExponentBias);
+    const SignificantDigits digits = significantDigitsOf(value.magnitude(), bits.biasedExponent - extendedExponentBias);
 
     // Steps 4 and 5: the half-up cut at the decimals and the fixed text,
     // never an exponent form; on integers while the cut lies within S.
     const int keptDigits = digits.exponent + decimals;
     if (keptDigits < significantDigits &&
         decimalSeparator.size() + suffix.size() <= decimal_units::maxSeparatorAndSuffix) {
-        return decimal_units::writeUnits(decimal_units::unitsAtDecimals(digits.s, keptDigits), bits.negative,
-                                         decimals, decimalSeparator, suffix);
+        return decimal_units::writeUnits(decimal_units::unitsAtDecimals(digits.s, keptDigits), bits.negative, decimals,
+                                         decimalSeparator, suffix);
     }
     DecimalDigits d;
     d.exponent = digits.exponent;

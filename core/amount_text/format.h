@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "number/extended.h"
 #include "amount_text/precision.h"
+#include "number/extended.h"
 
 namespace brevina {
 

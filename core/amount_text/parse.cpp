@@ -24,7 +24,7 @@ struct ScannedNumber {
     bool exponentNegative = false;
     std::string_view exponentDigits;
     std::size_t stop = 0;  // 0-based index of the first misfit, or the length
-    bool valid = false;    // the whole text fits the grammar
+    bool valid = false;  // the whole text fits the grammar
 };
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -159,7 +159,7 @@ ParseResult overflowed() { return {ParseStatus::Overflow, Extended(), 0}; }
 struct PlainDecimal {
     bool negative = false;
     std::uint64_t digits = 0;  // A
-    int decimals = 0;          // c
+    int decimals = 0;  // c
 };
 
 // Reads a plain decimal in one pass; nothing for any other text (blanks, an

@@ -9,8 +9,8 @@
 namespace brevina {
 
 enum class ParseStatus {
-    Ok,        // the whole text is a number; value holds it
-    Invalid,   // the text does not fit the grammar; errorPosition says where
+    Ok,  // the whole text is a number; value holds it
+    Invalid,  // the text does not fit the grammar; errorPosition says where
     Overflow,  // the number exceeds the extended range ("Floating point overflow")
 };
 

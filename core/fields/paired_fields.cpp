@@ -20,9 +20,11 @@ void turnPointIntoComma(char32_t& key)
 }  // namespace
 
 PairedFields::PairedFields(AmountField& edtSK, AmountField& edtEURO, ErrorReporter reportError)
-    : Rate(fixedRate()), edtSK_(edtSK), edtEURO_(edtEURO), reportError_(std::move(reportError))
-{
-}
+    : Rate(fixedRate()),
+      edtSK_(edtSK),
+      edtEURO_(edtEURO),
+      reportError_(std::move(reportError))
+{ }
 
 void PairedFields::FormCreate()
 {
@@ -72,10 +74,7 @@ void PairedFields::Round4Click()
     reconvertFocusedField();
 }
 
-void PairedFields::setDecimalSeparator(std::string separator)
-{
-    decimalSeparator_ = std::move(separator);
-}
+void PairedFields::setDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
 
 // The crown field first, then the euro field: opening the rounding menu does
 // not move the focus, so exactly one of them runs.
@@ -173,8 +172,8 @@ PairedFields::PassEnd PairedFields::runPass(const Side& side)
 
 PairedFields::PassEnd PairedFields::convertIntoOtherField(const Side& side, const std::string& pointForm)
 {
-    const ConversionDirection direction = side.currency == Currency::Crowns ? ConversionDirection::CrownsToEuros
-                                                                             : ConversionDirection::EurosToCrowns;
+    const ConversionDirection direction =
+        side.currency == Currency::Crowns ? ConversionDirection::CrownsToEuros : ConversionDirection::EurosToCrowns;
     const AmountConversion converted = convertAmount(pointForm, direction, Rate);
     if (converted.status == ConversionStatus::NotAnAmount) {
         // The last amount that parsed comes back (the next pass converts it

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "amount_text/precision.h"
 #include "fields/amount_field.h"
 #include "number/extended.h"
-#include "amount_text/precision.h"
 
 namespace brevina {
 
@@ -62,10 +62,10 @@ public:
     // The conversion state, readable for the window and the tests.
     Extended Rate;
     Precision RoundFormat = Precision::Two;
-    std::string LastSK;     // last crown text that parsed, in point form
-    std::string LastEURO;   // the same for euros
-    bool SKIdle = true;     // false while edtSKChange runs
-    bool EUROIdle = true;   // false while edtEUROChange runs
+    std::string LastSK;  // last crown text that parsed, in point form
+    std::string LastEURO;  // the same for euros
+    bool SKIdle = true;  // false while edtSKChange runs
+    bool EUROIdle = true;  // false while edtEUROChange runs
 
 private:
     enum class Currency { Crowns, Euros };

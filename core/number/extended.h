@@ -19,7 +19,7 @@ namespace brevina {
 struct ExtendedBits {
     bool negative = false;
     std::uint16_t biasedExponent = 0;  // 0 for zero and denormals, 0x7FFF for infinities and NaNs
-    std::uint64_t significand = 0;     // bit 63 is the explicit integer bit
+    std::uint64_t significand = 0;  // bit 63 is the explicit integer bit
 
     friend bool operator==(const ExtendedBits&, const ExtendedBits&) = default;
 };
@@ -36,9 +36,9 @@ public:
 
     ExtendedBits bits() const;
 
-    bool isZero() const;       // +0 or -0
+    bool isZero() const;  // +0 or -0
     bool isFinite() const { return extended_backend::isFinite(value_); }  // neither an infinity nor a NaN
-    bool isNegative() const;   // the sign bit, so true for -0
+    bool isNegative() const;  // the sign bit, so true for -0
 
     // Flips the sign bit only.
     Extended negated() const { return Extended(extended_backend::negate(value_)); }
@@ -52,24 +52,15 @@ public:
     // The arithmetic is defined here, so that on the processor's format a
     // chain of operations stays in its registers: passed to a function of
     // another file, an 80-bit value goes through memory at every call.
-    friend Extended operator+(Extended a, Extended b)
-    {
-        return Extended(extended_backend::add(a.value_, b.value_));
-    }
-    friend Extended operator*(Extended a, Extended b)
-    {
-        return Extended(extended_backend::mul(a.value_, b.value_));
-    }
-    friend Extended operator/(Extended a, Extended b)
-    {
-        return Extended(extended_backend::div(a.value_, b.value_));
-    }
+    friend Extended operator+(Extended a, Extended b) { return Extended(extended_backend::add(a.value_, b.value_)); }
+    friend Extended operator*(Extended a, Extended b) { return Extended(extended_backend::mul(a.value_, b.value_)); }
+    friend Extended operator/(Extended a, Extended b) { return Extended(extended_backend::div(a.value_, b.value_)); }
     friend bool operator<(Extended a, Extended b) { return extended_backend::less(a.value_, b.value_); }
     // Numeric: -0 equals +0.
     friend bool operator==(Extended a, Extended b) { return extended_backend::equal(a.value_, b.value_); }
 
 private:
-    explicit Extended(extended_backend::Value value) : value_(value) {}
+    explicit Extended(extended_backend::Value value) : value_(value) { }
     extended_backend::Value value_{};
 };
 

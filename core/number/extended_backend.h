@@ -84,11 +84,11 @@ Value add(Value a, Value b);
 Value mul(Value a, Value b);
 Value div(Value a, Value b);
 Value roundToInteger(Value a);  // ties to even
-bool less(Value a, Value b);    // false when either is a NaN
-bool equal(Value a, Value b);   // -0 equals +0; a NaN equals nothing
-bool isFinite(Value a);         // neither an infinity nor a NaN
-Value negate(Value a);          // flips the sign bit only
-Value magnitude(Value a);       // clears the sign bit
+bool less(Value a, Value b);  // false when either is a NaN
+bool equal(Value a, Value b);  // -0 equals +0; a NaN equals nothing
+bool isFinite(Value a);  // neither an infinity nor a NaN
+Value negate(Value a);  // flips the sign bit only
+Value magnitude(Value a);  // clears the sign bit
 #endif
 
 }  // namespace brevina::extended_backend

@@ -21,8 +21,7 @@ constexpr int significandFractionBits = 63;
 
 Value fromBits(const ExtendedBits& bits)
 {
-    return {bits.negative, static_cast<std::uint16_t>(bits.biasedExponent & exponentMask),
-            bits.significand};
+    return {bits.negative, static_cast<std::uint16_t>(bits.biasedExponent & exponentMask), bits.significand};
 }
 
 ExtendedBits toBits(Value value) { return {value.negative, value.biasedExponent, value.significand}; }

@@ -25,8 +25,8 @@ static_assert(sizeof(Value) >= significandBytes + signAndExponentBytes);
 
 Value fromBits(const ExtendedBits& bits)
 {
-    const auto signAndExponent = static_cast<std::uint16_t>(
-        (bits.negative ? signMask : 0u) | (bits.biasedExponent & exponentMask));
+    const auto signAndExponent =
+        static_cast<std::uint16_t>((bits.negative ? signMask : 0u) | (bits.biasedExponent & exponentMask));
     Value value = 0;
     unsigned char bytes[sizeof value] = {};  // zeroes the padding bytes too
     std::memcpy(bytes, &bits.significand, significandBytes);

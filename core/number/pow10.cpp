@@ -14,8 +14,8 @@ namespace {
 // smallest denormal (about 3.65e-4951), so the tables stop at 10^4608.
 constexpr int saturatingScale = 5120;
 static_assert(smallPowersOfTen.size() == smallTableSpan);  // 10^0 .. 10^31
-constexpr int mediumTableSpan = 16;   // 10^(32k), k = 0..15 (k = 0 is skipped)
-constexpr int largeTableStep = 512;   // 10^(512j), j = 1..9
+constexpr int mediumTableSpan = 16;  // 10^(32k), k = 0..15 (k = 0 is skipped)
+constexpr int largeTableStep = 512;  // 10^(512j), j = 1..9
 
 // The tables as Extended values, converted from their bits at first use
 // (not at static initialisation, which may come after another file's first
@@ -40,10 +40,7 @@ const LargerPowerTables& largerPowerTables()
     return tables;
 }
 
-Extended applyFactor(Extended a, Extended factor, bool multiply)
-{
-    return multiply ? a * factor : a / factor;
-}
+Extended applyFactor(Extended a, Extended factor, bool multiply) { return multiply ? a * factor : a / factor; }
 
 }  // namespace
 

@@ -38,7 +38,8 @@ struct UnpackedExtended {
 int countLeadingZerosWide(Wide value)
 {
     const auto high = static_cast<std::uint64_t>(value >> 64);
-    if (high != 0) return std::countl_zero(high);
+    if (high != 0)
+        return std::countl_zero(high);
     return 64 + std::countl_zero(static_cast<std::uint64_t>(value));
 }
 
@@ -47,8 +48,10 @@ int countLeadingZerosWide(Wide value)
 // lost, so no later rounding can mistake it for a tie or an exact value.
 Wide shiftRightJamWide(Wide value, std::uint32_t shift)
 {
-    if (shift == 0) return value;
-    if (shift >= 128) return value != 0 ? 1 : 0;
+    if (shift == 0)
+        return value;
+    if (shift >= 128)
+        return value != 0 ? 1 : 0;
     const bool lost = (value << (128 - shift)) != 0;
     return (value >> shift) | (lost ? 1 : 0);
 }
@@ -58,9 +61,11 @@ Wide shiftRightJamWide(Wide value, std::uint32_t shift)
 // Example: 0b1011 with shift 2 is 2.75 and gives 3; 0b1010 is 2.5 and gives 2.
 Wide shiftRightRoundEvenWide(Wide value, std::uint32_t shift)
 {
-    if (shift > 128) return 0;  // value < 2^128 <= 2^(shift-1): below one half
+    if (shift > 128)
+        return 0;  // value < 2^128 <= 2^(shift-1): below one half
     const Wide half = Wide{1} << (shift - 1);
-    if (shift == 128) return value > half ? 1 : 0;
+    if (shift == 128)
+        return value > half ? 1 : 0;
     const Wide kept = value >> shift;
     const Wide rest = value & ((Wide{1} << shift) - 1);
     const bool roundUp = rest > half || (rest == half && (kept & 1) != 0);
@@ -69,10 +74,7 @@ Wide shiftRightRoundEvenWide(Wide value, std::uint32_t shift)
 
 ExtendedBits extendedZero(bool negative) { return {negative, 0, 0}; }
 
-ExtendedBits extendedInfinity(bool negative)
-{
-    return {negative, extendedMaxExponent, extendedIntegerBit};
-}
+ExtendedBits extendedInfinity(bool negative) { return {negative, extendedMaxExponent, extendedIntegerBit}; }
 
 // Rounds value = significand * 2^(exponent - bias - 127) once to the format
 // and packs it. The caller may have jammed discarded bits into bit 0 (see
@@ -80,7 +82,8 @@ ExtendedBits extendedInfinity(bool negative)
 // that bit 0 stays below the rounding position after normalising.
 SoftExtendedResult roundPackExtended(bool negative, std::int32_t exponent, Wide significand)
 {
-    if (significand == 0) return {extendedZero(negative)};
+    if (significand == 0)
+        return {extendedZero(negative)};
     // Step 1: normalise, the leading one to bit 127; the value is unchanged.
     const int leadingZeros = countLeadingZerosWide(significand);
     significand <<= leadingZeros;
@@ -101,7 +104,8 @@ SoftExtendedResult roundPackExtended(bool negative, std::int32_t exponent, Wide 
         ++exponent;
     }
     // Step 5: too large for the 15-bit exponent: an infinity, reported.
-    if (exponent >= extendedMaxExponent) return {extendedInfinity(negative), true};
+    if (exponent >= extendedMaxExponent)
+        return {extendedInfinity(negative), true};
     // Step 6: pack; without the integer bit the result is a denormal (or zero).
     const auto packedSignificand = static_cast<std::uint64_t>(rounded);
     const bool normal = (packedSignificand & extendedIntegerBit) != 0;
@@ -121,9 +125,12 @@ UnpackedExtended unpackExtended(ExtendedBits bits)
     UnpackedExtended x{ExtendedKind::Finite, bits.negative, bits.biasedExponent, bits.significand};
     if (bits.biasedExponent == extendedMaxExponent) {
         // Without the integer bit this is a pseudo-infinity or pseudo-NaN.
-        if (!hasIntegerBit) x.kind = ExtendedKind::Unsupported;
-        else if ((bits.significand << 1) == 0) x.kind = ExtendedKind::Infinity;
-        else x.kind = ExtendedKind::NaN;
+        if (!hasIntegerBit)
+            x.kind = ExtendedKind::Unsupported;
+        else if ((bits.significand << 1) == 0)
+            x.kind = ExtendedKind::Infinity;
+        else
+            x.kind = ExtendedKind::NaN;
     } else if (bits.biasedExponent == 0) {
         // A denormal (or pseudo-denormal) is significand * 2^(1 - bias - 63):
         // shifting its leading one to bit 63 lowers the exponent from 1.
@@ -152,11 +159,14 @@ ExtendedBits propagateNaNExtended(ExtendedBits a, ExtendedBits b)
 {
     const bool aIsNaN = unpackExtended(a).kind == ExtendedKind::NaN;
     const bool bIsNaN = unpackExtended(b).kind == ExtendedKind::NaN;
-    if (!bIsNaN) return quietExtended(a);
-    if (!aIsNaN) return quietExtended(b);
+    if (!bIsNaN)
+        return quietExtended(a);
+    if (!aIsNaN)
+        return quietExtended(b);
     const bool aIsQuiet = (a.significand & extendedQuietBit) != 0;
     const bool bIsQuiet = (b.significand & extendedQuietBit) != 0;
-    if (aIsQuiet != bIsQuiet) return aIsQuiet ? a : quietExtended(b);
+    if (aIsQuiet != bIsQuiet)
+        return aIsQuiet ? a : quietExtended(b);
     if (a.significand != b.significand) {
         return quietExtended(a.significand > b.significand ? a : b);
     }
@@ -170,8 +180,7 @@ bool isNaNOrUnsupported(const UnpackedExtended& x)
 
 // The result every operation gives when an operand is not a number.
 // Precondition: isNaNOrUnsupported(x) or isNaNOrUnsupported(y).
-ExtendedBits notANumberResult(ExtendedBits a, const UnpackedExtended& x, ExtendedBits b,
-                              const UnpackedExtended& y)
+ExtendedBits notANumberResult(ExtendedBits a, const UnpackedExtended& x, ExtendedBits b, const UnpackedExtended& y)
 {
     if (x.kind == ExtendedKind::Unsupported || y.kind == ExtendedKind::Unsupported) {
         return extendedDefaultNaN;
@@ -190,12 +199,15 @@ SoftExtendedResult addFiniteExtended(const UnpackedExtended& x, const UnpackedEx
     const Wide wy = shiftRightJamWide(Wide{y.significand} << 63, distance);
     const std::int32_t exponent = x.exponent + 1;
     // Step 2: equal signs add; the sum is below 2^128.
-    if (x.negative == y.negative) return roundPackExtended(x.negative, exponent, wx + wy);
+    if (x.negative == y.negative)
+        return roundPackExtended(x.negative, exponent, wx + wy);
     // Step 3: opposite signs subtract the smaller magnitude from the larger.
     // Cancelling to exactly zero gives +0 when rounding to nearest. Many bits
     // cancel only when distance <= 1, and then nothing was jammed.
-    if (wx == wy) return {extendedZero(false)};
-    if (wx > wy) return roundPackExtended(x.negative, exponent, wx - wy);
+    if (wx == wy)
+        return {extendedZero(false)};
+    if (wx > wy)
+        return roundPackExtended(x.negative, exponent, wx - wy);
     return roundPackExtended(y.negative, exponent, wy - wx);
 }
 
@@ -209,17 +221,22 @@ SoftExtendedResult extendedAdd(ExtendedBits a, ExtendedBits b)
     // Step 2: special cases. inf + (-inf) has no value; an infinity absorbs
     // everything else; a zero leaves the other operand (repacked, which turns
     // a pseudo-denormal into its normal form); -0 + -0 is -0, +0 + -0 is +0.
-    if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y)) return {notANumberResult(a, x, b, y)};
+    if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y))
+        return {notANumberResult(a, x, b, y)};
     if (x.kind == ExtendedKind::Infinity && y.kind == ExtendedKind::Infinity) {
         return {x.negative == y.negative ? a : extendedDefaultNaN};
     }
-    if (x.kind == ExtendedKind::Infinity) return {a};
-    if (y.kind == ExtendedKind::Infinity) return {b};
+    if (x.kind == ExtendedKind::Infinity)
+        return {a};
+    if (y.kind == ExtendedKind::Infinity)
+        return {b};
     if (x.kind == ExtendedKind::Zero && y.kind == ExtendedKind::Zero) {
         return {extendedZero(x.negative && y.negative)};
     }
-    if (y.kind == ExtendedKind::Zero) return {packExactExtended(x)};
-    if (x.kind == ExtendedKind::Zero) return {packExactExtended(y)};
+    if (y.kind == ExtendedKind::Zero)
+        return {packExactExtended(x)};
+    if (x.kind == ExtendedKind::Zero)
+        return {packExactExtended(y)};
     // Step 3: compute with the larger exponent first, round and pack.
     return x.exponent >= y.exponent ? addFiniteExtended(x, y) : addFiniteExtended(y, x);
 }
@@ -231,11 +248,14 @@ SoftExtendedResult extendedMul(ExtendedBits a, ExtendedBits b)
     const UnpackedExtended y = unpackExtended(b);
     const bool negative = x.negative != y.negative;
     // Step 2: special cases: 0 * inf has no value.
-    if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y)) return {notANumberResult(a, x, b, y)};
+    if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y))
+        return {notANumberResult(a, x, b, y)};
     const bool anyInfinity = x.kind == ExtendedKind::Infinity || y.kind == ExtendedKind::Infinity;
     const bool anyZero = x.kind == ExtendedKind::Zero || y.kind == ExtendedKind::Zero;
-    if (anyInfinity) return {anyZero ? extendedDefaultNaN : extendedInfinity(negative)};
-    if (anyZero) return {extendedZero(negative)};
+    if (anyInfinity)
+        return {anyZero ? extendedDefaultNaN : extendedInfinity(negative)};
+    if (anyZero)
+        return {extendedZero(negative)};
     // Step 3: the exact product of two normalised 64-bit significands lies in
     // [2^126, 2^128). value = product * 2^(x.exponent + y.exponent - 2*bias - 126),
     // which is roundPackExtended's form with exponent x.exponent + y.exponent - bias + 1.
@@ -253,14 +273,18 @@ SoftExtendedResult extendedDiv(ExtendedBits a, ExtendedBits b)
     const bool negative = x.negative != y.negative;
     // Step 2: special cases: inf / inf and 0 / 0 have no value; inf / y and
     // x / 0 are infinite, x / inf and 0 / y are zero.
-    if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y)) return {notANumberResult(a, x, b, y)};
+    if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y))
+        return {notANumberResult(a, x, b, y)};
     const bool xInfinite = x.kind == ExtendedKind::Infinity;
     const bool yInfinite = y.kind == ExtendedKind::Infinity;
     const bool xZero = x.kind == ExtendedKind::Zero;
     const bool yZero = y.kind == ExtendedKind::Zero;
-    if ((xInfinite && yInfinite) || (xZero && yZero)) return {extendedDefaultNaN};
-    if (xInfinite || yZero) return {extendedInfinity(negative)};
-    if (yInfinite || xZero) return {extendedZero(negative)};
+    if ((xInfinite && yInfinite) || (xZero && yZero))
+        return {extendedDefaultNaN};
+    if (xInfinite || yZero)
+        return {extendedInfinity(negative)};
+    if (yInfinite || xZero)
+        return {extendedZero(negative)};
     // Step 3: long division in two 64-bit steps. The ratio of the significands
     // lies in (1/2, 2), so q1 = floor(x * 2^63 / y) < 2^64 and the remainder
     // r1 < y; then q2 = floor(r1 * 2^64 / y) < 2^64. q1:q2 is the quotient
@@ -282,12 +306,16 @@ ExtendedBits extendedRoundToInteger(ExtendedBits a)
     // Step 1: unpack.
     const UnpackedExtended x = unpackExtended(a);
     // Step 2: special cases: nothing to round.
-    if (x.kind == ExtendedKind::Unsupported) return extendedDefaultNaN;
-    if (x.kind == ExtendedKind::NaN) return quietExtended(a);
-    if (x.kind != ExtendedKind::Finite) return a;
+    if (x.kind == ExtendedKind::Unsupported)
+        return extendedDefaultNaN;
+    if (x.kind == ExtendedKind::NaN)
+        return quietExtended(a);
+    if (x.kind != ExtendedKind::Finite)
+        return a;
     // Step 3: from 2^63 up every value is an integer.
     const std::int32_t integerExponent = extendedExponentBias + 63;
-    if (x.exponent >= integerExponent) return packExactExtended(x);
+    if (x.exponent >= integerExponent)
+        return packExactExtended(x);
     // Step 4: |x| = significand / 2^fractionBits; round that to an integer,
     // ties to even. The integer is at most 2^63 and packs exactly; a result of
     // zero keeps the sign (-0.4 gives -0).
@@ -314,9 +342,12 @@ int compareMagnitudeExtended(const UnpackedExtended& x, const UnpackedExtended& 
         };
         return rank(x.kind) < rank(y.kind) ? -1 : 1;
     }
-    if (x.kind != ExtendedKind::Finite) return 0;
-    if (x.exponent != y.exponent) return x.exponent < y.exponent ? -1 : 1;
-    if (x.significand != y.significand) return x.significand < y.significand ? -1 : 1;
+    if (x.kind != ExtendedKind::Finite)
+        return 0;
+    if (x.exponent != y.exponent)
+        return x.exponent < y.exponent ? -1 : 1;
+    if (x.significand != y.significand)
+        return x.significand < y.significand ? -1 : 1;
     return 0;
 }
 
@@ -326,9 +357,12 @@ bool extendedLess(ExtendedBits a, ExtendedBits b)
 {
     const UnpackedExtended x = unpackExtended(a);
     const UnpackedExtended y = unpackExtended(b);
-    if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y)) return false;
-    if (x.kind == ExtendedKind::Zero && y.kind == ExtendedKind::Zero) return false;
-    if (x.negative != y.negative) return x.negative;
+    if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y))
+        return false;
+    if (x.kind == ExtendedKind::Zero && y.kind == ExtendedKind::Zero)
+        return false;
+    if (x.negative != y.negative)
+        return x.negative;
     const int order = compareMagnitudeExtended(x, y);
     return x.negative ? order > 0 : order < 0;
 }
@@ -337,8 +371,10 @@ bool extendedEqual(ExtendedBits a, ExtendedBits b)
 {
     const UnpackedExtended x = unpackExtended(a);
     const UnpackedExtended y = unpackExtended(b);
-    if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y)) return false;
-    if (x.kind == ExtendedKind::Zero && y.kind == ExtendedKind::Zero) return true;
+    if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y))
+        return false;
+    if (x.kind == ExtendedKind::Zero && y.kind == ExtendedKind::Zero)
+        return true;
     return x.negative == y.negative && compareMagnitudeExtended(x, y) == 0;
 }
 

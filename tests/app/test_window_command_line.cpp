@@ -54,25 +54,18 @@ void TestWindowCommandLine::parse_data()
     QTest::newRow("none: the window") << QStringList{} << A::Run << false << "";
     QTest::newRow("help") << QStringList{"--help"} << A::ShowHelp << false << "";
     QTest::newRow("version") << QStringList{"--version"} << A::ShowVersion << false << "";
-    QTest::newRow("help wins over what follows")
-        << QStringList{"--help", "--nonsense"} << A::ShowHelp << false << "";
-    QTest::newRow("Qt's platform, one dash")
-        << QStringList{"-platform", "offscreen"} << A::Run << true << "";
-    QTest::newRow("Qt's platform, two dashes")
-        << QStringList{"--platform", "xcb"} << A::Run << true << "";
-    QTest::newRow("display and session")
-        << QStringList{"-display", ":1", "-session", "10d4"} << A::Run << false << "";
-    QTest::newRow("unknown option")
-        << QStringList{"--nonsense"} << A::UsageError << false << "unknown argument '--nonsense'";
-    QTest::newRow("a plain word") << QStringList{"100"} << A::UsageError << false
-                                  << "unknown argument '100'";
+    QTest::newRow("help wins over what follows") << QStringList{"--help", "--nonsense"} << A::ShowHelp << false << "";
+    QTest::newRow("Qt's platform, one dash") << QStringList{"-platform", "offscreen"} << A::Run << true << "";
+    QTest::newRow("Qt's platform, two dashes") << QStringList{"--platform", "xcb"} << A::Run << true << "";
+    QTest::newRow("display and session") << QStringList{"-display", ":1", "-session", "10d4"} << A::Run << false << "";
+    QTest::newRow("unknown option") << QStringList{"--nonsense"} << A::UsageError << false
+                                    << "unknown argument '--nonsense'";
+    QTest::newRow("a plain word") << QStringList{"100"} << A::UsageError << false << "unknown argument '100'";
     QTest::newRow("Qt option without its value")
         << QStringList{"-platform"} << A::UsageError << false << "-platform needs a value";
-    QTest::newRow("a dash alone") << QStringList{"-"} << A::UsageError << false
-                                  << "unknown argument '-'";
+    QTest::newRow("a dash alone") << QStringList{"-"} << A::UsageError << false << "unknown argument '-'";
     QTest::newRow("control characters escaped")
-        << QStringList{"\x1b[2J\\"} << A::UsageError << false
-        << "unknown argument '\\x1b[2J\\x5c'";
+        << QStringList{"\x1b[2J\\"} << A::UsageError << false << "unknown argument '\\x1b[2J\\x5c'";
 }
 
 void TestWindowCommandLine::parse()
@@ -120,8 +113,8 @@ void TestWindowCommandLine::displayNamed()
     const std::string x11Name = x11Display.toStdString();
     const std::string waylandName = waylandDisplay.toStdString();
 
-    const std::string reason = missingDisplayReason(parseWindowCommandLine(argv.span()),
-                                                    {platformName, x11Name, waylandName});
+    const std::string reason =
+        missingDisplayReason(parseWindowCommandLine(argv.span()), {platformName, x11Name, waylandName});
 
     QCOMPARE(!reason.empty(), missing);
 }

@@ -18,9 +18,10 @@ public:
     // Hands out `bytes` at most `pieceSize` at a time, then fails with
     // `failure` (an errno) or, when it is 0, ends.
     explicit PieceSource(QByteArray bytes, std::size_t pieceSize = 7, int failure = 0)
-        : bytes_(std::move(bytes)), pieceSize_(pieceSize), failure_(failure)
-    {
-    }
+        : bytes_(std::move(bytes)),
+          pieceSize_(pieceSize),
+          failure_(failure)
+    { }
 
     brevina::cli::ReadResult read(char* buffer, std::size_t size) override
     {
@@ -44,9 +45,9 @@ class RecordingSink final : public brevina::cli::ByteSink {
 public:
     // Every write from number `failingWrite` (from 1) on fails with `failure`.
     explicit RecordingSink(std::size_t failingWrite = 0, int failure = 0)
-        : failingWrite_(failingWrite), failure_(failure)
-    {
-    }
+        : failingWrite_(failingWrite),
+          failure_(failure)
+    { }
 
     int write(std::string_view bytes) override
     {

@@ -23,7 +23,7 @@ private slots:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<SourceCurrency>("from");
         QTest::addColumn<QString>("converted");  // empty: rejected
-        QTest::addColumn<int>("column");         // where a rejected amount stops fitting; 0 when accepted
+        QTest::addColumn<int>("column");  // where a rejected amount stops fitting; 0 when accepted
 
         const auto sk = SourceCurrency::Crowns;
         const auto eur = SourceCurrency::Euros;
@@ -36,7 +36,8 @@ private slots:
         QTest::newRow("decimal point is decimal too") << "1.000" << sk << "0,03 €" << 0;
         QTest::newRow("groups of three with spaces") << "1 000 000,50" << sk << "33193,94 €" << 0;
         QTest::newRow("groups with no-break spaces") << "1" + nbsp + "000,50" << sk << "33,21 €" << 0;
-        QTest::newRow("groups with narrow no-break spaces") << "1" + narrow + "000" + narrow + "000" << sk << "33193,92 €" << 0;
+        QTest::newRow("groups with narrow no-break spaces")
+            << "1" + narrow + "000" + narrow + "000" << sk << "33193,92 €" << 0;
         QTest::newRow("group separated by a tab") << "12\t345" << sk << "409,78 €" << 0;
         QTest::newRow("blanks around") << " \t 5 \t" << sk << "0,17 €" << 0;
         QTest::newRow("minus sign") << "-5" << sk << "-0,17 €" << 0;
@@ -52,7 +53,8 @@ private slots:
         QTest::newRow("euro sign") << "0,99 €" << eur << "29,82 Sk" << 0;
         QTest::newRow("euro sign after narrow no-break space") << "1" + narrow + "€" << eur << "30,13 Sk" << 0;
         QTest::newRow("EUR in small letters") << "2,5eur" << eur << "75,32 Sk" << 0;
-        QTest::newRow("beyond 10^18 in fixed notation") << "30126000000000000000" << sk << "1000000000000000000,00 €" << 0;
+        QTest::newRow("beyond 10^18 in fixed notation")
+            << "30126000000000000000" << sk << "1000000000000000000,00 €" << 0;
 
         // Rejected, with the column of the first character that cannot belong to an amount.
         QTest::newRow("empty") << "" << sk << "" << 1;
@@ -108,8 +110,7 @@ private slots:
         QTest::addColumn<SourceCurrency>("from");
         QTest::addColumn<QString>("amount");
         QTest::newRow("digits beyond the range") << SourceCurrency::Crowns << QString(5000, '7');
-        QTest::newRow("euros whose crowns are beyond the range")
-            << SourceCurrency::Euros << "1" + QString(4931, '0');
+        QTest::newRow("euros whose crowns are beyond the range") << SourceCurrency::Euros << "1" + QString(4931, '0');
     }
 
     // The amount is rewritten in place while converted; a message still

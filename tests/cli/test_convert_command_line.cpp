@@ -45,8 +45,10 @@ private slots:
         const QString defaults = "sk 2 0 ; -";
         QTest::newRow("no arguments: crowns, 2 decimals, standard input")
             << QStringList{} << A::Convert << defaults << QStringList{};
-        QTest::newRow("amounts only") << QStringList{"1", "30,126"} << A::Convert << defaults << QStringList{"1", "30,126"};
-        QTest::newRow("from eur, separate value") << QStringList{"--from", "eur", "1"} << A::Convert << "eur 2 0 ; -" << QStringList{"1"};
+        QTest::newRow("amounts only") << QStringList{"1", "30,126"} << A::Convert << defaults
+                                      << QStringList{"1", "30,126"};
+        QTest::newRow("from eur, separate value")
+            << QStringList{"--from", "eur", "1"} << A::Convert << "eur 2 0 ; -" << QStringList{"1"};
         QTest::newRow("from sk after =") << QStringList{"--from=sk"} << A::Convert << defaults << QStringList{};
         QTest::newRow("decimals 4 after =, options after amounts")
             << QStringList{"5", "--decimals=4", "--from", "eur"} << A::Convert << "eur 4 0 ; -" << QStringList{"5"};
@@ -55,11 +57,14 @@ private slots:
         QTest::newRow("empty argument is an amount") << QStringList{""} << A::Convert << defaults << QStringList{""};
         QTest::newRow("double dash ends the options")
             << QStringList{"--", "--from", "-h"} << A::Convert << defaults << QStringList{"--from", "-h"};
-        QTest::newRow("column with default delimiter") << QStringList{"--column", "2"} << A::Convert << "sk 2 2 ; -" << QStringList{};
-        QTest::newRow("column, delimiter after =, header")
-            << QStringList{"--column=3", "--delimiter=,", "--header"} << A::Convert << "sk 2 3 , header" << QStringList{};
-        QTest::newRow("tab as delimiter") << QStringList{"--column", "1", "--delimiter", "\t"} << A::Convert << "sk 2 1 \t -" << QStringList{};
-        QTest::newRow("help wins over what follows") << QStringList{"--help", "--bogus"} << A::ShowHelp << defaults << QStringList{};
+        QTest::newRow("column with default delimiter")
+            << QStringList{"--column", "2"} << A::Convert << "sk 2 2 ; -" << QStringList{};
+        QTest::newRow("column, delimiter after =, header") << QStringList{"--column=3", "--delimiter=,", "--header"}
+                                                           << A::Convert << "sk 2 3 , header" << QStringList{};
+        QTest::newRow("tab as delimiter")
+            << QStringList{"--column", "1", "--delimiter", "\t"} << A::Convert << "sk 2 1 \t -" << QStringList{};
+        QTest::newRow("help wins over what follows")
+            << QStringList{"--help", "--bogus"} << A::ShowHelp << defaults << QStringList{};
         QTest::newRow("-h is help") << QStringList{"5", "-h"} << A::ShowHelp << defaults << QStringList{};
         QTest::newRow("version") << QStringList{"--version"} << A::ShowVersion << defaults << QStringList{};
 
@@ -74,13 +79,19 @@ private slots:
         QTest::newRow("missing value") << QStringList{"1", "--decimals"} << A::UsageError << defaults << none;
         QTest::newRow("column 0") << QStringList{"--column", "0"} << A::UsageError << defaults << none;
         QTest::newRow("column not a number") << QStringList{"--column", "2x"} << A::UsageError << defaults << none;
-        QTest::newRow("column far too large") << QStringList{"--column", "99999999999999999999"} << A::UsageError << defaults << none;
-        QTest::newRow("delimiter of two characters") << QStringList{"--column", "1", "--delimiter", ";;"} << A::UsageError << defaults << none;
-        QTest::newRow("quote as delimiter") << QStringList{"--column", "1", "--delimiter", "\""} << A::UsageError << defaults << none;
-        QTest::newRow("delimiter without column") << QStringList{"--delimiter", ","} << A::UsageError << defaults << none;
+        QTest::newRow("column far too large")
+            << QStringList{"--column", "99999999999999999999"} << A::UsageError << defaults << none;
+        QTest::newRow("delimiter of two characters")
+            << QStringList{"--column", "1", "--delimiter", ";;"} << A::UsageError << defaults << none;
+        QTest::newRow("quote as delimiter")
+            << QStringList{"--column", "1", "--delimiter", "\""} << A::UsageError << defaults << none;
+        QTest::newRow("delimiter without column")
+            << QStringList{"--delimiter", ","} << A::UsageError << defaults << none;
         QTest::newRow("header without column") << QStringList{"--header"} << A::UsageError << defaults << none;
-        QTest::newRow("header with a value") << QStringList{"--column", "1", "--header=yes"} << A::UsageError << defaults << none;
-        QTest::newRow("column with amounts as arguments") << QStringList{"--column", "1", "5"} << A::UsageError << defaults << none;
+        QTest::newRow("header with a value")
+            << QStringList{"--column", "1", "--header=yes"} << A::UsageError << defaults << none;
+        QTest::newRow("column with amounts as arguments")
+            << QStringList{"--column", "1", "5"} << A::UsageError << defaults << none;
     }
 
     void parse()

@@ -81,37 +81,48 @@ private slots:
             << QByteArray("brevina-convert: line 4, column 1: not an amount: \"abc\"\n");
         QTest::newRow("euros") << QStringList{"--from", "eur"} << QByteArray("1\n0,25 €\n-1 EUR\n")
                                << QByteArray("30,13 Sk\n7,53 Sk\n-30,13 Sk\n") << 0 << QByteArray();
-        QTest::newRow("euros at 4 decimals") << QStringList{"--from=eur", "--decimals", "4"}
-                                             << QByteArray("3,3193\n0,125\n") << QByteArray("99,9972 Sk\n3,7658 Sk\n") << 0 << QByteArray();
+        QTest::newRow("euros at 4 decimals")
+            << QStringList{"--from=eur", "--decimals", "4"} << QByteArray("3,3193\n0,125\n")
+            << QByteArray("99,9972 Sk\n3,7658 Sk\n") << 0 << QByteArray();
         QTest::newRow("spreadsheet export: groups, no-break spaces, byte order mark")
-            << QStringList{} << QByteArray("\xef\xbb\xbf" "1\xc2\xa0" "000,50\n2\xe2\x80\xaf" "000\xc2\xa0Sk\n")
+            << QStringList{}
+            << QByteArray("\xef\xbb\xbf"
+                          "1\xc2\xa0"
+                          "000,50\n2\xe2\x80\xaf"
+                          "000\xc2\xa0Sk\n")
             << QByteArray("33,21 €\n66,39 €\n") << 0 << QByteArray();
         QTest::newRow("byte order mark only at the start")
-            << QStringList{} << QByteArray("1\n\xef\xbb\xbf" "1\n") << QByteArray("0,03 €\n\n") << 1
-            << QByteArray("line 2, column 1: not an amount: \"\\xef\\xbb\\xbf1\"");
-        QTest::newRow("CRLF line endings") << QStringList{} << QByteArray("1\r\n30,126\r\n") << QByteArray("0,03 €\n1,00 €\n") << 0 << QByteArray();
-        QTest::newRow("last line without line end") << QStringList{} << QByteArray("1\n100") << QByteArray("0,03 €\n3,32 €\n") << 0 << QByteArray();
-        QTest::newRow("empty line stays empty, no error") << QStringList{} << QByteArray("1\n\n2\n")
-                                                          << QByteArray("0,03 €\n\n0,07 €\n") << 0 << QByteArray();
-        QTest::newRow("exponent is not an amount") << QStringList{} << QByteArray("1e3\n")
-                                                    << QByteArray("\n") << 1 << QByteArray("line 1, column 2: not an amount: \"1e3\"");
-        QTest::newRow("terminal escape in a line is escaped") << QStringList{} << QByteArray("\x1b[2J\n") << QByteArray("\n") << 1
-                                                              << QByteArray("not an amount: \"\\x1b[2J\"\n");
+            << QStringList{}
+            << QByteArray("1\n\xef\xbb\xbf"
+                          "1\n")
+            << QByteArray("0,03 €\n\n") << 1 << QByteArray("line 2, column 1: not an amount: \"\\xef\\xbb\\xbf1\"");
+        QTest::newRow("CRLF line endings")
+            << QStringList{} << QByteArray("1\r\n30,126\r\n") << QByteArray("0,03 €\n1,00 €\n") << 0 << QByteArray();
+        QTest::newRow("last line without line end")
+            << QStringList{} << QByteArray("1\n100") << QByteArray("0,03 €\n3,32 €\n") << 0 << QByteArray();
+        QTest::newRow("empty line stays empty, no error")
+            << QStringList{} << QByteArray("1\n\n2\n") << QByteArray("0,03 €\n\n0,07 €\n") << 0 << QByteArray();
+        QTest::newRow("exponent is not an amount") << QStringList{} << QByteArray("1e3\n") << QByteArray("\n") << 1
+                                                   << QByteArray("line 1, column 2: not an amount: \"1e3\"");
+        QTest::newRow("terminal escape in a line is escaped")
+            << QStringList{} << QByteArray("\x1b[2J\n") << QByteArray("\n") << 1
+            << QByteArray("not an amount: \"\\x1b[2J\"\n");
         QTest::newRow("arguments instead of standard input")
             << QStringList{"1", "x", "1.5"} << QByteArray("99\n") << QByteArray("0,03 €\n\n0,05 €\n") << 1
             << QByteArray("brevina-convert: argument 2, column 1: not an amount: \"x\"\n");
         QTest::newRow("empty argument rejected") << QStringList{""} << QByteArray() << QByteArray("\n") << 1
                                                  << QByteArray("argument 1, column 1: not an amount: \"\"");
-        QTest::newRow("after -- an option is an amount") << QStringList{"--", "-h"} << QByteArray() << QByteArray("\n") << 1
-                                                          << QByteArray("argument 1, column 2");
-        QTest::newRow("beyond the range, long amount cut") << QStringList{"1", QString(5000, '7')} << QByteArray()
-            << QByteArray("0,03 €\n\n") << 1
+        QTest::newRow("after -- an option is an amount")
+            << QStringList{"--", "-h"} << QByteArray() << QByteArray("\n") << 1 << QByteArray("argument 1, column 2");
+        QTest::newRow("beyond the range, long amount cut")
+            << QStringList{"1", QString(5000, '7')} << QByteArray() << QByteArray("0,03 €\n\n") << 1
             << "argument 2: beyond the number range: \"" + QByteArray(60, '7') + "\xe2\x80\xa6\"\n";
-        QTest::newRow("version") << QStringList{"--version"} << QByteArray() << QByteArray("brevina-convert 1.0.0.0\n") << 0 << QByteArray();
+        QTest::newRow("version") << QStringList{"--version"} << QByteArray() << QByteArray("brevina-convert 1.0.0.0\n")
+                                 << 0 << QByteArray();
         QTest::newRow("usage error") << QStringList{"--decimals", "5"} << QByteArray("1\n") << QByteArray() << 2
                                      << QByteArray("--decimals takes 2, 3 or 4");
-        QTest::newRow("unknown short option") << QStringList{"-x", "1"} << QByteArray() << QByteArray() << 2
-                                              << QByteArray("unknown option \"-x\"");
+        QTest::newRow("unknown short option")
+            << QStringList{"-x", "1"} << QByteArray() << QByteArray() << 2 << QByteArray("unknown option \"-x\"");
     }
 
     void lines()
@@ -127,8 +138,9 @@ private slots:
         const QStringList column2{"--column", "2"};
         QTest::newRow("new column after the amount") << column2 << QByteArray("Chlieb;29,90 Sk;ks\n")
                                                      << QByteArray("Chlieb;29,90 Sk;0,99 €;ks\n") << 0 << QByteArray();
-        QTest::newRow("last column, CRLF kept") << column2 << QByteArray("Chlieb;29,90\r\nMaslo;45\r\n")
-                                                << QByteArray("Chlieb;29,90;0,99 €\r\nMaslo;45;1,49 €\r\n") << 0 << QByteArray();
+        QTest::newRow("last column, CRLF kept")
+            << column2 << QByteArray("Chlieb;29,90\r\nMaslo;45\r\n")
+            << QByteArray("Chlieb;29,90;0,99 €\r\nMaslo;45;1,49 €\r\n") << 0 << QByteArray();
         QTest::newRow("quoted fields with delimiters and doubled quotes")
             << column2 << QByteArray("\"Syr \"\"Niva\"\"; 100 g\";\"1 000,50\"\n")
             << QByteArray("\"Syr \"\"Niva\"\"; 100 g\";\"1 000,50\";33,21 €\n") << 0 << QByteArray();
@@ -140,20 +152,26 @@ private slots:
         QTest::newRow("header gets a title, byte order mark kept")
             << QStringList{"--column", "2", "--header"} << QByteArray("\xef\xbb\xbfNázov;Cena\nChlieb;29,90\n")
             << QByteArray("\xef\xbb\xbfNázov;Cena;€\nChlieb;29,90;0,99 €\n") << 0 << QByteArray();
-        QTest::newRow("byte order mark alone kept") << column2 << QByteArray("\xef\xbb\xbf") << QByteArray("\xef\xbb\xbf") << 0 << QByteArray();
+        QTest::newRow("byte order mark alone kept")
+            << column2 << QByteArray("\xef\xbb\xbf") << QByteArray("\xef\xbb\xbf") << 0 << QByteArray();
         QTest::newRow("euros to crowns") << QStringList{"--column", "1", "--from", "eur"} << QByteArray("0,99 €;x\n")
                                          << QByteArray("0,99 €;29,82 Sk;x\n") << 0 << QByteArray();
         QTest::newRow("not an amount keeps its text and gets an empty column")
-            << column2 << QByteArray("Chlieb;29,90\nSyr;x1\nMaslo;45") << QByteArray("Chlieb;29,90;0,99 €\nSyr;x1;\nMaslo;45;1,49 €") << 1
+            << column2 << QByteArray("Chlieb;29,90\nSyr;x1\nMaslo;45")
+            << QByteArray("Chlieb;29,90;0,99 €\nSyr;x1;\nMaslo;45;1,49 €") << 1
             << QByteArray("brevina-convert: line 2, column 5: not an amount: \"x1\"\n");
         QTest::newRow("lines counted across quoted line breaks")
             << column2 << QByteArray("a;\"1\n2\"\nb;z\n") << QByteArray("a;\"1\n2\";\nb;z;\n") << 1
-            << QByteArray("line 1, column 5: not an amount: \"1\\x0a2\"\nbrevina-convert: line 3, column 3: not an amount: \"z\"\n");
+            << QByteArray("line 1, column 5: not an amount: \"1\\x0a2\"\nbrevina-convert: line 3, column 3: not an "
+                          "amount: \"z\"\n");
         QTest::newRow("missing column") << QStringList{"--column", "3"} << QByteArray("Chlieb;29,90\n")
-                                        << QByteArray("Chlieb;29,90\n") << 1 << QByteArray("line 1: no column 3: \"Chlieb;29,90\"");
-        QTest::newRow("empty line kept") << column2 << QByteArray("a;1\n\nb;2\n") << QByteArray("a;1;0,03 €\n\nb;2;0,07 €\n") << 0 << QByteArray();
+                                        << QByteArray("Chlieb;29,90\n") << 1
+                                        << QByteArray("line 1: no column 3: \"Chlieb;29,90\"");
+        QTest::newRow("empty line kept") << column2 << QByteArray("a;1\n\nb;2\n")
+                                         << QByteArray("a;1;0,03 €\n\nb;2;0,07 €\n") << 0 << QByteArray();
         QTest::newRow("quote inside an unquoted field is a byte")
-            << QStringList{"--column", "2"} << QByteArray("TV 12\";100\nx;1\n") << QByteArray("TV 12\";100;3,32 €\nx;1;0,03 €\n") << 0 << QByteArray();
+            << QStringList{"--column", "2"} << QByteArray("TV 12\";100\nx;1\n")
+            << QByteArray("TV 12\";100;3,32 €\nx;1;0,03 €\n") << 0 << QByteArray();
     }
 
     void delimitedText()
@@ -169,8 +187,12 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("input");
-        QTest::newRow("lines") << QStringList{} << QByteArray("\xef\xbb\xbf" "1 000\r\n\nx\n5");
-        QTest::newRow("delimited") << QStringList{"--column", "2"} << QByteArray("\xef\xbb\xbf" "\"a\n;\";\"1\"\"\"\r\nb;2\n");
+        QTest::newRow("lines") << QStringList{}
+                               << QByteArray("\xef\xbb\xbf"
+                                             "1 000\r\n\nx\n5");
+        QTest::newRow("delimited") << QStringList{"--column", "2"}
+                                   << QByteArray("\xef\xbb\xbf"
+                                                 "\"a\n;\";\"1\"\"\"\r\nb;2\n");
     }
 
     void readsOfAnySize()
@@ -254,13 +276,16 @@ private slots:
         QTest::newRow("price list") << QStringList{} << QByteArray("1\nabc\n") << QByteArray("0,03 €\n\n") << 1
                                     << QByteArray("brevina-convert: line 2, column 1: not an amount: \"abc\"\n") << "";
         QTest::newRow("disk full") << QStringList{"1", "2", "3"} << QByteArray() << QByteArray() << 3
-                                   << QByteArray("cannot write standard output: No space left on device") << "> /dev/full";
+                                   << QByteArray("cannot write standard output: No space left on device")
+                                   << "> /dev/full";
         QTest::newRow("help to a full disk") << QStringList{"--help"} << QByteArray() << QByteArray() << 3
                                              << QByteArray("No space left on device") << "> /dev/full";
-        QTest::newRow("closed standard output") << QStringList{"1"} << QByteArray() << QByteArray() << 3
-                                                << QByteArray("cannot write standard output: Bad file descriptor") << ">&-";
-        QTest::newRow("directory as standard input") << QStringList{} << QByteArray() << QByteArray() << 3
-                                                     << QByteArray("cannot read standard input: Is a directory") << "< /";
+        QTest::newRow("closed standard output")
+            << QStringList{"1"} << QByteArray() << QByteArray() << 3
+            << QByteArray("cannot write standard output: Bad file descriptor") << ">&-";
+        QTest::newRow("directory as standard input")
+            << QStringList{} << QByteArray() << QByteArray() << 3
+            << QByteArray("cannot read standard input: Is a directory") << "< /";
         QTest::newRow("usage error") << QStringList{"--bogus"} << QByteArray() << QByteArray() << 2
                                      << QByteArray("Usage: brevina-convert") << "";
     }

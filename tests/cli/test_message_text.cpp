@@ -20,18 +20,25 @@ private slots:
         QTest::newRow("printable non-ASCII kept") << QByteArray("Víno 5 €") << QByteArray("\"Víno 5 €\"");
         QTest::newRow("terminal escape sequence") << QByteArray("\x1b]0;x\x07") << QByteArray("\"\\x1b]0;x\\x07\"");
         QTest::newRow("tab, carriage return, DEL") << QByteArray("\t\r\x7f") << QByteArray("\"\\x09\\x0d\\x7f\"");
-        QTest::newRow("C1 control in UTF-8") << QByteArray("\xc2\x9b" "2J") << QByteArray("\"\\xc2\\x9b2J\"");
+        QTest::newRow("C1 control in UTF-8") << QByteArray("\xc2\x9b"
+                                                           "2J")
+                                             << QByteArray("\"\\xc2\\x9b2J\"");
         QTest::newRow("invalid byte") << QByteArray("1\xff") << QByteArray("\"1\\xff\"");
         QTest::newRow("overlong form") << QByteArray("\xc0\xaf") << QByteArray("\"\\xc0\\xaf\"");
         QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << QByteArray("\"\\xed\\xa0\\x80\"");
         QTest::newRow("sequence cut short") << QByteArray("\xe2\x82") << QByteArray("\"\\xe2\\x82\"");
-        QTest::newRow("direction override") << QByteArray("\xe2\x80\xae" "abc") << QByteArray("\"\\xe2\\x80\\xaeabc\"");
-        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf" "1") << QByteArray("\"\\xef\\xbb\\xbf1\"");
+        QTest::newRow("direction override") << QByteArray("\xe2\x80\xae"
+                                                          "abc")
+                                            << QByteArray("\"\\xe2\\x80\\xaeabc\"");
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf"
+                                                       "1")
+                                         << QByteArray("\"\\xef\\xbb\\xbf1\"");
         QTest::newRow("backslash and quote") << QByteArray("a\\\"b") << QByteArray("\"a\\\\\\\"b\"");
         QTest::newRow("60 characters kept whole") << QByteArray(60, '7') << "\"" + QByteArray(60, '7') + "\"";
         QTest::newRow("61 characters cut") << QByteArray(61, '7') << "\"" + QByteArray(60, '7') + "\xe2\x80\xa6\"";
         QTest::newRow("cut at a character boundary")
-            << QByteArray("\xe2\x82\xac").repeated(70) << "\"" + QByteArray("\xe2\x82\xac").repeated(60) + "\xe2\x80\xa6\"";
+            << QByteArray("\xe2\x82\xac").repeated(70)
+            << "\"" + QByteArray("\xe2\x82\xac").repeated(60) + "\xe2\x80\xa6\"";
     }
 
     void quoted()

@@ -34,7 +34,7 @@ struct Spellings {
 
 class AmountSpeller {
 public:
-    AmountSpeller(SourceCurrency from, quint32 seed) : from_(from), random_(seed) {}
+    AmountSpeller(SourceCurrency from, quint32 seed) : from_(from), random_(seed) { }
 
     Spellings next()
     {
@@ -48,8 +48,8 @@ public:
 
         Spellings amount;
         amount.plain = sign + integerPart + (marked ? "," + fraction : "");
-        amount.listed = maybeBlanks() + sign + grouped(integerPart) +
-                        (marked ? (pick(2) ? "," : ".") + fraction : "") + maybeUnit() + maybeBlanks();
+        amount.listed = maybeBlanks() + sign + grouped(integerPart) + (marked ? (pick(2) ? "," : ".") + fraction : "") +
+            maybeUnit() + maybeBlanks();
         return amount;
     }
 
@@ -154,7 +154,8 @@ private slots:
                 continue;
             }
             QVERIFY2(result.outcome == AmountResult::Outcome::Converted, amount.listed.c_str());
-            QCOMPARE(QString::fromStdString(std::string(result.text)), windowShows(window, from, decimals, amount.plain));
+            QCOMPARE(QString::fromStdString(std::string(result.text)),
+                     windowShows(window, from, decimals, amount.plain));
         }
     }
 };

@@ -24,8 +24,8 @@ private slots:
         QTest::addColumn<QString>("pointForm");
         QTest::addColumn<ConversionDirection>("direction");
         QTest::addColumn<ConversionStatus>("status");
-        QTest::addColumn<QString>("text");   // for Converted, at 2 decimals
-        QTest::addColumn<int>("position");   // for NotAnAmount
+        QTest::addColumn<QString>("text");  // for Converted, at 2 decimals
+        QTest::addColumn<int>("position");  // for NotAnAmount
 
         const auto toEuros = ConversionDirection::CrownsToEuros;
         const auto toCrowns = ConversionDirection::EurosToCrowns;
@@ -34,7 +34,8 @@ private slots:
         QTest::newRow("lone point is zero") << "." << toEuros << ConversionStatus::Converted << "0,00 €" << 0;
         QTest::newRow("comma does not fit") << "1,5" << toEuros << ConversionStatus::NotAnAmount << "" << 2;
         QTest::newRow("empty") << "" << toCrowns << ConversionStatus::NotAnAmount << "" << 1;
-        QTest::newRow("digits beyond the range") << QString(5000, '9') << toEuros << ConversionStatus::AmountBeyondRange << "" << 0;
+        QTest::newRow("digits beyond the range")
+            << QString(5000, '9') << toEuros << ConversionStatus::AmountBeyondRange << "" << 0;
         QTest::newRow("crowns of euros beyond the range")
             << "1" + QString(4931, '0') << toCrowns << ConversionStatus::ResultBeyondRange << "" << 0;
     }
@@ -47,11 +48,13 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, position);
 
-        const AmountConversion converted = brevina::convertAmount(pointForm.toStdString(), direction, brevina::fixedRate());
+        const AmountConversion converted =
+            brevina::convertAmount(pointForm.toStdString(), direction, brevina::fixedRate());
 
         QCOMPARE(converted.status, status);
         if (status == ConversionStatus::Converted) {
-            const std::string shown = brevina::convertedAmountText(converted.value, direction, brevina::Precision::Two, ".");
+            const std::string shown =
+                brevina::convertedAmountText(converted.value, direction, brevina::Precision::Two, ".");
             QCOMPARE(QString::fromStdString(shown), text);
         }
         if (status == ConversionStatus::NotAnAmount)

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "amount_text/conversion.h"
-#include "extended_bits_testing.h"
 #include "amount_text/format.h"
 #include "amount_text/parse.h"
 #include "amount_text/replace_first.h"
+#include "extended_bits_testing.h"
 
 using namespace brevina;
 
@@ -142,30 +142,29 @@ void TestAmountText::formatAmount_data()
     // Ordinary amounts and trailing zeros.
     QTest::newRow("0.5 at 4") << parsedBits("0.5") << four << "0.5000";
     QTest::newRow("-1234567.891 at 3") << parsedBits("-1234567.891") << three << "-1234567.891";
-    QTest::newRow("18 digits, nothing cut at 4") << parsedBits("123456789012345.678") << four
-                                                  << "123456789012345.6780";
+    QTest::newRow("18 digits, nothing cut at 4") << parsedBits("123456789012345.678") << four << "123456789012345.6780";
     // Large values: fixed notation at every magnitude, 18 significant digits.
     // 18 digits up to the last decimal or fewer are cut and written as one
     // integer; more are written from the digit string. Both sides of that line:
     QTest::newRow("17 digits kept at 2, carrying into a 16-digit integer part")
         << parsedBits("999999999999999.995") << two << "1000000000000000.00";
-    QTest::newRow("18 digits kept at 3, nothing cut") << parsedBits("999999999999999.995") << three
-                                                     << "999999999999999.995";
-    QTest::newRow("17 digits kept at 4, carrying") << parsedBits("9999999999999.99995") << four << "10000000000000.0000";
-    QTest::newRow("18 digits kept at 4, the 19th cut") << parsedBits("-99999999999999.99995") << four
-                                                      << "-99999999999999.9999";
+    QTest::newRow("18 digits kept at 3, nothing cut")
+        << parsedBits("999999999999999.995") << three << "999999999999999.995";
+    QTest::newRow("17 digits kept at 4, carrying")
+        << parsedBits("9999999999999.99995") << four << "10000000000000.0000";
+    QTest::newRow("18 digits kept at 4, the 19th cut")
+        << parsedBits("-99999999999999.99995") << four << "-99999999999999.9999";
     QTest::newRow("10^18 - 1 is exact") << parsedBits("999999999999999999") << two << "999999999999999999.00";
-    QTest::newRow("10^18 in fixed notation") << parsedBits("1000000000000000000") << two
-                                             << "1000000000000000000.00";
-    QTest::newRow("10^18 + 1 keeps 18 digits") << parsedBits("1000000000000000001") << three
-                                               << "1000000000000000000.000";
+    QTest::newRow("10^18 in fixed notation") << parsedBits("1000000000000000000") << two << "1000000000000000000.00";
+    QTest::newRow("10^18 + 1 keeps 18 digits")
+        << parsedBits("1000000000000000001") << three << "1000000000000000000.000";
     QTest::newRow("3.0126e18") << parsedBits("3012600000000000000") << two << "3012600000000000000.00";
     QTest::newRow("1e4000 in full") << parsedBits("1e4000") << two << "1" + zeros(4000) + ".00";
     QTest::newRow("-3.5e300 in full") << parsedBits("-3.5e300") << four << "-35" + zeros(299) + ".0000";
     // 1.18973149535723176502e4932: the estimate is one too small, S = ...1765
     // is divided by 10 to the tie ...176.5, which rounds to even.
-    QTest::newRow("largest value, 4933 digits") << ExtendedBits{false, 0x7FFE, ~0ULL} << two
-                                                << "118973149535723176" + zeros(4915) + ".00";
+    QTest::newRow("largest value, 4933 digits")
+        << ExtendedBits{false, 0x7FFE, ~0ULL} << two << "118973149535723176" + zeros(4915) + ".00";
 }
 
 void TestAmountText::formatAmount()
@@ -204,9 +203,9 @@ void TestAmountText::formatSeparators()
 void TestAmountText::nonFiniteValuesFormatAsZero()
 {
 #ifdef NDEBUG
-    for (const ExtendedBits bits : {ExtendedBits{false, 0x7FFF, 0x8000000000000000ULL},
-                                    ExtendedBits{true, 0x7FFF, 0x8000000000000000ULL},
-                                    ExtendedBits{false, 0x7FFF, 0xC000000000000000ULL}}) {
+    for (const ExtendedBits bits :
+         {ExtendedBits{false, 0x7FFF, 0x8000000000000000ULL}, ExtendedBits{true, 0x7FFF, 0x8000000000000000ULL},
+          ExtendedBits{false, 0x7FFF, 0xC000000000000000ULL}}) {
         QCOMPARE(QString::fromStdString(brevina::formatAmount(Extended::fromBits(bits), Precision::Two, ".")),
                  QStringLiteral("0.00"));
     }

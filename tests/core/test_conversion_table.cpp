@@ -6,8 +6,8 @@
 #include <string>
 
 #include "amount_text/conversion.h"
-#include "extended_bits_testing.h"
 #include "amount_text/parse.h"
+#include "extended_bits_testing.h"
 
 using namespace brevina;
 
@@ -41,12 +41,12 @@ constexpr Row crownRows[] = {
     {"-0.001", "0,00 €", "0,000 €", "0,0000 €", "negative zero result has no minus"},
     {"0.015063", "0,00 €", "0,001 €", "0,0005 €", "tie at 3"},
     {"0.0015063", "0,00 €", "0,000 €", "0,0001 €", "tie at 4"},
-    {"3012600000000000000", "100000000000000000,00 €", "100000000000000000,000 €",
-     "100000000000000000,0000 €", "10^17 euros"},
-    {"30126000000000000000", "1000000000000000000,00 €", "1000000000000000000,000 €",
-     "1000000000000000000,0000 €", "10^18 euros in fixed notation"},
-    {"99999999999999999999", "3319391887406227180,00 €", "3319391887406227180,000 €",
-     "3319391887406227180,0000 €", "20 digits, 18 significant shown"},
+    {"3012600000000000000", "100000000000000000,00 €", "100000000000000000,000 €", "100000000000000000,0000 €",
+     "10^17 euros"},
+    {"30126000000000000000", "1000000000000000000,00 €", "1000000000000000000,000 €", "1000000000000000000,0000 €",
+     "10^18 euros in fixed notation"},
+    {"99999999999999999999", "3319391887406227180,00 €", "3319391887406227180,000 €", "3319391887406227180,0000 €",
+     "20 digits, 18 significant shown"},
 };
 
 // Euros typed in the euro field, shown in the crown field.
@@ -62,10 +62,9 @@ constexpr Row euroRows[] = {
     {"0.75", "22,59 Sk", "22,595 Sk", "22,5945 Sk", "tie at 3 below by a hair"},
     {"0.125", "3,77 Sk", "3,766 Sk", "3,7658 Sk", "tie at 4 below by a hair"},
     {"-0.75", "-22,59 Sk", "-22,595 Sk", "-22,5945 Sk", "negative tie below by a hair"},
-    {"100000000000000000", "3012600000000000000,00 Sk", "3012600000000000000,000 Sk",
-     "3012600000000000000,0000 Sk", "above 10^18 crowns in fixed notation"},
+    {"100000000000000000", "3012600000000000000,00 Sk", "3012600000000000000,000 Sk", "3012600000000000000,0000 Sk",
+     "above 10^18 crowns in fixed notation"},
 };
-
 
 template <std::size_t N>
 void addRows(const Row (&rows)[N], const char* unit)

@@ -95,8 +95,7 @@ void TestFieldCleaning::cleanings_data()
     QTest::addColumn<QByteArray>("crown");
     QTest::addColumn<QByteArray>("euro");
     QTest::newRow("points and e's") << QByteArray("1.5e3E.") << QByteArray("1,53,") << QByteArray("1,5,3,,");
-    QTest::newRow("nothing to clean") << QByteArray("30,13 Sk") << QByteArray("30,13 Sk")
-                                      << QByteArray("30,13 Sk");
+    QTest::newRow("nothing to clean") << QByteArray("30,13 Sk") << QByteArray("30,13 Sk") << QByteArray("30,13 Sk");
     QTest::newRow("euro sign kept") << QByteArray("1e \xE2\x82\xAC") << QByteArray("1 \xE2\x82\xAC")
                                     << QByteArray("1, \xE2\x82\xAC");
 }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "number/extended.h"
 #include "extended_bits_testing.h"
+#include "number/extended.h"
 
 using brevina::Extended;
 using brevina::ExtendedBits;
@@ -129,10 +129,10 @@ void TestNumberModel::roundedToIntegerTiesToEven_data()
     QTest::newRow("-2.5 ties to -2") << normal(true, 1, 0xA000000000000000ULL) << normal(true, 1, integerBit);
     QTest::newRow("0.75 rounds to 1") << normal(false, -1, 0xC000000000000000ULL) << one;
     QTest::newRow("largest below 0.5 rounds to 0") << normal(false, -2, ~0ULL) << zero;
-    QTest::newRow("2^62 + 0.5 ties down to even 2^62") << normal(false, 62, integerBit | 1)
-                                                      << normal(false, 62, integerBit);
-    QTest::newRow("2^62 + 1.5 ties up to even 2^62 + 2") << normal(false, 62, integerBit | 3)
-                                                        << normal(false, 62, integerBit | 4);
+    QTest::newRow("2^62 + 0.5 ties down to even 2^62")
+        << normal(false, 62, integerBit | 1) << normal(false, 62, integerBit);
+    QTest::newRow("2^62 + 1.5 ties up to even 2^62 + 2")
+        << normal(false, 62, integerBit | 3) << normal(false, 62, integerBit | 4);
     QTest::newRow("2^63 - 0.5 ties to even 2^63") << normal(false, 62, ~0ULL) << normal(false, 63, integerBit);
     QTest::newRow("-(2^63 - 0.5) ties to -2^63") << normal(true, 62, ~0ULL) << normal(true, 63, integerBit);
     QTest::newRow("2^63 - 1 is an integer") << normal(false, 62, ~0ULL << 1) << normal(false, 62, ~0ULL << 1);
@@ -142,8 +142,8 @@ void TestNumberModel::roundedToIntegerTiesToEven_data()
     QTest::newRow("-0 stays -0") << minusZero << minusZero;
     QTest::newRow("+0 stays +0") << zero << zero;
     QTest::newRow("-1.5 ties to -2") << normal(true, 0, 0xC000000000000000ULL) << normal(true, 1, integerBit);
-    QTest::newRow("largest finite is an integer") << ExtendedBits{false, 0x7FFE, ~0ULL}
-                                                  << ExtendedBits{false, 0x7FFE, ~0ULL};
+    QTest::newRow("largest finite is an integer")
+        << ExtendedBits{false, 0x7FFE, ~0ULL} << ExtendedBits{false, 0x7FFE, ~0ULL};
 }
 
 void TestNumberModel::roundedToIntegerTiesToEven()

@@ -84,8 +84,8 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         pasteOverAll(edited, pasted);
-        qDebug("10 MB pasted into the %s field settled in %lld ms",
-               field == Field::Crowns ? "crown" : "euro", timer.elapsed());
+        qDebug("10 MB pasted into the %s field settled in %lld ms", field == Field::Crowns ? "crown" : "euro",
+               timer.elapsed());
 
         QCOMPARE(textOf(edited), QString("12"));
         QCOMPARE(textOf(other), convertedBefore);

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "amount_text/conversion.h"
-#include "memory_window.h"
-#include "memory_window_testing.h"
 #include "amount_text/parse.h"
 #include "amount_text/replace_first.h"
+#include "memory_window.h"
+#include "memory_window_testing.h"
 
 using brevina::MemoryField;
 using brevina::MemoryWindow;
@@ -53,8 +53,8 @@ public:
     int deepest = 0;
 
 private:
-    void change(MemoryField& own, MemoryField& other, bool& ownIdle, const bool& otherIdle,
-                std::string& last, bool crowns)
+    void change(MemoryField& own, MemoryField& other, bool& ownIdle, const bool& otherIdle, std::string& last,
+                bool crowns)
     {
         deepest = std::max(deepest, ++depth);
         own.setText(brevina::replaceFirst(own.text(), ".", ","));
@@ -85,8 +85,10 @@ private:
         last = p;
         const brevina::Extended rate = brevina::fixedRate();
         const auto precision = brevina::Precision::Two;
-        other.setText(crowns ? brevina::displayAmount(brevina::toEuro(parsed.value, rate), precision, ".", brevina::euroSuffix)
-                             : brevina::displayAmount(*brevina::toCrowns(parsed.value, rate), precision, ".", brevina::crownSuffix));
+        other.setText(
+            crowns
+                ? brevina::displayAmount(brevina::toEuro(parsed.value, rate), precision, ".", brevina::euroSuffix)
+                : brevina::displayAmount(*brevina::toCrowns(parsed.value, rate), precision, ".", brevina::crownSuffix));
     }
 };
 
@@ -110,12 +112,13 @@ void apply(Window& window, const Action& action)
     }
 }
 
-QString stateOf(MemoryField& sk, MemoryField& euro, const std::string& lastSK, const std::string& lastEURO,
-                bool skIdle, bool euroIdle)
+QString stateOf(MemoryField& sk, MemoryField& euro, const std::string& lastSK, const std::string& lastEURO, bool skIdle,
+                bool euroIdle)
 {
     return QString("SK=[%1] EURO=[%2] LastSK=[%3] LastEURO=[%4] idle=%5%6")
         .arg(textOf(sk), textOf(euro), QString::fromStdString(lastSK), QString::fromStdString(lastEURO))
-        .arg(skIdle).arg(euroIdle);
+        .arg(skIdle)
+        .arg(euroIdle);
 }
 
 QString stateOf(MemoryWindow& w)
@@ -123,10 +126,7 @@ QString stateOf(MemoryWindow& w)
     return stateOf(w.edtSK, w.edtEURO, w.fields.LastSK, w.fields.LastEURO, w.fields.SKIdle, w.fields.EUROIdle);
 }
 
-QString stateOf(NestedRuleWindow& w)
-{
-    return stateOf(w.edtSK, w.edtEURO, w.LastSK, w.LastEURO, w.SKIdle, w.EUROIdle);
-}
+QString stateOf(NestedRuleWindow& w) { return stateOf(w.edtSK, w.edtEURO, w.LastSK, w.LastEURO, w.SKIdle, w.EUROIdle); }
 
 // Counts how deeply the handlers of a MemoryWindow nest.
 struct DepthProbe {
@@ -191,8 +191,8 @@ private slots:
         QTest::addColumn<QString>("typedFirst");
         QTest::addColumn<QString>("pasted");
 
-        const std::array<const char*, 10> texts = {"1.5ee", "..ee", "e.e.e", "1.2.3", "E1.5",
-                                                   "5 Sk.e", "1e2e3", "-.e", ".5 €e", "eeee"};
+        const std::array<const char*, 10> texts = {"1.5ee",  "..ee",  "e.e.e", "1.2.3", "E1.5",
+                                                   "5 Sk.e", "1e2e3", "-.e",   ".5 €e", "eeee"};
         for (const bool euros : {false, true}) {
             for (const char* typedFirst : {"", "4"}) {
                 for (const char* text : texts) {
@@ -245,8 +245,8 @@ private slots:
                 apply(nested, action);
                 const QString expected = stateOf(nested);
                 if (stateOf(loop) != expected) {
-                    QFAIL(qPrintable(QString("session %1 step %2: %3 != %4")
-                                         .arg(session).arg(step).arg(stateOf(loop), expected)));
+                    QFAIL(qPrintable(
+                        QString("session %1 step %2: %3 != %4").arg(session).arg(step).arg(stateOf(loop), expected)));
                 }
             }
             deepestNesting = std::max(deepestNesting, nested.deepest);

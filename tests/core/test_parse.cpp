@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "extended_bits_testing.h"
 #include "amount_text/parse.h"
+#include "extended_bits_testing.h"
 
 using namespace brevina;
 
@@ -65,8 +65,8 @@ void TestParse::values_data()
     QTest::newRow("0.15063 nearest") << "0.15063" << normal(false, -3, 0x9A3EC02F2F987400ULL);
     QTest::newRow("1234567.89 nearest") << "1234567.89" << normal(false, 20, 0x96B43F1EB851EB85ULL);
     QTest::newRow("19 nines, exact") << "9999999999999999999" << normal(false, 63, 0x8AC7230489E7FFFFULL);
-    QTest::newRow("27 decimals, nearest 1e-27") << "0.000000000000000000000000001"
-                                                << normal(false, -90, 0x9E74D1B791E07E48ULL);
+    QTest::newRow("27 decimals, nearest 1e-27")
+        << "0.000000000000000000000000001" << normal(false, -90, 0x9E74D1B791E07E48ULL);
     QTest::newRow("exponent e3") << "1e3" << normal(false, 9, 0xFA00000000000000ULL);
     QTest::newRow("exponent E-2 gives nearest 0.01") << "1E-2" << normal(false, -7, 0xA3D70A3D70A3D70AULL);
     QTest::newRow("exponent with plus and decimals") << "2.5e+1" << normal(false, 4, 0xC800000000000000ULL);
@@ -196,8 +196,8 @@ void TestParse::tenMegabyteTexts_data()
     QTest::newRow("ones overflow") << QByteArray() << '1' << QByteArray() << ParseStatus::Overflow << qsizetype{0};
     QTest::newRow("zeros then a letter") << QByteArray() << '0' << QByteArray("x") << ParseStatus::Invalid
                                          << qsizetype{10'000'001};
-    QTest::newRow("decimal zeros then a one") << QByteArray("0.") << '0' << QByteArray("1") << ParseStatus::Ok
-                                              << qsizetype{0};
+    QTest::newRow("decimal zeros then a one")
+        << QByteArray("0.") << '0' << QByteArray("1") << ParseStatus::Ok << qsizetype{0};
     QTest::newRow("blanks then 5") << QByteArray() << ' ' << QByteArray("5") << ParseStatus::Ok << qsizetype{0};
     QTest::newRow("dots") << QByteArray() << '.' << QByteArray() << ParseStatus::Invalid << qsizetype{2};
     QTest::newRow("e's") << QByteArray() << 'e' << QByteArray() << ParseStatus::Invalid << qsizetype{2};

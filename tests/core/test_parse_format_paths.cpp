@@ -14,9 +14,9 @@
 #include <random>
 #include <string>
 
-#include "extended_bits_testing.h"
 #include "amount_text/format.h"
 #include "amount_text/parse.h"
+#include "extended_bits_testing.h"
 
 using namespace brevina;
 

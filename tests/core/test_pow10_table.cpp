@@ -4,8 +4,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "number/extended.h"
 #include "extended_bits_testing.h"
+#include "number/extended.h"
 #include "number/pow10.h"
 
 using brevina::Extended;
@@ -106,8 +106,8 @@ void TestPow10Table::saturatingScales_data()
     QTest::newRow("-5120 of -1 is +0, not -0")
         << ExtendedBits{true, 0x3FFF, 0x8000000000000000ULL} << -5120 << ExtendedBits{};
     QTest::newRow("the most negative scale is +0") << largestFinite << int{-2147483647 - 1} << ExtendedBits{};
-    QTest::newRow("5119 overflows by arithmetic") << ExtendedBits{false, 0x3FFF, 0x8000000000000000ULL} << 5119
-                                                  << plusInfinity;
+    QTest::newRow("5119 overflows by arithmetic")
+        << ExtendedBits{false, 0x3FFF, 0x8000000000000000ULL} << 5119 << plusInfinity;
 }
 
 void TestPow10Table::saturatingScales()

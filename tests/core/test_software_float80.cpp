@@ -23,8 +23,8 @@ namespace {
 
 enum class Operation { Add, Multiply, Divide, RoundToInteger, FromInteger };
 enum class OperandFamily {
-    edges,             // exponents and significands at the edges, aimed at the hard results
-    random,            // any valid encoding, from the fixed seed
+    edges,  // exponents and significands at the edges, aimed at the hard results
+    random,  // any valid encoding, from the fixed seed
     unusualEncodings,  // integer bits the program never produces
 };
 
@@ -66,7 +66,8 @@ QString hex(const Outcome& outcome)
 // runs of ones, which put results exactly on a tie or one bit beside it.
 class EdgeOperands {
 public:
-    explicit EdgeOperands(std::mt19937_64& random) : random_(random) {
+    explicit EdgeOperands(std::mt19937_64& random) : random_(random)
+    {
         for (unsigned bit = 0; bit < 64; ++bit) {
             significands_.push_back(std::uint64_t{1} << bit);  // a single bit
             significands_.push_back(~std::uint64_t{0} << bit);  // a run from the top
@@ -82,29 +83,27 @@ public:
     std::uint16_t exponent() { return pick(exponents_); }
     std::uint64_t significand() { return pick(significands_); }
     std::int32_t distance() { return pick(distances_); }
-    std::int32_t resultExponent() {
-        return pick(resultExponents_) + static_cast<std::int32_t>(random_() % 5) - 2;
-    }
+    std::int32_t resultExponent() { return pick(resultExponents_) + static_cast<std::int32_t>(random_() % 5) - 2; }
 
 private:
     template <typename T>
-    T pick(const std::vector<T>& values) {
+    T pick(const std::vector<T>& values)
+    {
         return values[static_cast<std::size_t>(random_() % values.size())];
     }
 
     std::mt19937_64& random_;
     std::vector<std::uint64_t> significands_;
-    std::vector<std::uint16_t> exponents_{0, 1, 2, 3, 62, 63, 64, 65, 66, 127, 128,
-                                          bias - 64, bias - 63, bias - 1, bias, bias + 1,
-                                          bias + 62, bias + 63, bias + 64, 0x1FFF, 0x5FFF,
-                                          0x7FFC, 0x7FFD, 0x7FFE, maxExponent};
+    std::vector<std::uint16_t> exponents_{0,      1,        2,         3,          62,        63,        64,
+                                          65,     66,       127,       128,        bias - 64, bias - 63, bias - 1,
+                                          bias,   bias + 1, bias + 62, bias + 63,  bias + 64, 0x1FFF,    0x5FFF,
+                                          0x7FFC, 0x7FFD,   0x7FFE,    maxExponent};
     // Exponent differences for addition: alignment exact, by one word, beyond.
-    std::vector<std::int32_t> distances_{0, 1, 2, 3, 31, 32, 62, 63, 64, 65, 66, 67,
-                                         126, 127, 128, 129, 130, 200};
+    std::vector<std::int32_t> distances_{0, 1, 2, 3, 31, 32, 62, 63, 64, 65, 66, 67, 126, 127, 128, 129, 130, 200};
     // Biased exponents of products and quotients: underflow to denormals and
     // to zero, the normal range's ends, overflow.
-    std::vector<std::int32_t> resultExponents_{-130, -66, -64, -63, -62, -1, 0, 1, 2,
-                                               bias, 0x7FFD, 0x7FFE, 0x7FFF, 0x8000};
+    std::vector<std::int32_t> resultExponents_{-130, -66, -64,  -63,    -62,    -1,     0,
+                                               1,    2,   bias, 0x7FFD, 0x7FFE, 0x7FFF, 0x8000};
 };
 
 // The integer bit a valid encoding has: clear for zeros and denormals, set
@@ -119,23 +118,30 @@ ExtendedBits validEncoding(bool negative, std::int64_t exponent, std::uint64_t s
 // Operands of one family for one operation, always the same sequence.
 class OperandSource {
 public:
-    OperandSource() : random_(fixedSeed), edges_(random_) {}
+    OperandSource() : random_(fixedSeed), edges_(random_) { }
 
     // For fromInteger the integer is the first operand's significand.
-    std::pair<ExtendedBits, ExtendedBits> pair(Operation operation, OperandFamily family) {
-        if (operation == Operation::FromInteger) return {ExtendedBits{false, 0, integer(family)}, {}};
-        if (family == OperandFamily::unusualEncodings) return {unusualOperand(), unusualOperand()};
+    std::pair<ExtendedBits, ExtendedBits> pair(Operation operation, OperandFamily family)
+    {
+        if (operation == Operation::FromInteger)
+            return {ExtendedBits{false, 0, integer(family)}, {}};
+        if (family == OperandFamily::unusualEncodings)
+            return {unusualOperand(), unusualOperand()};
         const bool edges = family == OperandFamily::edges;
         const ExtendedBits a = firstOperand(operation, edges);
-        if (!edges && coin()) return {a, randomOperand()};
-        if (operation == Operation::Add && random_() % 8 == 0) return ordered(a, cancelling(a));
+        if (!edges && coin())
+            return {a, randomOperand()};
+        if (operation == Operation::Add && random_() % 8 == 0)
+            return ordered(a, cancelling(a));
         const std::int64_t exponent = partnerExponent(operation, a.biasedExponent);
         return ordered(a, validEncoding(coin(), exponent, edges ? edges_.significand() : random_()));
     }
 
 private:
-    std::uint64_t integer(OperandFamily family) {
-        if (family != OperandFamily::edges) return random_();
+    std::uint64_t integer(OperandFamily family)
+    {
+        if (family != OperandFamily::edges)
+            return random_();
         return coin() ? edges_.significand() : edges_.significand() >> (random_() % 64);
     }
 
@@ -146,7 +152,8 @@ private:
 
     // Rounding to an integer does its work between 1/4 and 2^64, so half of
     // its operands lie there.
-    ExtendedBits firstOperand(Operation operation, bool edges) {
+    ExtendedBits firstOperand(Operation operation, bool edges)
+    {
         std::int64_t exponent = edges ? edges_.exponent() : randomExponent();
         if (operation == Operation::RoundToInteger && coin()) {
             exponent = bias - 2 + static_cast<std::int64_t>(random_() % 67);
@@ -156,29 +163,37 @@ private:
 
     // Any integer bit with any exponent: pseudo-denormals, unnormals,
     // pseudo-zeros, pseudo-infinities and pseudo-NaNs among valid values.
-    ExtendedBits unusualOperand() {
+    ExtendedBits unusualOperand()
+    {
         ExtendedBits bits = coin() ? edgeOperand() : randomOperand();
-        if (coin()) bits.significand ^= integerBit;
+        if (coin())
+            bits.significand ^= integerBit;
         return bits;
     }
 
     // -a, or -a one unit of its last place away: the sum cancels to +0 or
     // to a single bit.
-    ExtendedBits cancelling(ExtendedBits a) {
+    ExtendedBits cancelling(ExtendedBits a)
+    {
         return validEncoding(!a.negative, a.biasedExponent, a.significand + random_() % 3 - 1);
     }
 
     // The exponent of a second operand that brings the result near the edge
     // the operation is most likely to get wrong: alignment for sums, the
     // exponent range's ends for products and quotients.
-    std::int64_t partnerExponent(Operation operation, std::int64_t exponent) {
-        if (operation == Operation::Add) return exponent - edges_.distance();
-        if (operation == Operation::Multiply) return edges_.resultExponent() - exponent + bias;
-        if (operation == Operation::Divide) return exponent - edges_.resultExponent() + bias;
+    std::int64_t partnerExponent(Operation operation, std::int64_t exponent)
+    {
+        if (operation == Operation::Add)
+            return exponent - edges_.distance();
+        if (operation == Operation::Multiply)
+            return edges_.resultExponent() - exponent + bias;
+        if (operation == Operation::Divide)
+            return exponent - edges_.resultExponent() + bias;
         return exponent;
     }
 
-    std::pair<ExtendedBits, ExtendedBits> ordered(ExtendedBits a, ExtendedBits b) {
+    std::pair<ExtendedBits, ExtendedBits> ordered(ExtendedBits a, ExtendedBits b)
+    {
         return coin() ? std::pair{a, b} : std::pair{b, a};
     }
 
@@ -215,8 +230,7 @@ constexpr bool hardwareHasExtended = true;
 long double toHardware(ExtendedBits bits)
 {
     unsigned char bytes[sizeof(long double)] = {};
-    const auto signAndExponent =
-        static_cast<std::uint16_t>((bits.negative ? 0x8000u : 0u) | bits.biasedExponent);
+    const auto signAndExponent = static_cast<std::uint16_t>((bits.negative ? 0x8000u : 0u) | bits.biasedExponent);
     std::memcpy(bytes, &bits.significand, 8);
     std::memcpy(bytes + 8, &signAndExponent, 2);
     long double value;
@@ -293,14 +307,13 @@ const char* operationName(Operation operation)
     return "?";
 }
 
-QString describeMismatch(Operation operation, ExtendedBits a, ExtendedBits b, const Outcome& soft,
-                         const Outcome& hard)
+QString describeMismatch(Operation operation, ExtendedBits a, ExtendedBits b, const Outcome& soft, const Outcome& hard)
 {
-    const bool binary = operation == Operation::Add || operation == Operation::Multiply ||
-                        operation == Operation::Divide;
+    const bool binary =
+        operation == Operation::Add || operation == Operation::Multiply || operation == Operation::Divide;
     const QString operands = operation == Operation::FromInteger
-                                 ? QStringLiteral("0x%1").arg(a.significand, 16, 16, QLatin1Char('0'))
-                                 : hex(a) + (binary ? QStringLiteral(", ") + hex(b) : QString());
+        ? QStringLiteral("0x%1").arg(a.significand, 16, 16, QLatin1Char('0'))
+        : hex(a) + (binary ? QStringLiteral(", ") + hex(b) : QString());
     return QStringLiteral("%1(%2): software %3, hardware %4")
         .arg(QLatin1String(operationName(operation)), operands, hex(soft), hex(hard));
 }
@@ -329,14 +342,12 @@ void TestSoftwareFloat80::matchesHardware_data()
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<OperandFamily>("family");
     QTest::addColumn<quint64>("count");
-    const Operation operations[] = {Operation::Add, Operation::Multiply, Operation::Divide,
-                                    Operation::RoundToInteger, Operation::FromInteger};
+    const Operation operations[] = {Operation::Add, Operation::Multiply, Operation::Divide, Operation::RoundToInteger,
+                                    Operation::FromInteger};
     for (const Operation operation : operations) {
         const char* name = operationName(operation);
-        QTest::addRow("%s, edges", name)
-            << operation << OperandFamily::edges << quint64{quickEdgeOperations};
-        QTest::addRow("%s, random", name)
-            << operation << OperandFamily::random << quint64{randomOperationCount()};
+        QTest::addRow("%s, edges", name) << operation << OperandFamily::edges << quint64{quickEdgeOperations};
+        QTest::addRow("%s, random", name) << operation << OperandFamily::random << quint64{randomOperationCount()};
         if (operation != Operation::FromInteger) {
             QTest::addRow("%s, unusual encodings", name)
                 << operation << OperandFamily::unusualEncodings << quint64{quickUnusualOperations};
@@ -346,7 +357,8 @@ void TestSoftwareFloat80::matchesHardware_data()
 
 void TestSoftwareFloat80::matchesHardware()
 {
-    if (!hardwareHasExtended) QSKIP(noHardwareFormat);
+    if (!hardwareHasExtended)
+        QSKIP(noHardwareFormat);
     QFETCH(Operation, operation);
     QFETCH(OperandFamily, family);
     QFETCH(quint64, count);
@@ -355,7 +367,8 @@ void TestSoftwareFloat80::matchesHardware()
         const auto [a, b] = source.pair(operation, family);
         const Outcome soft = onSoftware(operation, a, b);
         const Outcome hard = onHardware(operation, a, b);
-        if (!(soft == hard)) QFAIL(qPrintable(describeMismatch(operation, a, b, soft, hard)));
+        if (!(soft == hard))
+            QFAIL(qPrintable(describeMismatch(operation, a, b, soft, hard)));
     }
     qInfo("%llu operations agree", static_cast<unsigned long long>(count));
 }
@@ -364,7 +377,8 @@ void TestSoftwareFloat80::matchesHardware()
 // encodings included (those are unordered).
 void TestSoftwareFloat80::comparisonsMatchHardware()
 {
-    if (!hardwareHasExtended) QSKIP(noHardwareFormat);
+    if (!hardwareHasExtended)
+        QSKIP(noHardwareFormat);
     OperandSource source;
     for (quint64 i = 0; i < quickEdgeOperations; ++i) {
         const OperandFamily family = i % 2 == 0 ? OperandFamily::edges : OperandFamily::unusualEncodings;
@@ -424,57 +438,45 @@ void TestSoftwareFloat80::exactResults_data()
     QTest::newRow("-0 + +0 is +0") << add << minusZero << plusZero << plusZero << false;
     QTest::newRow("-0 * 3 is -0") << mul << minusZero << three << minusZero << false;
     // Ties go to the even significand.
-    QTest::newRow("1 + 2^-64 ties down to 1")
-        << add << one << bits(false, 0x3FFF - 64, integerBit) << one << false;
+    QTest::newRow("1 + 2^-64 ties down to 1") << add << one << bits(false, 0x3FFF - 64, integerBit) << one << false;
     QTest::newRow("1 + 3 * 2^-64 ties up to 1 + 2^-62")
-        << add << one << bits(false, 0x3FFF - 63, 0xC000000000000000)
-        << bits(false, 0x3FFF, integerBit | 2) << false;
+        << add << one << bits(false, 0x3FFF - 63, 0xC000000000000000) << bits(false, 0x3FFF, integerBit | 2) << false;
     // Overflow is an infinity and is reported; a division by zero is not an overflow.
-    QTest::newRow("the largest finite value doubled overflows")
-        << mul << largestFinite << two << plusInfinity << true;
+    QTest::newRow("the largest finite value doubled overflows") << mul << largestFinite << two << plusInfinity << true;
     QTest::newRow("1 / -0 is -inf") << div << one << minusZero << minusInfinity << false;
     // Gradual underflow, rounded once at the denormal's precision.
     QTest::newRow("the smallest normal halved is a denormal")
         << div << smallestNormal << two << bits(false, 0, 0x4000000000000000) << false;
-    QTest::newRow("the smallest denormal halved ties to +0")
-        << div << smallestDenormal << two << plusZero << false;
+    QTest::newRow("the smallest denormal halved ties to +0") << div << smallestDenormal << two << plusZero << false;
     QTest::newRow("three smallest denormals halved tie to four")
         << div << bits(false, 0, 3) << two << bits(false, 0, 2) << false;
     QTest::newRow("the largest denormal times 1 + 2^-63 rounds up to the smallest normal")
         << mul << largestDenormal << bits(false, 0x3FFF, integerBit | 1) << smallestNormal << false;
     // Invalid operations and NaNs.
-    QTest::newRow("inf - inf is the default NaN")
-        << add << plusInfinity << minusInfinity << defaultNaN << false;
+    QTest::newRow("inf - inf is the default NaN") << add << plusInfinity << minusInfinity << defaultNaN << false;
     QTest::newRow("0 / 0 is the default NaN") << div << plusZero << minusZero << defaultNaN << false;
-    QTest::newRow("a signalling NaN comes back quiet")
-        << add << bits(false, maxExponent, integerBit | 5) << one
-        << bits(false, maxExponent, 0xC000000000000005) << false;
+    QTest::newRow("a signalling NaN comes back quiet") << add << bits(false, maxExponent, integerBit | 5) << one
+                                                       << bits(false, maxExponent, 0xC000000000000005) << false;
     QTest::newRow("a quiet NaN wins over a signalling one with a larger significand")
-        << mul << bits(false, maxExponent, 0xB000000000000000)
-        << bits(true, maxExponent, 0xC000000000000001) << bits(true, maxExponent, 0xC000000000000001)
-        << false;
+        << mul << bits(false, maxExponent, 0xB000000000000000) << bits(true, maxExponent, 0xC000000000000001)
+        << bits(true, maxExponent, 0xC000000000000001) << false;
     QTest::newRow("of two quiet NaNs the larger significand wins")
-        << div << bits(true, maxExponent, 0xC000000000000001)
-        << bits(false, maxExponent, 0xD000000000000000) << bits(false, maxExponent, 0xD000000000000000)
-        << false;
+        << div << bits(true, maxExponent, 0xC000000000000001) << bits(false, maxExponent, 0xD000000000000000)
+        << bits(false, maxExponent, 0xD000000000000000) << false;
     QTest::newRow("an unnormal is an invalid operand")
         << add << bits(false, 0x3FFF, 0x4000000000000000) << one << defaultNaN << false;
     QTest::newRow("a pseudo-denormal reads as the smallest exponent")
         << mul << bits(false, 0, integerBit | 1) << one << bits(false, 1, integerBit | 1) << false;
     // Rounding to an integer, ties to even, the sign kept on a zero.
     // (The second operand of a rounding is not used.)
-    QTest::newRow("2.5 ties to 2")
-        << round << bits(false, 0x4000, 0xA000000000000000) << plusZero << two << false;
-    QTest::newRow("3.5 ties to 4")
-        << round << bits(false, 0x4000, 0xE000000000000000) << plusZero << bits(false, 0x4001, integerBit)
-        << false;
+    QTest::newRow("2.5 ties to 2") << round << bits(false, 0x4000, 0xA000000000000000) << plusZero << two << false;
+    QTest::newRow("3.5 ties to 4") << round << bits(false, 0x4000, 0xE000000000000000) << plusZero
+                                   << bits(false, 0x4001, integerBit) << false;
     QTest::newRow("-0.5 ties to -0") << round << bits(true, 0x3FFE, integerBit) << plusZero << minusZero << false;
-    QTest::newRow("-0.75 gives -1")
-        << round << bits(true, 0x3FFE, 0xC000000000000000) << plusZero << minusOne << false;
+    QTest::newRow("-0.75 gives -1") << round << bits(true, 0x3FFE, 0xC000000000000000) << plusZero << minusOne << false;
     // Integers: the significand holds all 64 bits.
-    QTest::newRow("2^64 - 1 is exact")
-        << Operation::FromInteger << bits(false, 0, ~std::uint64_t{0}) << plusZero
-        << bits(false, 0x403E, ~std::uint64_t{0}) << false;
+    QTest::newRow("2^64 - 1 is exact") << Operation::FromInteger << bits(false, 0, ~std::uint64_t{0}) << plusZero
+                                       << bits(false, 0x403E, ~std::uint64_t{0}) << false;
     QTest::newRow("0 is +0") << Operation::FromInteger << plusZero << plusZero << plusZero << false;
 }
 

@@ -43,8 +43,8 @@ public:
 
     // User edits. Each changes the text first and then runs the change
     // handler once; an edit that finds nothing to do runs nothing.
-    void type(char32_t key);              // passes the key-press handler first
-    void paste(std::string_view text);    // replaces the selection, no key-press
+    void type(char32_t key);  // passes the key-press handler first
+    void paste(std::string_view text);  // replaces the selection, no key-press
     void backspace();
     void deleteForward();
 

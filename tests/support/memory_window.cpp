@@ -4,8 +4,7 @@
 
 namespace brevina {
 
-MemoryWindow::MemoryWindow(PairedFields::ErrorReporter reportError)
-    : fields(edtSK, edtEURO, std::move(reportError))
+MemoryWindow::MemoryWindow(PairedFields::ErrorReporter reportError) : fields(edtSK, edtEURO, std::move(reportError))
 {
     edtSK.onChange([this] { fields.edtSKChange(); });
     edtEURO.onChange([this] { fields.edtEUROChange(); });

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "memory_field.h"
 #include "fields/paired_fields.h"
+#include "memory_field.h"
 
 namespace brevina {
 

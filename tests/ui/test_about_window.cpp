@@ -170,8 +170,7 @@ void TestAboutWindow::clickHidesAndTopRowsOpenDownloadPage()
     clickAboutWindow(windows.about, point);
 
     QVERIFY(!windows.about.isVisible());
-    const QList<QUrl> expected =
-        opensDownloadPage ? QList<QUrl>{downloadPageUrl()} : QList<QUrl>{};
+    const QList<QUrl> expected = opensDownloadPage ? QList<QUrl>{downloadPageUrl()} : QList<QUrl>{};
     QCOMPARE(windows.opened, expected);
     if (opensDownloadPage) {
         QCOMPARE(windows.opened.front().scheme(), QStringLiteral("http"));

@@ -21,10 +21,7 @@ class TestAboutWindowScreens : public QObject {
 
 public:
     // Before the application exists: Qt's offscreen platform with two screens.
-    static void initMain()
-    {
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + BREVINA_TWO_SCREENS);
-    }
+    static void initMain() { qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + BREVINA_TWO_SCREENS); }
 
 private slots:
     void initTestCase();
@@ -57,11 +54,9 @@ void TestAboutWindowScreens::positionOnOtherScreen_data()
     QTest::newRow("right edge on the screen's last column stays")
         << QRect(1520, 0, 400, 300) << fullHd << fullHdRight << QPoint(3440, 0);
     QTest::newRow("pulled back from the right and the bottom")
-        << QRect(1800, 900, 400, 300) << fullHd << QRect(1920, 0, 1024, 768)
-        << QPoint(2544, 468);
+        << QRect(1800, 900, 400, 300) << fullHd << QRect(1920, 0, 1024, 768) << QPoint(2544, 468);
     QTest::newRow("onto a screen left of the origin")
-        << QRect(370, 247, 471, 360) << fullHd << QRect(-1280, -200, 1280, 1024)
-        << QPoint(-910, 47);
+        << QRect(370, 247, 471, 360) << fullHd << QRect(-1280, -200, 1280, 1024) << QPoint(-910, 47);
     QTest::newRow("offset kept from a screen right of the origin")
         << QRect(2000, 10, 100, 100) << fullHdRight << fullHd << QPoint(80, 10);
 }
@@ -78,18 +73,14 @@ void TestAboutWindowScreens::positionOnOtherScreen()
 void TestAboutWindowScreens::followsMainWindowToItsScreen_data()
 {
     QTest::addColumn<QPoint>("mainWindowAt");
-    QTest::addColumn<QPoint>("aboutAt");   // where it was when it was hidden
+    QTest::addColumn<QPoint>("aboutAt");  // where it was when it was hidden
     QTest::addColumn<QPoint>("expected");  // where it is shown, unless pulled back
     QTest::addColumn<bool>("pulledBack");  // into the bottom right corner
 
-    QTest::newRow("same screen: stays")
-        << QPoint(482, 190) << QPoint(370, 247) << QPoint(370, 247) << false;
-    QTest::newRow("other screen: same offset")
-        << QPoint(1400, 100) << QPoint(370, 47) << QPoint(1650, 47) << false;
-    QTest::newRow("other screen: pulled back inside")
-        << QPoint(1400, 100) << QPoint(900, 500) << QPoint() << true;
-    QTest::newRow("back to the first screen")
-        << QPoint(482, 190) << QPoint(1500, 20) << QPoint(220, 20) << false;
+    QTest::newRow("same screen: stays") << QPoint(482, 190) << QPoint(370, 247) << QPoint(370, 247) << false;
+    QTest::newRow("other screen: same offset") << QPoint(1400, 100) << QPoint(370, 47) << QPoint(1650, 47) << false;
+    QTest::newRow("other screen: pulled back inside") << QPoint(1400, 100) << QPoint(900, 500) << QPoint() << true;
+    QTest::newRow("back to the first screen") << QPoint(482, 190) << QPoint(1500, 20) << QPoint(220, 20) << false;
 }
 
 void TestAboutWindowScreens::followsMainWindowToItsScreen()

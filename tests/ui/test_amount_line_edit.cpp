@@ -136,8 +136,8 @@ void TestAmountLineEdit::userEditsRunHandlerAfterTheChange_data()
     QTest::newRow("paste") << QKeySequence(QKeySequence::Paste) << QStringList{"12ab34"};
     QTest::newRow("select all, then cut")
         << QKeySequence(Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_X) << QStringList{""};
-    QTest::newRow("type, then undo")
-        << QKeySequence(QKeyCombination(Qt::Key_5), Qt::CTRL | Qt::Key_Z) << QStringList{"12534", "1234"};
+    QTest::newRow("type, then undo") << QKeySequence(QKeyCombination(Qt::Key_5), Qt::CTRL | Qt::Key_Z)
+                                     << QStringList{"12534", "1234"};
 }
 
 void TestAmountLineEdit::userEditsRunHandlerAfterTheChange()

@@ -48,10 +48,7 @@ QByteArray resourceBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QImage picture(const QString& name, int scale)
-{
-    return QImage(resourcePath(name, scale));
-}
+QImage picture(const QString& name, int scale) { return QImage(resourcePath(name, scale)); }
 
 int littleEndian16(const QByteArray& bytes, int offset)
 {
@@ -78,7 +75,7 @@ enum class Where { WholePixel, TopDeviceRow, BottomDeviceRow };
 // colour type). Within channelTolerance: every channel of every pixel,
 // alpha included, so a pixel can neither appear nor vanish.
 constexpr int channelTolerance = 4;
-constexpr int bmpHeadersSize = 54;    // BITMAPFILEHEADER + BITMAPINFOHEADER
+constexpr int bmpHeadersSize = 54;  // BITMAPFILEHEADER + BITMAPINFOHEADER
 constexpr int pngHeaderEnd = 8 + 25;  // the signature and the IHDR chunk
 
 QString redrawingDifference(const QByteArray& committed, const QByteArray& redrawn)
@@ -98,7 +95,10 @@ QString redrawingDifference(const QByteArray& committed, const QByteArray& redra
                                           std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
             if (largest > channelTolerance) {
                 return QStringLiteral("pixel (%1, %2) is %3, was %4")
-                    .arg(x).arg(y).arg(b, 8, 16, QLatin1Char('0')).arg(a, 8, 16, QLatin1Char('0'));
+                    .arg(x)
+                    .arg(y)
+                    .arg(b, 8, 16, QLatin1Char('0'))
+                    .arg(a, 8, 16, QLatin1Char('0'));
             }
         }
     }
@@ -148,7 +148,11 @@ void TestArtwork::fileFormat_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<FileKind>("kind");
-    const struct { const char* name; QSize size; FileKind kind; } pictures[] = {
+    const struct {
+        const char* name;
+        QSize size;
+        FileKind kind;
+    } pictures[] = {
         {"title.bmp", {294, 24}, FileKind::IndexedBmp},
         {"banner.bmp", {294, 46}, FileKind::IndexedBmp},
         {"panel.bmp", {294, 52}, FileKind::IndexedBmp},
@@ -192,15 +196,15 @@ void TestArtwork::fileFormat()
     QCOMPARE(littleEndian16(bytes, bmpBitCountOffset), kind == FileKind::IndexedBmp ? 8 : 24);
     QCOMPARE(littleEndian32(bytes, bmpCompressionOffset), 0);  // BI_RGB
     QVERIFY2(littleEndian32(bytes, bmpHeightOffset) > 0, "rows must be stored bottom-up");
-    if (kind == FileKind::IndexedBmp) QCOMPARE(image.format(), QImage::Format_Indexed8);
+    if (kind == FileKind::IndexedBmp)
+        QCOMPARE(image.format(), QImage::Format_Indexed8);
 }
 
 void TestArtwork::twinIsTwiceAsLarge_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"title.bmp", "banner.bmp", "panel.bmp", "close.bmp", "minimize.bmp",
-                             "about.bmp", "options.bmp", "about-strip.bmp", "about-info.bmp",
-                             "brevina.png", "hand.png"})
+    for (const char* name : {"title.bmp", "banner.bmp", "panel.bmp", "close.bmp", "minimize.bmp", "about.bmp",
+                             "options.bmp", "about-strip.bmp", "about-info.bmp", "brevina.png", "hand.png"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -219,12 +223,26 @@ void TestArtwork::pixelFacts_data()
     // The strips are drawn from client x -1, so client x 0 is picture
     // column 1 and client x 291 is column 292; the title starts at client
     // row -1, the banner at row 23 and the panel at row 69.
-    const struct { const char* row; const char* name; QPoint pixel; Where where; QColor colour; } facts[] = {
+    const struct {
+        const char* row;
+        const char* name;
+        QPoint pixel;
+        Where where;
+        QColor colour;
+    } facts[] = {
         {"title: navy frame at client x 0", "title.bmp", {1, 11}, Where::WholePixel, navy},
         {"title: navy frame at client x 291", "title.bmp", {292, 11}, Where::WholePixel, navy},
         {"title: navy line at client row 0", "title.bmp", {150, 1}, Where::WholePixel, navy},
-        {"title: gradient starts at 0099FF on row 1", "title.bmp", {200, 2}, Where::TopDeviceRow, QColor(0x00, 0x99, 0xff)},
-        {"title: gradient ends at F2FAFF on row 20", "title.bmp", {200, 21}, Where::BottomDeviceRow, QColor(0xf2, 0xfa, 0xff)},
+        {"title: gradient starts at 0099FF on row 1",
+         "title.bmp",
+         {200, 2},
+         Where::TopDeviceRow,
+         QColor(0x00, 0x99, 0xff)},
+        {"title: gradient ends at F2FAFF on row 20",
+         "title.bmp",
+         {200, 21},
+         Where::BottomDeviceRow,
+         QColor(0xf2, 0xfa, 0xff)},
         {"title: navy line at client row 21", "title.bmp", {200, 22}, Where::WholePixel, navy},
         {"title: light line at client row 22", "title.bmp", {200, 23}, Where::WholePixel, QColor(0xc6, 0xe8, 0xff)},
         {"title: white margin above the window", "title.bmp", {150, 0}, Where::WholePixel, white},
@@ -239,8 +257,16 @@ void TestArtwork::pixelFacts_data()
         {"banner: deep blue zone at the right", "banner.bmp", {287, 42}, Where::WholePixel, QColor(0x00, 0x3a, 0x74)},
         {"panel: navy frame at client x 0", "panel.bmp", {1, 25}, Where::WholePixel, navy},
         {"panel: navy frame at client x 291", "panel.bmp", {292, 25}, Where::WholePixel, navy},
-        {"panel: gradient starts at 59BDFF on row 69", "panel.bmp", {146, 0}, Where::TopDeviceRow, QColor(0x59, 0xbd, 0xff)},
-        {"panel: gradient ends at 0099FF on row 118", "panel.bmp", {146, 49}, Where::BottomDeviceRow, QColor(0x00, 0x99, 0xff)},
+        {"panel: gradient starts at 59BDFF on row 69",
+         "panel.bmp",
+         {146, 0},
+         Where::TopDeviceRow,
+         QColor(0x59, 0xbd, 0xff)},
+        {"panel: gradient ends at 0099FF on row 118",
+         "panel.bmp",
+         {146, 49},
+         Where::BottomDeviceRow,
+         QColor(0x00, 0x99, 0xff)},
         {"panel: navy line at client row 119", "panel.bmp", {146, 50}, Where::WholePixel, navy},
         {"panel: white margin below the window", "panel.bmp", {146, 51}, Where::WholePixel, white},
         {"panel: crown field is white", "panel.bmp", {11, 15}, Where::WholePixel, white},
@@ -253,8 +279,7 @@ void TestArtwork::pixelFacts_data()
     for (const auto& fact : facts) {
         for (const int scale : {1, 2}) {
             QTest::addRow("%s, scale %d", fact.row, scale)
-                << resourcePath(QString::fromLatin1(fact.name), scale)
-                << fact.pixel << fact.where << fact.colour;
+                << resourcePath(QString::fromLatin1(fact.name), scale) << fact.pixel << fact.where << fact.colour;
         }
     }
 }
@@ -326,7 +351,8 @@ void TestArtwork::iconAlphaIsOnOrOff()
 void TestArtwork::themeIconIsAnUprightCalculator_data()
 {
     QTest::addColumn<int>("size");
-    for (const int size : themeIconSizes) QTest::addRow("%d px", size) << size;
+    for (const int size : themeIconSizes)
+        QTest::addRow("%d px", size) << size;
 }
 
 // At every size the icon is the calculator standing upright in the square:
@@ -343,7 +369,8 @@ void TestArtwork::themeIconIsAnUprightCalculator()
     QRect opaque;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            if (qAlpha(icon.pixel(x, y)) == 255) opaque |= QRect(x, y, 1, 1);
+            if (qAlpha(icon.pixel(x, y)) == 255)
+                opaque |= QRect(x, y, 1, 1);
         }
     }
     QVERIFY2(opaque.height() >= size * 85 / 100, qPrintable(QString::number(opaque.height())));
@@ -387,7 +414,8 @@ void TestArtwork::productNameFillsItsPlace()
     for (int y = 2 * scale; y < 22 * scale; ++y) {
         const int plain = qGreen(title.pixel(plainColumn * scale, y));
         for (int x = 2 * scale; x < plainColumn * scale; ++x) {
-            if (plain - qGreen(title.pixel(x, y)) > inkContrast) ink |= QRect(x, y, 1, 1);
+            if (plain - qGreen(title.pixel(x, y)) > inkContrast)
+                ink |= QRect(x, y, 1, 1);
         }
     }
     // From device pixels to client coordinates (picture column 1 is client x 0).
@@ -403,7 +431,8 @@ void TestArtwork::generatorRedrawsTheCommittedFiles()
     QSKIP("built without the path of brevina-skin");
 #else
     const QString generator = QStringLiteral(BREVINA_SKIN_GENERATOR);
-    if (!QFile::exists(generator)) QSKIP("brevina-skin has not been built");
+    if (!QFile::exists(generator))
+        QSKIP("brevina-skin has not been built");
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     QProcess run;
@@ -416,8 +445,8 @@ void TestArtwork::generatorRedrawsTheCommittedFiles()
     for (const QString& file : drawn) {
         QFile redrawn(directory.filePath(file));
         QVERIFY(redrawn.open(QIODevice::ReadOnly));
-        const QString difference = redrawingDifference(resourceBytes(QStringLiteral(":/skin/") + file),
-                                                       redrawn.readAll());
+        const QString difference =
+            redrawingDifference(resourceBytes(QStringLiteral(":/skin/") + file), redrawn.readAll());
         QVERIFY2(difference.isEmpty(), qPrintable(file + QStringLiteral(": ") + difference));
     }
 #endif

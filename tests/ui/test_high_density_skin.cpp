@@ -16,10 +16,7 @@ const QColor navy(0x00, 0x33, 0x66);
 const QColor white(0xff, 0xff, 0xff);
 const QColor titleLightLine(0xc6, 0xe8, 0xff);
 
-QImage deviceShot(QWidget& window)
-{
-    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage deviceShot(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The device pixels of the logical rectangle `logical`.
 QImage deviceRegion(const QImage& image, QRect logical)
@@ -130,7 +127,7 @@ void TestHighDensitySkin::frameColumnsStaySharp_data()
 {
     QTest::addColumn<int>("column");  // logical, of the navy frame
     QTest::addColumn<int>("inward");  // towards the window's inside
-    QTest::addColumn<int>("row");     // logical
+    QTest::addColumn<int>("row");  // logical
 
     QTest::newRow("left, title strip") << 0 << 1 << 10;
     QTest::newRow("left, banner") << 0 << 1 << 45;
@@ -162,15 +159,13 @@ void TestHighDensitySkin::frameColumnsStaySharp()
 void TestHighDensitySkin::frameRowsStaySharp_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("row");        // logical, of the navy line
-    QTest::addColumn<int>("column");     // logical
-    QTest::addColumn<QColor>("above");   // the colour of the logical row above; invalid: the picture's
+    QTest::addColumn<int>("row");  // logical, of the navy line
+    QTest::addColumn<int>("column");  // logical
+    QTest::addColumn<QColor>("above");  // the colour of the logical row above; invalid: the picture's
     QTest::addColumn<QColor>("below");
 
-    QTest::newRow("title strip, bottom line")
-        << "frmMain" << 21 << 150 << QColor() << titleLightLine;
-    QTest::newRow("input panel, bottom line, the window's last row")
-        << "frmMain" << 119 << 150 << QColor() << QColor();
+    QTest::newRow("title strip, bottom line") << "frmMain" << 21 << 150 << QColor() << titleLightLine;
+    QTest::newRow("input panel, bottom line, the window's last row") << "frmMain" << 119 << 150 << QColor() << QColor();
     QTest::newRow("about window, line at the left") << "frmAbout" << 86 << 5 << white << white;
     QTest::newRow("about window, line in the middle") << "frmAbout" << 86 << 234 << white << white;
     QTest::newRow("about window, line at the right") << "frmAbout" << 86 << 468 << white << white;

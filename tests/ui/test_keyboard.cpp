@@ -63,8 +63,7 @@ void TestKeyboard::roundingKeys_data()
 
     QTest::newRow("Ctrl+3") << QKeySequence(QStringLiteral("Ctrl+3")) << "3,319 €";
     QTest::newRow("Ctrl+4") << QKeySequence(QStringLiteral("Ctrl+4")) << "3,3194 €";
-    QTest::newRow("Ctrl+2 after Ctrl+4") << QKeySequence(QStringLiteral("Ctrl+4, Ctrl+2"))
-                                         << "3,32 €";
+    QTest::newRow("Ctrl+2 after Ctrl+4") << QKeySequence(QStringLiteral("Ctrl+4, Ctrl+2")) << "3,32 €";
 }
 
 // The same as choosing in the menu: the item marked, the amount again.
@@ -170,8 +169,7 @@ void TestKeyboard::fieldsKeepTheirOwnKeys_data()
 {
     QTest::addColumn<QKeySequence>("key");
 
-    for (const char* key : {"Alt+R", "F10", "Ctrl+2", "Ctrl+3", "Ctrl+4", "F1", "Ctrl+M",
-                            "Ctrl+Q", "Alt+F4"})
+    for (const char* key : {"Alt+R", "F10", "Ctrl+2", "Ctrl+3", "Ctrl+4", "F1", "Ctrl+M", "Ctrl+Q", "Alt+F4"})
         QTest::newRow(key) << QKeySequence(QString::fromLatin1(key));
 }
 
@@ -183,8 +181,7 @@ void TestKeyboard::fieldsKeepTheirOwnKeys()
     KeyboardWindows windows;
     const QKeyCombination combination = key[0];
     for (AmountLineEdit* field : {windows.main->edtSK, windows.main->edtEURO}) {
-        QKeyEvent override(QEvent::ShortcutOverride, combination.key(),
-                           combination.keyboardModifiers());
+        QKeyEvent override(QEvent::ShortcutOverride, combination.key(), combination.keyboardModifiers());
         override.ignore();
         QApplication::sendEvent(field, &override);
         QVERIFY(!override.isAccepted());
@@ -199,16 +196,14 @@ void TestKeyboard::precisionInTheDescriptions()
 {
     KeyboardWindows windows;
     const QString three = QStringLiteral("3 desatinné miesta");
-    const QList<QWidget*> describing = {windows.main->edtSK, windows.main->edtEURO,
-                                        windows.main->imgOptions};
+    const QList<QWidget*> describing = {windows.main->edtSK, windows.main->edtEURO, windows.main->imgOptions};
     for (QWidget* control : describing)
         QVERIFY(control->accessibleDescription().contains(QStringLiteral("2 desatinné miesta")));
 
     windows.press(QKeySequence(QStringLiteral("Ctrl+3")));
 
     for (QWidget* control : describing)
-        QVERIFY2(control->accessibleDescription().contains(three),
-                 qPrintable(control->accessibleDescription()));
+        QVERIFY2(control->accessibleDescription().contains(three), qPrintable(control->accessibleDescription()));
 }
 
 void TestKeyboard::hintGoesAtKeyOrClick_data()

@@ -18,10 +18,14 @@ namespace {
 QWidget* controlNamed(TfrmMain& window, const QString& name)
 {
     const std::vector<std::pair<const char*, QWidget*>> controls = {
-        {"imgTop", window.imgTop},         {"imgBanner", window.imgBanner},
-        {"imgBottom", window.imgBottom},   {"imgClose", window.imgClose},
-        {"imgMinimalize", window.imgMinimalize}, {"imgAbout", window.imgAbout},
-        {"imgOptions", window.imgOptions}, {"edtSK", window.edtSK},
+        {"imgTop", window.imgTop},
+        {"imgBanner", window.imgBanner},
+        {"imgBottom", window.imgBottom},
+        {"imgClose", window.imgClose},
+        {"imgMinimalize", window.imgMinimalize},
+        {"imgAbout", window.imgAbout},
+        {"imgOptions", window.imgOptions},
+        {"edtSK", window.edtSK},
         {"edtEURO", window.edtEURO},
     };
     for (const auto& [controlName, control] : controls) {
@@ -33,8 +37,8 @@ QWidget* controlNamed(TfrmMain& window, const QString& name)
 
 // Sends a mouse event to the title strip as the window system would: the
 // pointer's screen position, and where it lies in the strip right now.
-void sendToTitleStrip(TfrmMain& window, QEvent::Type type, QPoint globalPosition,
-                      Qt::MouseButton button, Qt::MouseButtons heldButtons)
+void sendToTitleStrip(TfrmMain& window, QEvent::Type type, QPoint globalPosition, Qt::MouseButton button,
+                      Qt::MouseButtons heldButtons)
 {
     const QPointF local = window.imgTop->mapFromGlobal(globalPosition);
     QMouseEvent event(type, local, QPointF(globalPosition), button, heldButtons, Qt::NoModifier);
@@ -158,8 +162,7 @@ void TestMainWindowChrome::hints()
         return;
     QCOMPARE(widget->toolTipDuration(), 2500);
     QCOMPARE(widget->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, widget), 500);
-    QVERIFY(widget->style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay, nullptr, widget)
-            >= 2500);
+    QVERIFY(widget->style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay, nullptr, widget) >= 2500);
 }
 
 void TestMainWindowChrome::cursorFollowsTheControlsPassed_data()
@@ -256,9 +259,8 @@ void TestMainWindowChrome::dragEndsOnlyWithItsOwnButton()
 void TestMainWindowChrome::closeEndsTheEventLoop()
 {
     auto window = shownMainWindow();
-    QTimer::singleShot(0, window.get(), [&window] {
-        QTest::mouseClick(window->imgClose, Qt::LeftButton, {}, QPoint(8, 8));
-    });
+    QTimer::singleShot(0, window.get(),
+                       [&window] { QTest::mouseClick(window->imgClose, Qt::LeftButton, {}, QPoint(8, 8)); });
     // Fires only when the click did not end the loop.
     constexpr int notEndedCode = 1;
     QTimer guard;
@@ -308,12 +310,10 @@ void TestMainWindowChrome::roundingMenuItems()
 {
     auto window = shownMainWindow();
     const QList<QAction*> items = window->PopupMenu1->actions();
-    const QStringList captions = {
-        QStringLiteral("&Zaokrúhliť na:"), QStringLiteral("  &2 desatinné miesta"),
-        QStringLiteral("  &3 desatinné miesta"), QStringLiteral("  &4 desatinné miesta")};
+    const QStringList captions = {QStringLiteral("&Zaokrúhliť na:"), QStringLiteral("  &2 desatinné miesta"),
+                                  QStringLiteral("  &3 desatinné miesta"), QStringLiteral("  &4 desatinné miesta")};
     const QList<QKeySequence> keys = {QKeySequence(), QKeySequence(QStringLiteral("Ctrl+2")),
-                                      QKeySequence(QStringLiteral("Ctrl+3")),
-                                      QKeySequence(QStringLiteral("Ctrl+4"))};
+                                      QKeySequence(QStringLiteral("Ctrl+3")), QKeySequence(QStringLiteral("Ctrl+4"))};
     QCOMPARE(items.size(), captions.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
         QCOMPARE(items[i]->text(), captions[i]);

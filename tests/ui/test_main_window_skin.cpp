@@ -15,9 +15,9 @@ constexpr int channelTolerance = 6;
 
 bool closeTo(QColor actual, QColor expected)
 {
-    return std::abs(actual.red() - expected.red()) <= channelTolerance
-        && std::abs(actual.green() - expected.green()) <= channelTolerance
-        && std::abs(actual.blue() - expected.blue()) <= channelTolerance;
+    return std::abs(actual.red() - expected.red()) <= channelTolerance &&
+        std::abs(actual.green() - expected.green()) <= channelTolerance &&
+        std::abs(actual.blue() - expected.blue()) <= channelTolerance;
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void TestMainWindowSkin::shownColours()
 
 void TestMainWindowSkin::buttonCornersShowTheTitleStrip_data()
 {
-    QTest::addColumn<QPoint>("pixel");   // a corner of a 16 x 16 button, in the window
+    QTest::addColumn<QPoint>("pixel");  // a corner of a 16 x 16 button, in the window
     QTest::addColumn<QPoint>("inward");  // towards the button's middle
 
     QTest::newRow("close, top left") << QPoint(272, 3) << QPoint(1, 1);

@@ -156,8 +156,7 @@ void TestMainWindowTyping::pastingTextsBeyondTheLongestField_data()
     QTest::newRow("10 MB into crowns") << false << twelve + rest << twelve << "0,40 €";
     QTest::newRow("10 MB into euros") << true << twelve + rest << twelve << "361,51 Sk";
     QTest::newRow("cut inside a character")
-        << false << zeros + QStringLiteral("12") + twoUnitCharacter + rest
-        << zeros + QStringLiteral("12") << "0,40 €";
+        << false << zeros + QStringLiteral("12") + twoUnitCharacter + rest << zeros + QStringLiteral("12") << "0,40 €";
 }
 
 // A field keeps the beginning of a text too long for it, in whole characters,

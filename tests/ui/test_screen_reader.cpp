@@ -16,11 +16,16 @@ namespace {
 QWidget* controlNamed(TfrmMain& window, TfrmAbout& about, const QString& name)
 {
     const std::vector<std::pair<const char*, QWidget*>> controls = {
-        {"imgTop", window.imgTop},       {"imgBanner", window.imgBanner},
-        {"imgBottom", window.imgBottom}, {"imgClose", window.imgClose},
-        {"imgMinimalize", window.imgMinimalize}, {"imgAbout", window.imgAbout},
-        {"imgOptions", window.imgOptions}, {"edtSK", window.edtSK},
-        {"edtEURO", window.edtEURO},     {"Image1", about.Image1},
+        {"imgTop", window.imgTop},
+        {"imgBanner", window.imgBanner},
+        {"imgBottom", window.imgBottom},
+        {"imgClose", window.imgClose},
+        {"imgMinimalize", window.imgMinimalize},
+        {"imgAbout", window.imgAbout},
+        {"imgOptions", window.imgOptions},
+        {"edtSK", window.edtSK},
+        {"edtEURO", window.edtEURO},
+        {"Image1", about.Image1},
         {"Image2", about.Image2},
     };
     for (const auto& [controlName, control] : controls) {
@@ -74,17 +79,15 @@ void TestScreenReader::namesAndRoles()
     else if (name == QLatin1String("download page"))
         name = downloadPageAddress();
 
-    QAccessibleInterface* accessible =
-        QAccessible::queryAccessibleInterface(controlNamed(*window, about, control));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(controlNamed(*window, about, control));
 
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->role(), role);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     // Whatever has a name also says what it is for.
     QCOMPARE(accessible->text(QAccessible::Description).isEmpty(), name.isEmpty());
-    const bool pressable = accessible->actionInterface() != nullptr
-        && accessible->actionInterface()->actionNames().contains(
-            QAccessibleActionInterface::pressAction());
+    const bool pressable = accessible->actionInterface() != nullptr &&
+        accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
     QCOMPARE(pressable, role == QAccessible::Button);
 }
 

@@ -40,10 +40,7 @@ void TestSkinPicture::doubleSizeOnDoubleScaleScreens()
     QCOMPARE(picture.deviceIndependentSize().toSize(), designedSize);
 }
 
-void TestSkinPicture::missingPictureIsNull()
-{
-    QVERIFY(skinPicture(QStringLiteral("no-such-picture.bmp")).isNull());
-}
+void TestSkinPicture::missingPictureIsNull() { QVERIFY(skinPicture(QStringLiteral("no-such-picture.bmp")).isNull()); }
 
 QTEST_MAIN(TestSkinPicture)
 #include "test_skin_picture.moc"

@@ -41,15 +41,11 @@ struct ManagedWindows {
 // xdotool, for what only the window system can do: press keys on the X
 // server (the window manager sees them first) or ask the window manager to
 // minimise a window.
-bool xdotool(const QStringList& arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
+bool xdotool(const QStringList& arguments) { return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0; }
 
 bool pressOnXServer(const char* keys)
 {
-    return xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
-                    QString::fromLatin1(keys)});
+    return xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QString::fromLatin1(keys)});
 }
 
 // The whole display as a picture in BREVINA_SCREENSHOT_DIR, when it is set,
@@ -76,8 +72,7 @@ QList<std::pair<QObject*, QString>> heardDescriptions;
 void hearDescriptions(QAccessibleEvent* event)
 {
     if (event->type() == QAccessible::DescriptionChanged && event->accessibleInterface() != nullptr)
-        heardDescriptions.append(
-            {event->object(), event->accessibleInterface()->text(QAccessible::Description)});
+        heardDescriptions.append({event->object(), event->accessibleInterface()->text(QAccessible::Description)});
 }
 
 }  // namespace
@@ -145,9 +140,9 @@ void TestWindowManager::aboutComesBackAfterTheWindowManagerMinimisedIt()
 void TestWindowManager::aboutFollowsTheMainWindowWithItsFrame_data()
 {
     QTest::addColumn<bool>("shownBefore");  // shown once and hidden again, or never
-    QTest::addColumn<QPoint>("aboutAt");     // the frame's corner before
-    QTest::addColumn<QPoint>("expected");    // the frame's corner after; -1: flush with
-                                             // the screen's right or bottom edge
+    QTest::addColumn<QPoint>("aboutAt");  // the frame's corner before
+    QTest::addColumn<QPoint>("expected");  // the frame's corner after; -1: flush with
+                                           // the screen's right or bottom edge
 
     const QPoint sameOffset(1280 + 370, 47);
     QTest::newRow("first show: same offset") << false << QPoint(370, 47) << sameOffset;
@@ -156,10 +151,8 @@ void TestWindowManager::aboutFollowsTheMainWindowWithItsFrame_data()
     // designed place on the right screen.
     QTest::newRow("first show: pulled back up") << false << QPoint(370, 247) << QPoint(1650, -1);
     QTest::newRow("after a show: pulled back up") << true << QPoint(370, 247) << QPoint(1650, -1);
-    QTest::newRow("first show: pulled back into the corner")
-        << false << QPoint(900, 500) << QPoint(-1, -1);
-    QTest::newRow("after a show: pulled back into the corner")
-        << true << QPoint(900, 500) << QPoint(-1, -1);
+    QTest::newRow("first show: pulled back into the corner") << false << QPoint(900, 500) << QPoint(-1, -1);
+    QTest::newRow("after a show: pulled back into the corner") << true << QPoint(900, 500) << QPoint(-1, -1);
 }
 
 // The frame, not only the client area, keeps the offset from the screen's
@@ -188,14 +181,11 @@ void TestWindowManager::aboutFollowsTheMainWindowWithItsFrame()
     const auto placed = [&windows, expected] {
         const QRect frame = windows.about.windowHandle()->frameGeometry();
         const bool framed = frame.height() > windows.about.height();
-        const bool left = expected.x() < 0 ? frame.right() == rightScreen.right()
-                                           : frame.left() == expected.x();
-        const bool top = expected.y() < 0 ? frame.bottom() == rightScreen.bottom()
-                                          : frame.top() == expected.y();
+        const bool left = expected.x() < 0 ? frame.right() == rightScreen.right() : frame.left() == expected.x();
+        const bool top = expected.y() < 0 ? frame.bottom() == rightScreen.bottom() : frame.top() == expected.y();
         return framed && left && top && rightScreen.contains(frame);
     };
-    QTRY_VERIFY2(placed(),
-                 qPrintable(QDebug::toString(windows.about.windowHandle()->frameGeometry())));
+    QTRY_VERIFY2(placed(), qPrintable(QDebug::toString(windows.about.windowHandle()->frameGeometry())));
     saveScreenshot();
 }
 
@@ -250,12 +240,10 @@ void TestWindowManager::precisionToldToScreenReaders()
     QTRY_VERIFY(windows.main->conversion().RoundFormat == brevina::Precision::Three);
     QAccessible::installUpdateHandler(nullptr);
 
-    const auto heard = std::find_if(
-        heardDescriptions.cbegin(), heardDescriptions.cend(),
-        [&windows](const auto& event) { return event.first == windows.main->edtSK; });
+    const auto heard = std::find_if(heardDescriptions.cbegin(), heardDescriptions.cend(),
+                                    [&windows](const auto& event) { return event.first == windows.main->edtSK; });
     QVERIFY(heard != heardDescriptions.cend());
-    QVERIFY2(heard->second.contains(QStringLiteral("3 desatinné miesta")),
-             qPrintable(heard->second));
+    QVERIFY2(heard->second.contains(QStringLiteral("3 desatinné miesta")), qPrintable(heard->second));
 }
 
 QTEST_MAIN(TestWindowManager)

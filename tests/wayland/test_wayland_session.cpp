@@ -48,10 +48,7 @@ void TestWaylandSession::initTestCase()
     frmMain_.setAboutWindow(&frmAbout_);
 }
 
-void TestWaylandSession::drawnThroughXWayland()
-{
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-}
+void TestWaylandSession::drawnThroughXWayland() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
 
 void TestWaylandSession::mainWindowMaps()
 {
@@ -73,9 +70,7 @@ void TestWaylandSession::aboutWindowShowsAndHides()
 
 void TestWaylandSession::closeButtonEndsTheProgram()
 {
-    QTimer::singleShot(0, this, [this] {
-        QTest::mouseClick(frmMain_.imgClose, Qt::LeftButton, {}, buttonMiddle);
-    });
+    QTimer::singleShot(0, this, [this] { QTest::mouseClick(frmMain_.imgClose, Qt::LeftButton, {}, buttonMiddle); });
     QCOMPARE(QApplication::exec(), 0);
 }
 

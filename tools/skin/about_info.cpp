@@ -66,14 +66,13 @@ const QColor instructionsBackground(0xf1, 0xfa, 0xf0);
 
 // A block of lines whose first one is a bold heading. Running text lines
 // up by its pen position, as a reader expects, not by ink.
-void drawBlock(QPainter& painter, QPointF firstBaseline, const QStringList& lines,
-               const QColor& colour)
+void drawBlock(QPainter& painter, QPointF firstBaseline, const QStringList& lines, const QColor& colour)
 {
     const QFont heading = skinFont(bodyPixelSize, true);
     const QFont body = skinFont(bodyPixelSize, false);
     for (int line = 0; line < lines.size(); ++line)
-        drawText(painter, firstBaseline + QPointF(0, line * lineHeight), lines[line],
-                 line == 0 ? heading : body, colour);
+        drawText(painter, firstBaseline + QPointF(0, line * lineHeight), lines[line], line == 0 ? heading : body,
+                 colour);
 }
 
 void drawIntroduction(QPainter& painter)
@@ -83,8 +82,7 @@ void drawIntroduction(QPainter& painter)
     fillLogicalRect(painter, QRectF(left, ruleRow, right - left, 1), titleUnderline);
     const QFont body = fittingFont(introduction, false, bodyPixelSize, right - left);
     for (int line = 0; line < introduction.size(); ++line)
-        drawText(painter, QPointF(left, introductionBaseline + line * lineHeight),
-                 introduction[line], body, navy);
+        drawText(painter, QPointF(left, introductionBaseline + line * lineHeight), introduction[line], body, navy);
 }
 
 void drawInstructions(QPainter& painter)

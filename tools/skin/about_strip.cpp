@@ -55,8 +55,7 @@ void drawSloganMark(QPainter& painter)
     drawLogo(painter, QPointF(markFrame.left() + 27, 0), 17);
     const QFont font = fittingFont(sloganLines(), true, 12, markFrame.width() - 62);
     for (int line = 0; line < sloganLines().size(); ++line)
-        drawTextFromInk(painter, markFrame.left() + 52, -3 + 15 * line + 5, sloganLines()[line],
-                        font, navy);
+        drawTextFromInk(painter, markFrame.left() + 52, -3 + 15 * line + 5, sloganLines()[line], font, navy);
     painter.restore();
 }
 
@@ -68,8 +67,8 @@ void drawAdvert(QPainter& painter)
     for (int line = 0; line < advertLines.size(); ++line) {
         const QFont& font = line + 1 == advertLines.size() ? bold : regular;
         const qreal width = inkWidth(advertLines[line], font);
-        drawTextFromInk(painter, std::round(advertRight - width),
-                        advertFirstBaseline + line * advertLineHeight, advertLines[line], font, sky);
+        drawTextFromInk(painter, std::round(advertRight - width), advertFirstBaseline + line * advertLineHeight,
+                        advertLines[line], font, sky);
     }
 }
 

@@ -19,8 +19,8 @@ constexpr int firstRow = 23;
 constexpr int lastRow = 68;
 constexpr int frameWidth = 2;
 // The collage inside the frame, client coordinates.
-const QRectF collage(1 + frameWidth, firstRow + frameWidth,
-                      clientWidth - 2 - 2 * frameWidth, lastRow - firstRow + 1 - 2 * frameWidth);
+const QRectF collage(1 + frameWidth, firstRow + frameWidth, clientWidth - 2 - 2 * frameWidth,
+                     lastRow - firstRow + 1 - 2 * frameWidth);
 
 // The white middle zone is a slanted band: its edges lean by slant
 // pixels from the collage's top to its bottom.
@@ -81,8 +81,8 @@ void drawYellowZone(QPainter& painter)
 
 void drawBlueZone(QPainter& painter)
 {
-    const QRectF zone(middleRightTop - slant, collage.top(),
-                      collage.right() - middleRightTop + slant, collage.height());
+    const QRectF zone(middleRightTop - slant, collage.top(), collage.right() - middleRightTop + slant,
+                      collage.height());
     QRadialGradient glow(coinCentre, glowRadius);
     glow.setColorAt(0.0, glowBlue);
     glow.setColorAt(1.0, bannerDeepBlue);

@@ -9,14 +9,11 @@ namespace {
 
 constexpr int fileHeaderSize = 14;
 constexpr int infoHeaderSize = 40;  // BITMAPINFOHEADER
-constexpr int paletteEntrySize = 4; // blue, green, red, reserved
+constexpr int paletteEntrySize = 4;  // blue, green, red, reserved
 constexpr std::uint32_t biRgb = 0;  // no compression
 
 // Rows of a bitmap start on four-byte boundaries.
-int paddedRowSize(int width, int bitsPerPixel)
-{
-    return ((width * bitsPerPixel + 31) / 32) * 4;
-}
+int paddedRowSize(int width, int bitsPerPixel) { return ((width * bitsPerPixel + 31) / 32) * 4; }
 
 void append16(QByteArray& out, std::uint16_t value)
 {
@@ -33,29 +30,27 @@ void append32(QByteArray& out, std::uint32_t value)
 }
 
 // BITMAPFILEHEADER followed by BITMAPINFOHEADER.
-QByteArray headers(int width, int height, int bitsPerPixel, int paletteSize,
-                   int dotsPerMeter)
+QByteArray headers(int width, int height, int bitsPerPixel, int paletteSize, int dotsPerMeter)
 {
-    const int pixelOffset = fileHeaderSize + infoHeaderSize
-                            + paletteSize * paletteEntrySize;
+    const int pixelOffset = fileHeaderSize + infoHeaderSize + paletteSize * paletteEntrySize;
     const int imageSize = paddedRowSize(width, bitsPerPixel) * height;
     QByteArray out;
     out.append("BM");
     append32(out, std::uint32_t(pixelOffset + imageSize));
-    append32(out, 0); // two reserved words
+    append32(out, 0);  // two reserved words
     append32(out, std::uint32_t(pixelOffset));
 
     append32(out, infoHeaderSize);
     append32(out, std::uint32_t(width));
-    append32(out, std::uint32_t(height)); // positive height: rows bottom-up
-    append16(out, 1);                     // planes
+    append32(out, std::uint32_t(height));  // positive height: rows bottom-up
+    append16(out, 1);  // planes
     append16(out, std::uint16_t(bitsPerPixel));
     append32(out, biRgb);
     append32(out, std::uint32_t(imageSize));
     append32(out, std::uint32_t(dotsPerMeter));
     append32(out, std::uint32_t(dotsPerMeter));
-    append32(out, std::uint32_t(paletteSize)); // colours used
-    append32(out, 0);                           // all colours important
+    append32(out, std::uint32_t(paletteSize));  // colours used
+    append32(out, 0);  // all colours important
     return out;
 }
 
@@ -79,14 +74,12 @@ QByteArray encodeBmp24(const QImage& image, int dotsPerMeter)
     return out;
 }
 
-QByteArray encodeBmp8(int width, int height, const QByteArray& indices,
-                      const QList<QRgb>& palette, int dotsPerMeter)
+QByteArray encodeBmp8(int width, int height, const QByteArray& indices, const QList<QRgb>& palette, int dotsPerMeter)
 {
     const int rowSize = paddedRowSize(width, 8);
     QByteArray out = headers(width, height, 8, int(palette.size()), dotsPerMeter);
     for (const QRgb colour : palette) {
-        const char entry[4] = {char(qBlue(colour)), char(qGreen(colour)),
-                               char(qRed(colour)), 0};
+        const char entry[4] = {char(qBlue(colour)), char(qGreen(colour)), char(qRed(colour)), 0};
         out.append(entry, 4);
     }
     for (int y = height - 1; y >= 0; --y) {

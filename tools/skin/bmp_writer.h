@@ -16,7 +16,6 @@ QByteArray encodeBmp24(const QImage& image, int dotsPerMeter);
 
 // The bytes of an 8-bit bitmap: indices holds one palette index per pixel,
 // row by row from the top; palette has at most 256 colours.
-QByteArray encodeBmp8(int width, int height, const QByteArray& indices,
-                      const QList<QRgb>& palette, int dotsPerMeter);
+QByteArray encodeBmp8(int width, int height, const QByteArray& indices, const QList<QRgb>& palette, int dotsPerMeter);
 
 }  // namespace skin

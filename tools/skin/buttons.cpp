@@ -18,7 +18,7 @@ namespace {
 
 constexpr QSize buttonSize{16, 16};
 constexpr int buttonTop = 3;  // client row of every button's top edge
-constexpr qreal centre = 8;   // the face's centre, in button coordinates
+constexpr qreal centre = 8;  // the face's centre, in button coordinates
 
 const QRectF border(0, 0, 16, 16);
 const QRectF bevelRect(1, 1, 14, 14);
@@ -123,8 +123,8 @@ QPainterPath spannerShape()
     constexpr qreal headRadius = 3.1;
     constexpr qreal jawHalfWidth = 1.15;
     QPainterPath handle;
-    handle.addRoundedRect(QRectF(handleStart, -handleHalfWidth, headCentre - handleStart,
-                                 2 * handleHalfWidth), handleHalfWidth, handleHalfWidth);
+    handle.addRoundedRect(QRectF(handleStart, -handleHalfWidth, headCentre - handleStart, 2 * handleHalfWidth),
+                          handleHalfWidth, handleHalfWidth);
     QPainterPath head;
     head.addEllipse(QPointF(headCentre, 0), headRadius, headRadius);
     QPainterPath jaw;

@@ -24,8 +24,7 @@ struct Mask {
     std::vector<bool> set;
     bool at(int x, int y) const
     {
-        return x >= 0 && y >= 0 && x < width && y < height
-            && set[std::size_t(y * width + x)];
+        return x >= 0 && y >= 0 && x < width && y < height && set[std::size_t(y * width + x)];
     }
 };
 
@@ -40,16 +39,11 @@ QPainterPath roundedRect(const QRectF& rect, qreal radius)
 // column 7, the hotspot.
 std::vector<QPainterPath> fingers()
 {
-    return {roundedRect(QRectF(5, 1, 5, 16), 2.5),
-            roundedRect(QRectF(9, 8, 5, 9), 2.5),
-            roundedRect(QRectF(13, 9, 5, 9), 2.5),
-            roundedRect(QRectF(17, 11, 4.5, 8), 2.2)};
+    return {roundedRect(QRectF(5, 1, 5, 16), 2.5), roundedRect(QRectF(9, 8, 5, 9), 2.5),
+            roundedRect(QRectF(13, 9, 5, 9), 2.5), roundedRect(QRectF(17, 11, 4.5, 8), 2.2)};
 }
 
-QPainterPath palm()
-{
-    return roundedRect(QRectF(5, 13, 16.5, 11), 3).united(roundedRect(QRectF(7, 20, 13, 8), 1));
-}
+QPainterPath palm() { return roundedRect(QRectF(5, 13, 16.5, 11), 3).united(roundedRect(QRectF(7, 20, 13, 8), 1)); }
 
 // The thumb reaches from inside the palm up and out to the left.
 QPainterPath thumb()
@@ -86,10 +80,12 @@ Mask render(const QPainterPath& shape, int scale)
 // (in both directions) is outside the mask.
 bool onRing(const Mask& mask, int x, int y, int width)
 {
-    if (!mask.at(x, y)) return false;
+    if (!mask.at(x, y))
+        return false;
     for (int dy = -width; dy <= width; ++dy)
         for (int dx = -width; dx <= width; ++dx)
-            if (!mask.at(x + dx, y + dy)) return true;
+            if (!mask.at(x + dx, y + dy))
+                return true;
     return false;
 }
 
@@ -112,7 +108,8 @@ QImage drawHandCursor(int scale)
     QImage image = makeCanvas(cursorSize, scale, Qt::transparent, QImage::Format_ARGB32);
     for (int y = 0; y < hand.height; ++y) {
         for (int x = 0; x < hand.width; ++x) {
-            if (!hand.at(x, y)) continue;
+            if (!hand.at(x, y))
+                continue;
             bool black = onRing(hand, x, y, scale);
             for (const Mask& finger : fingerMasks)
                 black = black || (!palmMask.at(x, y) && onRing(finger, x, y, scale));

@@ -24,10 +24,10 @@ constexpr qreal crownLabelLeft = 13;
 constexpr qreal euroLabelLeft = 166;
 
 // Input boxes: the navy outline's outer edge, and the white field inside.
-const QRectF crownBoxOutline(6, 81, 125, 32);   // x 6..130, rows 81..112
+const QRectF crownBoxOutline(6, 81, 125, 32);  // x 6..130, rows 81..112
 const QRectF euroBoxOutline(160, 81, 125, 32);  // x 160..284
-const QRectF crownField(10, 84, 116, 26);       // x 10..125, rows 84..109
-const QRectF euroField(164, 84, 116, 26);       // x 164..279
+const QRectF crownField(10, 84, 116, 26);  // x 10..125, rows 84..109
+const QRectF euroField(164, 84, 116, 26);  // x 164..279
 constexpr qreal outlineRadius = 5;
 // The bevel between outline and field: in shade at the top left, lit at
 // the bottom right, so that the field looks pressed into the panel.
@@ -55,8 +55,7 @@ QPainterPath roundedRect(const QRectF& rect, qreal radius)
 void drawInputBox(QPainter& painter, const QRectF& outline, const QRectF& field)
 {
     // Step 1: the shadow the raised rim casts on the panel.
-    drawSoftShadow(painter, roundedRect(outline, outlineRadius), shadowOffset,
-                   shadowBlur, shadowColour);
+    drawSoftShadow(painter, roundedRect(outline, outlineRadius), shadowOffset, shadowBlur, shadowColour);
     // Step 2: the navy outline, then the bevel inside it.
     painter.fillPath(roundedRect(outline, outlineRadius), navy);
     const QRectF bevel = outline.adjusted(1, 1, -1, -1);
@@ -93,9 +92,7 @@ QImage drawInputPanel(int scale)
     QPainter painter(&image);
     beginStripPainting(painter, scale, panelPictureTop);
 
-    fillVerticalGradient(painter,
-                         QRectF(0, gradientFirstRow, clientWidth,
-                                gradientLastRow - gradientFirstRow + 1),
+    fillVerticalGradient(painter, QRectF(0, gradientFirstRow, clientWidth, gradientLastRow - gradientFirstRow + 1),
                          panelTop, sky);
     drawLabels(painter);
     drawInputBox(painter, crownBoxOutline, crownField);

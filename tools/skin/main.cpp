@@ -18,9 +18,9 @@
 namespace {
 
 enum class FileKind {
-    IndexedBmp,     // 8-bit with palette: the main window's strips
+    IndexedBmp,  // 8-bit with palette: the main window's strips
     TrueColourBmp,  // 24-bit: the buttons and the about pictures
-    Png,            // RGBA: the icon and the hand cursor
+    Png,  // RGBA: the icon and the hand cursor
 };
 
 struct Picture {
@@ -53,11 +53,9 @@ QByteArray encode(const QImage& image, FileKind kind, int scale)
     switch (kind) {
     case FileKind::IndexedBmp: {
         const skin::IndexedPicture indexed = skin::buildIndexedPicture(image);
-        return skin::encodeBmp8(image.width(), image.height(), indexed.indices,
-                                indexed.palette, dotsPerMeter);
+        return skin::encodeBmp8(image.width(), image.height(), indexed.indices, indexed.palette, dotsPerMeter);
     }
-    case FileKind::TrueColourBmp:
-        return skin::encodeBmp24(image, dotsPerMeter);
+    case FileKind::TrueColourBmp: return skin::encodeBmp24(image, dotsPerMeter);
     case FileKind::Png: {
         QByteArray bytes;
         QBuffer buffer(&bytes);

@@ -32,8 +32,7 @@ QPainterPath ellipse(QPointF centre, qreal rx, qreal ry)
 
 // Draws text centred on centre by its ink, so that marks sit truly in the
 // middle of coins and badges.
-void drawCentredMark(QPainter& painter, QPointF centre, const QString& mark,
-                     const QFont& font, const QColor& colour)
+void drawCentredMark(QPainter& painter, QPointF centre, const QString& mark, const QFont& font, const QColor& colour)
 {
     const QRectF ink = QFontMetricsF(font).tightBoundingRect(mark);
     drawText(painter, centre - ink.center(), mark, font, colour);
@@ -41,16 +40,12 @@ void drawCentredMark(QPainter& painter, QPointF centre, const QString& mark,
 
 }  // namespace
 
-QStringList sloganLines()
-{
-    return {QStringLiteral("KORUNY NA EURÁ"), QStringLiteral("RÝCHLO A PRESNE")};
-}
+QStringList sloganLines() { return {QStringLiteral("KORUNY NA EURÁ"), QStringLiteral("RÝCHLO A PRESNE")}; }
 
 Metal gold() { return {goldLight, goldDark}; }
 Metal silver() { return {silverLight, silverDark}; }
 
-void drawCoin(QPainter& painter, QPointF centre, qreal radius, const Metal& metal,
-              const QString& mark)
+void drawCoin(QPainter& painter, QPointF centre, qreal radius, const Metal& metal, const QString& mark)
 {
     const QPointF highlight = centre - QPointF(radius, radius) * highlightShift;
     QRadialGradient body(centre, radius, highlight);
@@ -72,8 +67,7 @@ void drawCoin(QPainter& painter, QPointF centre, qreal radius, const Metal& meta
     drawCentredMark(painter, centre, mark, font, metal.dark.darker(115));
 }
 
-void drawCoinStack(QPainter& painter, QPointF base, qreal radius, int coins,
-                   const Metal& metal)
+void drawCoinStack(QPainter& painter, QPointF base, qreal radius, int coins, const Metal& metal)
 {
     const qreal ry = radius * stackTilt;
     const qreal thickness = radius * coinThicknessShare;
@@ -132,7 +126,8 @@ void drawPocketCalculator(QPainter& painter, const QRectF& frame, const QString&
     // Narrow the digits until they fit the display.
     for (int stretch = 100; stretch > 50; stretch -= 5) {
         digits.setStretch(stretch);
-        if (QFontMetricsF(digits).tightBoundingRect(display).width() <= screen.width() - unit) break;
+        if (QFontMetricsF(digits).tightBoundingRect(display).width() <= screen.width() - unit)
+            break;
     }
     const QRectF ink = QFontMetricsF(digits).tightBoundingRect(display);
     drawText(painter, QPointF(screen.right() - unit * 0.5 - ink.right(), screen.center().y() - ink.center().y()),
@@ -142,8 +137,8 @@ void drawPocketCalculator(QPainter& painter, const QRectF& frame, const QString&
     const qreal keysTop = screen.bottom() + unit;
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
-            const QRectF key(frame.left() + unit + column * unit * 2.6, keysTop + row * unit * 2.2,
-                             unit * 2, unit * 1.5);
+            const QRectF key(frame.left() + unit + column * unit * 2.6, keysTop + row * unit * 2.2, unit * 2,
+                             unit * 1.5);
             QPainterPath keyPath;
             keyPath.addRoundedRect(key, unit * 0.4, unit * 0.4);
             painter.fillPath(keyPath, column == 3 ? QColor(0xf2, 0x8c, 0x1c) : QColor(0xe9, 0xee, 0xf3));

@@ -24,13 +24,11 @@ Metal silver();
 
 // A coin seen from the front, lit from the upper left, with an embossed
 // mark ("€", "Sk") in its centre.
-void drawCoin(QPainter& painter, QPointF centre, qreal radius, const Metal& metal,
-              const QString& mark);
+void drawCoin(QPainter& painter, QPointF centre, qreal radius, const Metal& metal, const QString& mark);
 
 // A stack of coins seen slightly from above; base is the centre of the
 // lowest coin's bottom edge.
-void drawCoinStack(QPainter& painter, QPointF base, qreal radius, int coins,
-                   const Metal& metal);
+void drawCoinStack(QPainter& painter, QPointF base, qreal radius, int coins, const Metal& metal);
 
 // Brevina's logo: a navy disc in a gold ring carrying a white euro sign.
 void drawLogo(QPainter& painter, QPointF centre, qreal radius);

@@ -23,10 +23,7 @@ struct ColourCount {
 };
 using Box = std::vector<ColourCount>;
 
-int channel(QRgb colour, int which)
-{
-    return which == 0 ? qRed(colour) : which == 1 ? qGreen(colour) : qBlue(colour);
-}
+int channel(QRgb colour, int which) { return which == 0 ? qRed(colour) : which == 1 ? qGreen(colour) : qBlue(colour); }
 
 // The channel with the widest spread in a box, and that spread.
 std::pair<int, int> widestChannel(const Box& box)
@@ -34,12 +31,15 @@ std::pair<int, int> widestChannel(const Box& box)
     int best = 0;
     int bestRange = -1;
     for (int which = 0; which < 3; ++which) {
-        const auto [low, high] = std::minmax_element(box.begin(), box.end(),
-            [which](const ColourCount& a, const ColourCount& b) {
+        const auto [low, high] =
+            std::minmax_element(box.begin(), box.end(), [which](const ColourCount& a, const ColourCount& b) {
                 return channel(a.colour, which) < channel(b.colour, which);
             });
         const int range = channel(high->colour, which) - channel(low->colour, which);
-        if (range > bestRange) { best = which; bestRange = range; }
+        if (range > bestRange) {
+            best = which;
+            bestRange = range;
+        }
     }
     return {best, bestRange};
 }
@@ -52,13 +52,15 @@ std::pair<Box, Box> splitBox(Box box)
         return channel(a.colour, which) < channel(b.colour, which);
     });
     long long total = 0;
-    for (const ColourCount& entry : box) total += entry.count;
+    for (const ColourCount& entry : box)
+        total += entry.count;
     long long running = 0;
     // Both halves keep at least one colour: the cut lies in [1, size - 1].
     std::size_t cut = 1;
     for (; cut + 1 < box.size(); ++cut) {
         running += box[cut - 1].count;
-        if (2 * running >= total) break;
+        if (2 * running >= total)
+            break;
     }
     return {Box(box.begin(), box.begin() + long(cut)), Box(box.begin() + long(cut), box.end())};
 }
@@ -69,7 +71,8 @@ QRgb meanColour(const Box& box)
     long long sum[3] = {0, 0, 0};
     long long total = 0;
     for (const ColourCount& entry : box) {
-        for (int which = 0; which < 3; ++which) sum[which] += channel(entry.colour, which) * entry.count;
+        for (int which = 0; which < 3; ++which)
+            sum[which] += channel(entry.colour, which) * entry.count;
         total += entry.count;
     }
     const auto mean = [total](long long s) { return int((s + total / 2) / total); };
@@ -85,16 +88,21 @@ std::vector<QRgb> medianCut(const Box& colours, int entries)
         int widestRange = 0;
         for (auto box = boxes.begin(); box != boxes.end(); ++box) {
             const int range = box->size() > 1 ? widestChannel(*box).second : 0;
-            if (range > widestRange) { widest = box; widestRange = range; }
+            if (range > widestRange) {
+                widest = box;
+                widestRange = range;
+            }
         }
-        if (widest == boxes.end()) break;
+        if (widest == boxes.end())
+            break;
         // Step 2: replace it by its two halves.
         auto [low, high] = splitBox(*widest);
         *widest = std::move(low);
         boxes.push_back(std::move(high));
     }
     std::vector<QRgb> palette;
-    for (const Box& box : boxes) palette.push_back(meanColour(box));
+    for (const Box& box : boxes)
+        palette.push_back(meanColour(box));
     return palette;
 }
 
@@ -111,7 +119,10 @@ int nearestIndex(const QList<QRgb>& palette, QRgb colour)
     int bestDistance = std::numeric_limits<int>::max();
     for (int i = 0; i < int(palette.size()); ++i) {
         const int d = distance(palette[i], colour);
-        if (d < bestDistance) { best = i; bestDistance = d; }
+        if (d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
     }
     return best;
 }
@@ -125,10 +136,12 @@ IndexedPicture buildIndexedPicture(const QImage& source)
     std::map<QRgb, int> histogram;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) ++histogram[line[x] | 0xff000000u];
+        for (int x = 0; x < image.width(); ++x)
+            ++histogram[line[x] | 0xff000000u];
     }
     std::vector<ColourCount> byUse;
-    for (const auto& [colour, count] : histogram) byUse.push_back({colour, count});
+    for (const auto& [colour, count] : histogram)
+        byUse.push_back({colour, count});
     std::stable_sort(byUse.begin(), byUse.end(),
                      [](const ColourCount& a, const ColourCount& b) { return a.count > b.count; });
 
@@ -138,7 +151,8 @@ IndexedPicture buildIndexedPicture(const QImage& source)
     const int exactLimit = fits ? paletteSize : paletteSize - minimumSharedEntries;
     std::size_t next = 0;
     for (; next < byUse.size() && int(result.palette.size()) < exactLimit; ++next) {
-        if (!fits && byUse[next].count < exactAreaPixels) break;
+        if (!fits && byUse[next].count < exactAreaPixels)
+            break;
         result.palette.append(byUse[next].colour);
     }
 
@@ -151,11 +165,13 @@ IndexedPicture buildIndexedPicture(const QImage& source)
 
     // Step 4: every pixel takes its nearest palette colour.
     std::map<QRgb, char> indexOf;
-    for (const auto& entry : histogram) indexOf[entry.first] = char(nearestIndex(result.palette, entry.first));
+    for (const auto& entry : histogram)
+        indexOf[entry.first] = char(nearestIndex(result.palette, entry.first));
     result.indices.reserve(qsizetype(image.width()) * image.height());
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) result.indices.append(indexOf[line[x] | 0xff000000u]);
+        for (int x = 0; x < image.width(); ++x)
+            result.indices.append(indexOf[line[x] | 0xff000000u]);
     }
     return result;
 }

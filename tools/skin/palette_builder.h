@@ -10,7 +10,7 @@ namespace skin {
 
 struct IndexedPicture {
     QList<QRgb> palette;  // at most 256 colours
-    QByteArray indices;   // one palette index per pixel, rows from the top
+    QByteArray indices;  // one palette index per pixel, rows from the top
 };
 
 // A palette built from the colours the picture uses. A picture of at most

@@ -8,24 +8,24 @@
 
 namespace skin {
 
-QImage drawTitleStrip(int scale);      // 294 × 24, imgTop
-QImage drawBanner(int scale);          // 294 × 46, imgBanner
-QImage drawInputPanel(int scale);      // 294 × 52, imgBottom
+QImage drawTitleStrip(int scale);  // 294 × 24, imgTop
+QImage drawBanner(int scale);  // 294 × 46, imgBanner
+QImage drawInputPanel(int scale);  // 294 × 52, imgBottom
 
-QImage drawCloseButton(int scale);     // 16 × 16, imgClose
+QImage drawCloseButton(int scale);  // 16 × 16, imgClose
 QImage drawMinimizeButton(int scale);  // 16 × 16, imgMinimalize
-QImage drawAboutButton(int scale);     // 16 × 16, imgAbout
-QImage drawOptionsButton(int scale);   // 16 × 16, imgOptions
+QImage drawAboutButton(int scale);  // 16 × 16, imgAbout
+QImage drawOptionsButton(int scale);  // 16 × 16, imgOptions
 
-QImage drawAboutStrip(int scale);      // 479 × 88, the about window's Image2
-QImage drawAboutInfo(int scale);       // 479 × 256, the about window's Image1
+QImage drawAboutStrip(int scale);  // 479 × 88, the about window's Image2
+QImage drawAboutInfo(int scale);  // 479 × 256, the about window's Image1
 
-QImage drawProgramIcon(int scale);     // 32 × 32 with on/off alpha
+QImage drawProgramIcon(int scale);  // 32 × 32 with on/off alpha
 // The program icon for the icon theme at one of themeIconSizes() pixels
 // (no @2x twin: each size is a design of its own), with soft edges; the
 // theme's 32-pixel icon is drawProgramIcon's.
-QList<int> themeIconSizes();           // 16, 24, 48, 64, 128, 256
+QList<int> themeIconSizes();  // 16, 24, 48, 64, 128, 256
 QImage drawThemeIcon(int size);
-QImage drawHandCursor(int scale);      // 32 × 32, black, white and clear only
+QImage drawHandCursor(int scale);  // 32 × 32, black, white and clear only
 
 }  // namespace skin

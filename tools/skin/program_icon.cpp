@@ -66,8 +66,8 @@ QImage withOnOffAlpha(const QImage& premultiplied)
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = line[x];
-            line[x] = qAlpha(pixel) >= alphaThreshold
-                ? qRgba(qRed(pixel), qGreen(pixel), qBlue(pixel), 255) : qRgba(0, 0, 0, 0);
+            line[x] = qAlpha(pixel) >= alphaThreshold ? qRgba(qRed(pixel), qGreen(pixel), qBlue(pixel), 255)
+                                                      : qRgba(0, 0, 0, 0);
         }
     }
     return image;
@@ -77,8 +77,7 @@ QImage withOnOffAlpha(const QImage& premultiplied)
 
 QImage drawProgramIcon(int scale)
 {
-    QImage image = makeCanvas(iconSize, scale, Qt::transparent,
-                              QImage::Format_ARGB32_Premultiplied);
+    QImage image = makeCanvas(iconSize, scale, Qt::transparent, QImage::Format_ARGB32_Premultiplied);
     {
         QPainter painter(&image);
         beginLogicalPainting(painter, scale);

@@ -40,11 +40,11 @@ struct IconDesign {
     qreal bodyRadius;
     QRectF display;
     qreal displayEdge;  // 0: the display is a plain band without a frame
-    QRectF euroBox;     // the euro sign's height and its place
-    qreal euroStroke;   // the width of its curve
-    qreal euroBar;      // the height of each of its two bars
-    qreal euroBarGap;   // the room between them
-    qreal shadowBlur;   // 0: no shadow
+    QRectF euroBox;  // the euro sign's height and its place
+    qreal euroStroke;  // the width of its curve
+    qreal euroBar;  // the height of each of its two bars
+    qreal euroBarGap;  // the room between them
+    qreal shadowBlur;  // 0: no shadow
     bool highlight;
     bool rateOnDisplay;
     bool keyRow;
@@ -70,8 +70,7 @@ void drawBody(QPainter& painter, const IconDesign& design)
 {
     const QPainterPath body = roundedRect(design.body, design.bodyRadius);
     if (design.shadowBlur > 0) {
-        drawSoftShadow(painter, body, QPointF(0, design.shadowBlur * 0.75),
-                       design.shadowBlur, shadow);
+        drawSoftShadow(painter, body, QPointF(0, design.shadowBlur * 0.75), design.shadowBlur, shadow);
     }
     QLinearGradient light(design.body.topLeft(), design.body.bottomRight());
     light.setColorAt(0.0, bodyTop);
@@ -89,8 +88,7 @@ void drawBody(QPainter& painter, const IconDesign& design)
     gleam.setColorAt(1.0, Qt::transparent);
     painter.setPen(Qt::NoPen);
     painter.setBrush(gleam);
-    painter.drawPath(roundedRect(QRectF(inner.left(), inner.top(), inner.width() * 0.6,
-                                        inner.height()),
+    painter.drawPath(roundedRect(QRectF(inner.left(), inner.top(), inner.width() * 0.6, inner.height()),
                                  design.bodyRadius - inset / 2));
 }
 
@@ -114,11 +112,11 @@ void drawDisplay(QPainter& painter, const IconDesign& design)
     // The conversion rate, right-aligned as a calculator shows a number.
     const QString rate = QStringLiteral("30,126");
     const qreal margin = design.display.height() * 0.22;
-    const QFont font = fittingFont({rate}, true, int(design.display.height() * 0.62),
-                                   design.display.width() - 2 * margin);
+    const QFont font =
+        fittingFont({rate}, true, int(design.display.height() * 0.62), design.display.width() - 2 * margin);
     const qreal baseline = design.display.bottom() - margin * 1.2;
-    drawTextFromInk(painter, design.display.right() - margin - inkWidth(rate, font), baseline,
-                    rate, font, displayDigits);
+    drawTextFromInk(painter, design.display.right() - margin - inkWidth(rate, font), baseline, rate, font,
+                    displayDigits);
 }
 
 // The euro sign as strokes: a circle open to the right and two bars
@@ -190,8 +188,7 @@ QImage drawThemeIcon(int size)
     const IconDesign* design = designFor(size);
     if (design == nullptr)
         return {};
-    QImage image = makeCanvas(QSize(size, size), 1, Qt::transparent,
-                              QImage::Format_ARGB32_Premultiplied);
+    QImage image = makeCanvas(QSize(size, size), 1, Qt::transparent, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     beginLogicalPainting(painter, 1);
     drawBody(painter, *design);

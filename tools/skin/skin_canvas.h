@@ -20,8 +20,7 @@ namespace skin {
 
 // A fresh picture of logicalSize * scale device pixels filled with
 // background.
-QImage makeCanvas(QSize logicalSize, int scale, const QColor& background,
-                  QImage::Format format = QImage::Format_RGB32);
+QImage makeCanvas(QSize logicalSize, int scale, const QColor& background, QImage::Format format = QImage::Format_RGB32);
 
 // Sets the painter up for logical coordinates: scaled, anti-aliased,
 // grey-scale (never sub-pixel) text anti-aliasing.
@@ -37,13 +36,12 @@ void fillLogicalRect(QPainter& painter, const QRectF& rect, const QColor& colour
 // Fills a logical rectangle with a vertical gradient computed per device
 // row: the first device row is exactly top and the last exactly bottom,
 // which a QLinearGradient sampled at pixel centres would not guarantee.
-void fillVerticalGradient(QPainter& painter, const QRectF& rect,
-                          const QColor& top, const QColor& bottom);
+void fillVerticalGradient(QPainter& painter, const QRectF& rect, const QColor& top, const QColor& bottom);
 
 // A soft shadow of shape: its silhouette in colour, moved by offset and
 // blurred over about blurRadius logical pixels.
-void drawSoftShadow(QPainter& painter, const QPainterPath& shape,
-                    QPointF offset, qreal blurRadius, const QColor& colour);
+void drawSoftShadow(QPainter& painter, const QPainterPath& shape, QPointF offset, qreal blurRadius,
+                    const QColor& colour);
 
 // Loads DejaVu Sans and DejaVu Sans Bold; false when a file is missing.
 bool loadSkinFonts();
@@ -56,20 +54,18 @@ QFont skinFont(int pixelSize, bool bold);
 // every scale. The baseline is y = 0 and the first inked column x = 0;
 // widening stretches the letters sideways and tracking adds space between
 // them (both in logical pixels after scaling).
-QPainterPath textOutline(const QString& text, bool bold, qreal capHeight,
-                         qreal widening = 1.0, qreal tracking = 0.0);
+QPainterPath textOutline(const QString& text, bool bold, qreal capHeight, qreal widening = 1.0, qreal tracking = 0.0);
 
 // DejaVu Sans at the largest pixel size, up to maxPixelSize, at which
 // every line's ink fits within room logical pixels.
 QFont fittingFont(const QStringList& lines, bool bold, int maxPixelSize, qreal room);
 
 // Draws text with its baseline starting at origin.
-void drawText(QPainter& painter, QPointF origin, const QString& text,
-              const QFont& font, const QColor& colour);
+void drawText(QPainter& painter, QPointF origin, const QString& text, const QFont& font, const QColor& colour);
 
 // Draws text on baseline with its first inked column at inkLeft.
-void drawTextFromInk(QPainter& painter, qreal inkLeft, qreal baseline,
-                     const QString& text, const QFont& font, const QColor& colour);
+void drawTextFromInk(QPainter& painter, qreal inkLeft, qreal baseline, const QString& text, const QFont& font,
+                     const QColor& colour);
 
 // The logical width of text's ink, from its first to its last painted column.
 qreal inkWidth(const QString& text, const QFont& font);

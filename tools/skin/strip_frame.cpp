@@ -20,17 +20,13 @@ void drawFrameSides(QPainter& painter, int firstRow, int lastRow)
     fillLogicalRect(painter, QRectF(frameRightX, firstRow, 1, rows), navy);
 }
 
-void drawFrameRow(QPainter& painter, int row)
-{
-    fillLogicalRect(painter, QRectF(0, row, clientWidth, 1), navy);
-}
+void drawFrameRow(QPainter& painter, int row) { fillLogicalRect(painter, QRectF(0, row, clientWidth, 1), navy); }
 
 void fillTitleGradient(QPainter& painter, qreal left, qreal right)
 {
     constexpr int firstRow = 1;
     constexpr int lastRow = 20;
-    fillVerticalGradient(painter, QRectF(left, firstRow, right - left, lastRow - firstRow + 1),
-                         sky, titleLight);
+    fillVerticalGradient(painter, QRectF(left, firstRow, right - left, lastRow - firstRow + 1), sky, titleLight);
 }
 
 }  // namespace skin

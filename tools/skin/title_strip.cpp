@@ -23,18 +23,17 @@ const QString productName = QStringLiteral("BREVINA");
 constexpr qreal nameCapHeight = 11;
 constexpr qreal nameWidening = 1.5;
 constexpr qreal nameLeft = 5;
-constexpr qreal nameRight = 135;   // just past the last inked column
+constexpr qreal nameRight = 135;  // just past the last inked column
 constexpr qreal nameBaseline = 16;
 // A faint light edge under the letters lifts them off the gradient.
 constexpr int nameHighlightAlpha = 110;
 
 void drawProductName(QPainter& painter)
 {
-    const qreal plainWidth = textOutline(productName, true, nameCapHeight, nameWidening)
-                                 .boundingRect().width();
+    const qreal plainWidth = textOutline(productName, true, nameCapHeight, nameWidening).boundingRect().width();
     const qreal tracking = (nameRight - nameLeft - plainWidth) / qreal(productName.size() - 1);
-    const QPainterPath name = textOutline(productName, true, nameCapHeight, nameWidening, tracking)
-                                  .translated(nameLeft, nameBaseline);
+    const QPainterPath name =
+        textOutline(productName, true, nameCapHeight, nameWidening, tracking).translated(nameLeft, nameBaseline);
     painter.fillPath(name.translated(0, 1), QColor(255, 255, 255, nameHighlightAlpha));
     painter.fillPath(name, navy);
 }
