@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Brevina: `make run` builds and starts the program, `make test` builds and
 # runs every test, `make check` is the quick loop (one tree, its tests). All
 # first install the Debian packages the build needs.

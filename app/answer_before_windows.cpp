@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "answer_before_windows.h"
 
 #include <cerrno>

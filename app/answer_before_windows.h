@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window program answers before any window exists: its help, its
 // version, a usage error, or that there is no display to open a window on.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window program needs before it opens its windows: a display. Qt
 // itself ends a program without one with an abort and a page of advice; the
 // program says so in one line and exits with status 1 instead.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program entry: the command line, the application object, the two
 // windows in their fixed order, and the event loop until the close button
 // ends it.

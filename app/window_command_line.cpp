@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window_command_line.h"
 
 #include <array>

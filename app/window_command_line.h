@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The arguments of the window program:
 //   brevina [--help] [--version] [-platform NAME] [-display NAME] [-session ID]
 // Read before the application object exists, so that --help, --version and a

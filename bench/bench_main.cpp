@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // brevina-bench: the conversion benchmarks and brevina-convert's throughput,
 // printed as one table (see result_table.h).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window programs the benchmarks start: started with their output
 // silenced, read in /proc while they run, and ended.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each benchmark converts one amount per iteration, cycling through the
 // fixed set of typed amounts, so a time per iteration is a time per amount.
 #include "conversion_benchmarks.h"

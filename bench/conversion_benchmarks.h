@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names under which the conversion benchmarks report, for the table.
 #pragma once
 

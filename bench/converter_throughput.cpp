@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter_throughput.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // brevina-convert, and the awk a user would otherwise reach for, on
 // generated price lists: how long a run takes and how much memory it needs
 // at most.

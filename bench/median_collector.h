@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Google Benchmark's results as the table needs them.
 #pragma once
 

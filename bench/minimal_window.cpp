@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least a Qt Widgets program can show for the calculator: one frameless
 // window of the main window's size with two line edits in the same places.
 // The start-up benchmark measures Brevina beside it, the paste benchmark

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // brevina-paste-bench: large pastes into Brevina's amount fields under an X
 // server (make bench-paste runs it under Xvfb), beside the same paste into
 // the core's in-memory fields and into a bare QLineEdit.

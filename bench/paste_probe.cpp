@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "paste_probe.h"
 
 #include <poll.h>

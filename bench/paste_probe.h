@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pastes into a running window program the way a user does, under an X
 // server: this process owns the clipboard with the text, presses Ctrl+V in
 // the program's window and waits until the window answers again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one table that `make bench` prints: each measurement beside its
 // reference, their ratio, the target and whether it holds, as Markdown so
 // that it can go into the README as it is.

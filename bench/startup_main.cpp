@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // brevina-startup-bench: Brevina's start beside the minimal Qt window's,
 // under an X server (make bench-startup runs it under Xvfb).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "typed_amounts.h"
 
 #include "fields/field_cleaning.h"

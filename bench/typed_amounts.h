@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The amounts the benchmarks convert: prices as a user types them, with a
 // decimal comma, from 0,01 to 10 000 000 and with 0 to 4 decimals.
 #pragma once

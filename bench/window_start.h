@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One start of a window program under an X server: how long until its main
 // window is mapped and how much memory it holds then.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One amount of brevina-convert's grammar (amount_grammar.h) converted by
 // the core's conversion of the window, so that it gets the very digits the
 // window shows for the same amount typed with a decimal comma.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "amount_grammar.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The amounts brevina-convert reads, as price lists and spreadsheets write
 // them:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where brevina-convert reads and writes bytes: file descriptors in the
 // program, streams of their own in the tests. Every failure carries the
 // system's error number, so that a message can name it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The arguments of brevina-convert:
 //   brevina-convert [--from sk|eur] [--decimals 2|3|4] [AMOUNT...]
 //   brevina-convert [--from sk|eur] [--decimals 2|3|4] --column N [--delimiter C] [--header]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole brevina-convert program, on byte streams given by the caller, so
 // that main() stays short and the tests can run it in-process, with streams
 // of their own that fail where they choose.

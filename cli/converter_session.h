@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One run of brevina-convert over its amounts: the converted output, the
 // messages and what decides the exit status.
 #pragma once

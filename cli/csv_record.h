@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Delimited text in the rules of RFC 4180: a field in double quotes may hold
 // the delimiter, line breaks and quotes (doubled). A quote that does not
 // open a field is an ordinary byte, as spreadsheets read it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Input bytes as a message on a terminal shows them: never raw, so that a
 // line of a price list cannot drive the terminal it is reported on.
 #pragma once

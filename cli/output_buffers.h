@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two outputs of brevina-convert, buffered so that a long price list
 // costs few system calls. The first failed write is kept and every later
 // write is dropped: the program ends with a message naming the error.

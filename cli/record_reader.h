@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard input of brevina-convert, record by record: a line, or a record
 // of delimited text whose quoted fields may hold line breaks. The records
 // are handed out in place in one buffer, which grows only as far as the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The hardening that Debian gives its own packages (dpkg-buildflags): the stack
 # protector on every function with arrays or address-taken locals, checked
 # string and memory functions, a read-only relocation table bound at start,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package of the program (make package, or cpack in the build
 # directory): the window program brevina with its desktop entry, AppStream
 # metainfo, icons and manual page, and the command-line converter

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # brevina_strict_warnings(target): the warning set every target of the
 # program is built with. With BREVINA_WERROR (the project's own checks) they
 # are errors, so that they stay at zero.

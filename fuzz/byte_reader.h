@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads a fuzz input front to back as small numbers and short texts. Past the
 // end it gives zeros and empty texts, so every input, however short, decodes
 // into a complete sequence of events.

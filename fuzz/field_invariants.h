@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What each amount field may hold once an event has been handled, checked by
 // fuzz_paired_fields after every event.
 #pragma once

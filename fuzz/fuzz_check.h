@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a fuzz target reports a broken property: it prints what broke and the
 // texts involved, then aborts, so that libFuzzer keeps the input as a crash
 // artifact that reproduces it.

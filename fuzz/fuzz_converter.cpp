@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // brevina-convert on arbitrary input, in-process. The first byte chooses
 // the mode: plain lines from crowns or from euros, or delimited text with
 // column 1 to 3 and ";" or "," as the delimiter; the rest is standard input.

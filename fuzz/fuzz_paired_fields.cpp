@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random sequences of user events on a freshly started window: the two
 // in-memory amount fields bound to the calculator's handlers.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes through parseAmount, and every amount it reads through
 // displayAmount and back.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmAbout, the about window: what the program does, who made it and how to
 // use it, and a link to the download page. A small tool window with only a
 // close box, made of two pictures: the advertisement strip Image2 at the top,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The borderless line edit of each of the calculator's two amount fields,
 // with the handlers that see a typed character before it is inserted and the
 // focus leaving for the other field. The calculator reaches it through a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application-wide cursor. While it is the hand it replaces the cursor of
 // every window of the program, the amount fields and the about window
 // included; back at the default, each widget shows its own cursor again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Minimises the program as a whole: its other windows go with the main
 // window, whose taskbar entry stays, and come back when the main window is
 // restored, each where it was. Qt restores the focus inside each window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "control_hints.h"
 
 #include "hint_style.h"

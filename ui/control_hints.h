@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each window's controls with their hints in one table: the hint is the
 // control's tooltip and what a screen reader calls it, and the description
 // is the sentence a screen reader adds on what the control does.

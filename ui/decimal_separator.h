@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The character the converted amounts are written with before their decimals.
 #pragma once
 

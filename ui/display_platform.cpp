@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "display_platform.h"
 
 #include <QByteArray>

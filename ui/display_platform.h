@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which of Qt's window-system plugins draws the windows.
 #pragma once
 

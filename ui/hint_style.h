@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The timing of the windows' tooltips: a hint appears once the pointer has
 // rested on its control for half a second and goes after two and a half
 // seconds or at any click or key; moving onto another hinted control while a

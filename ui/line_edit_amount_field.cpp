@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "line_edit_amount_field.h"
 
 #include <QObject>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One of the calculator's two amount fields (brevina::AmountField) made of an
 // AmountLineEdit: the text as UTF-8, writes that keep the field's contract,
 // and the change handler that runs after every change of the text.

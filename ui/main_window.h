@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmMain, the program's working window: borderless, its whole look a skin of
 // pictures. The title strip drags the window and carries four picture
 // buttons (rounding options, about, minimise, close); the banner below it

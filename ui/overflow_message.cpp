@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "overflow_message.h"
 
 #include <QApplication>

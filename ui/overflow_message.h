@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An error raised inside the amount fields' handlers, such as "Floating point
 // overflow", is shown to the user in a message box. The box opens only once
 // the running handlers have all returned, so that it never interrupts a

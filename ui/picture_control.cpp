@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picture_control.h"
 
 #include <QBitmap>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture on a skinned window: drawn at its own size from the control's
 // top-left corner and clipped to the control. Where the picture is smaller
 // than the control, the uncovered part still belongs to the control for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's icon as the windows publish it to the desktop.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rounding_menu.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rounding menu: a greyed heading and the three precisions as radio
 // items. The marked item is the only display of the precision in force, so
 // choosing the marked item again keeps its mark.

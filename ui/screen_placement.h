@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a window goes when it follows another window onto another screen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader tells about the windows' controls. A control that
 // shows a hint is announced by that hint, and a short sentence says what it
 // does. A hinted picture is presented as a button that accessibility tools

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The skin's pictures come from the resources at ":/skin/". Each exists at its
 // designed size and at twice that size as "name@2x.ext", which is used on
 // screens of 150 % and more so that the skin stays sharp there.

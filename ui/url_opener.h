@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a web address reaches the user's browser. Replaceable, so that tests
 // can watch which address a link asks for without starting a browser.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "whole_character_validator.h"
 
 QValidator::State WholeCharacterValidator::validate(QString& input, int& position) const

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keeps a line edit's text made of whole characters when the line edit cuts
 // an inserted text at its maximum length.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's keys. Every action of the windows has one, chosen as a
 // desktop user would guess and clear of the keys the amount fields use:
 //   Alt+R or F10       open the rounding menu

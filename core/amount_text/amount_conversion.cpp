@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "amount_text/amount_conversion.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One amount text converted into the other currency: the step that the
 // window's change handlers and brevina-convert share, so that both give the
 // same digits for the same amount.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "amount_text/conversion.h"
 
 #include "amount_text/format.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fixed conversion rate and the two directions of conversion.
 #pragma once
 

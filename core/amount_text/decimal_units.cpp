@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Steps 4 and 5 of formatting on integers; see decimal_units.h.
 #include "amount_text/decimal_units.h"
 

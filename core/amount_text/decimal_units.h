@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The last steps of formatting for the usual amount, on integers: the cut at
 // the decimals and the text, from the 18 significant digits of the value as
 // one integer S with its decimal exponent E (|value| ~= S * 10^(E - 18)).

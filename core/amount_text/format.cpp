@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fixed-notation formatting in the shape of a digit string plus the position
 // of its decimal point: |value| ~= 0.D * 10^E, D at most 18 digits.
 #include "amount_text/format.h"

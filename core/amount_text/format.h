@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing an amount with a fixed number of decimals.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parsing in two stages: scanNumber reads only the grammar and records where
 // the digits are; the arithmetic then works on those digit spans and never
 // looks at the text again. Both stages are single loops over the text, so

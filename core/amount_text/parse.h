@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading an amount text (in point form: "." as the decimal mark, no suffix).
 #pragma once
 

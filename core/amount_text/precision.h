@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number of decimals a converted amount is written with.
 #pragma once
 

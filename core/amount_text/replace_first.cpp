@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "amount_text/replace_first.h"
 
 namespace brevina {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one text substitution the calculator uses to clean a field's text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the calculator needs of each of its two amount fields. The window binds
 // its line edits to this; the tests, fuzzers and benchmarks use an in-memory
 // field (tests/support/memory_field.h).

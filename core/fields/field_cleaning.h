@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text rules a change handler applies to its own field before it parses.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fields/paired_fields.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The crown field and the euro field kept in step: every change of one
 // field's text converts its amount into the other field at once.
 #pragma once

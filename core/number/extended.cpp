@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Extended on whichever backend extended_backend.h selected: the arithmetic,
 // the sign changes and the conversions go to the backend (inline, in
 // extended.h), everything else reads the bit fields, so it is the same code

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 80-bit extended binary floating-point format in which every amount is
 // computed: 1 sign bit, a 15-bit exponent with bias 16383 and a 64-bit
 // significand with an explicit integer bit. Every operation rounds its result

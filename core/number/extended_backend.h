@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Selects the arithmetic behind Extended: the processor's long double where
 // it is the 80-bit format itself (x86), the software implementation
 // (software_float80.h) everywhere else, or everywhere when the build defines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The arithmetic of Extended in software (software_float80.h), for processors
 // whose long double is not the 80-bit format, or when the build forces it.
 // Compiled to nothing when extended_backend.h chooses the processor's format.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bits of Extended on the processor's 80-bit long double (x87); its
 // arithmetic is inline in extended_backend.h.
 // Compiled to nothing when extended_backend.h chooses the software format.

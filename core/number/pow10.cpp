@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "number/pow10.h"
 
 #include <array>

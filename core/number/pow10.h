@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scaling by powers of ten in the extended format, shared by the parser and
 // the formatter so that both round in the same steps.
 #pragma once

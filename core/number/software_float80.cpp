@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each operation takes one path: unpack the operands, settle the special
 // cases (NaNs, infinities, zeros), compute the exact result or enough of it in
 // 128 bits, and hand it to roundPackExtended, the one place where a result is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 80-bit extended format computed in software, on its bit fields, so that
 // a processor without it (ARM, or any long double that is not 80 bits wide)
 // shows the same digits as an x86 processor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window program's command line: what is parsed, and what the program
 // itself answers without a display (help, version, usage errors, no display).
 #include <QProcess>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arguments as a test writes them (a QStringList) turned into the argv span
 // the converter reads; the strings live as long as this object.
 #pragma once

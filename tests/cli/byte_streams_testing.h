@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Streams of the tests' own for brevina-convert: input handed out in small
 // pieces that may end in a failed read, and output that keeps every write
 // apart and may fail from a chosen write on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The amounts brevina-convert accepts, what it makes of them, and for those
 // it rejects, the column at which the text stops being an amount.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The arguments of brevina-convert: options, amounts and usage errors.
 #include <QtTest>
 

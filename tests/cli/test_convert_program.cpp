@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // brevina-convert as a whole: the program run in-process on streams of the
 // test's own (which can fail where a test chooses), and the real executable
 // on the failures only a real system gives.

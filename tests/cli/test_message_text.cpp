@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Input bytes in brevina-convert's messages: escaped, cut, and columns
 // counted in characters.
 #include <QtTest>

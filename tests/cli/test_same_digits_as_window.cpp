@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // brevina-convert gives the very text the window's other field shows when
 // the same amount is pasted into it as plain digits with a decimal comma:
 // random amounts in every form the converter reads, against the paired

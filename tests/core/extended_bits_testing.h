@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lets Qt Test tables hold extended values as exact bit fields and print them
 // as hex when a comparison fails.
 #pragma once

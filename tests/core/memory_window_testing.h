@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers shared by the tests that drive the two amount fields in memory.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The conversion of one amount text that the window's change handlers and
 // brevina-convert share: its value, or where the text stops fitting, or
 // which number went beyond the range.

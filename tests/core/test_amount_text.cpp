@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text rules around an amount: replace-first, the fixed-decimals
 // formatter and the displayed form with its suffix.
 #include <QTest>

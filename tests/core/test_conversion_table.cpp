@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Amounts as the user types them, converted and shown at 2, 3 and 4
 // decimals: the typed text (point form) is parsed, converted at the fixed
 // rate and displayed with "." as the locale's separator.

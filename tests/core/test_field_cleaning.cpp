@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cleaning rules of a field's text. isCleanText and the suffix search read
 // eight bytes at a time, so the rows put the one telling character at every
 // position of texts around one and two words long, where an off-by-one in the

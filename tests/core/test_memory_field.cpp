@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The in-memory amount field must behave like the window's line edits: the
 // write contract of AmountField, user edits that change the text and then run
 // the change handler, and focus moves that run the exit handler first.

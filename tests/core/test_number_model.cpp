@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The extended number model: exact bit layout, classification, rounding to
 // an integer, and arithmetic that rounds once to nearest, ties to even.
 #include <QTest>

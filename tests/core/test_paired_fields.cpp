@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The crown and euro fields as a user sees them: typing, pasting, editing a
 // computed amount, moving between the fields and choosing the precision.
 #include <QtTest>

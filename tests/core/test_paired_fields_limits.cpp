@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pasted texts of any size: a 10 MB text is settled without deep nesting and
 // the remembered amount comes back; an amount beyond the number range is
 // reported once and leaves both fields converting.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The change handlers settle a field's text in a loop instead of nesting one
 // handler run per "." or "e". This compares them with a literal, recursive
 // model of the nested runs on short texts, where recursion is harmless.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading amount texts: the grammar with its failure positions, the exact
 // values, the quirks of the exponent, overflow, and very long texts.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parsing and formatting each take a fast path for the usual amount and a
 // general one for everything else. Both must give the same bits and the same
 // text for every input the fast path takes; random inputs from fixed seeds

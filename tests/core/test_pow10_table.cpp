@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The power-of-ten tables and the routine that scales by them.
 #include <QFile>
 #include <QProcess>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The software extended format against the processor's, bit for bit: every
 // operation on operands aimed at the edges of the format and on random ones
 // from a fixed seed, plus a table of exact results that holds on any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An amount field held in memory, for the tests, the fuzzers and the
 // benchmarks: it keeps the write contract of AmountField exactly and offers the
 // edits a user makes in a line edit (typing, pasting, deleting, selecting) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two amount fields of a freshly started main window, held in memory and
 // bound to the calculator's handlers: what the tests, the fuzzers and the
 // benchmarks type and paste into.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A main window as the user first sees it, for the window tests: the amounts
 // written with the Slovak decimal comma, shown, active, the crown field
 // focused with its placeholder selected.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The about window as the user meets it: shown by the main window's about
 // button, a tool window at its place with its two pictures, the download link
 // on the top rows, hiding on any click or close and coming back where it was.

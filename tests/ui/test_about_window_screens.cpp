@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // With two screens, the about window follows the main window: shown from
 // hidden while the main window is on the other screen, it appears there at
 // the same place relative to the screen's corner, kept inside that screen.

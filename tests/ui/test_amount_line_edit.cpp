@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each amount field, a line edit that the calculator reaches through a
 // LineEditAmountField, keeps the calculator's contract: equal writes do
 // nothing, unequal writes leave the caret at the start and run the change

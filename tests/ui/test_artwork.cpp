@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The skin's pictures as the windows rely on them: each loads from the
 // resources with its size and file format, its @2x twin is exactly twice
 // as large and draws the same lines on the same logical pixels, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // On a screen at 200 % both windows are drawn from the double-size skin, one
 // picture pixel to one device pixel: every line of the skin stays exactly one
 // logical pixel (two device pixels) wide, with no colour blended across it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every action of the windows from the keyboard: the keys and what they do,
 // none of them taken from the amount fields, the precision told to screen
 // readers, and a shown hint going at a key or a click.

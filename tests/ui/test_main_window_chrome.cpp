@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's frame around the amount fields: its place and controls,
 // hints, the application cursor, dragging by the title strip, the picture
 // buttons, the rounding menu and the banner link.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Facts of the skin as the window shows it, read from a picture of the whole
 // window at named pixels.
 #include <QImage>

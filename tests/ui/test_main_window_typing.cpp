@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the user sees in the two amount fields of the main window when typing,
 // pasting, moving between the fields and choosing a precision.
 #include <QClipboard>

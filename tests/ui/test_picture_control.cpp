@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture control clicks like a picture button, reports the mouse in its own
 // coordinates, and leaves out the colour of its bottom-left pixel when it is
 // transparent.

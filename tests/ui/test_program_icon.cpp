@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The icon the windows publish: every size the icon is drawn at, each its
 // own picture at its own size, so that a window manager asking for a large
 // icon is not handed a small one scaled up; the small sizes at once, the

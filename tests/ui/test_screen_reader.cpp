@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader finds in the two windows: every hinted control named
 // by its hint with a word on what it does, the hinted pictures as buttons that
 // accessibility tools can press, and the plain artwork as graphics.

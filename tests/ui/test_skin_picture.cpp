@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // On a screen at 200 % the skin is drawn from its double-size pictures, so it
 // stays sharp while keeping the layout designed in pixels at 100 %.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The windows under a real window manager, where Qt's offscreen platform
 // cannot show what goes wrong: openbox on a virtual X display of two monitors
 // (with_window_manager.sh runs this test). The window manager frames the

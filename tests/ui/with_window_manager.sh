@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs a command on a virtual X display of its own, managed by openbox, so
 # that a test meets what a desktop's window manager does: frames around the
 # windows, minimising, its own keys. The display has two monitors side by

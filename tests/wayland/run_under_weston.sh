@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # run_under_weston.sh COMMAND [ARGUMENT...]: runs the command as a client of
 # a Wayland desktop of its own, weston's headless compositor with XWayland,
 # and exits with the command's status. The command sees the desktop as a

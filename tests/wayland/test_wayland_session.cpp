@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The windows on a Wayland desktop, run by run_under_weston.sh as a client
 // of weston's headless compositor: the program's choice of platform, the
 // main window mapped, the about window shown and hidden from its buttons,

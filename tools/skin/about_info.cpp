@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The about window's information panel (Image1): what the program does,
 // who makes it, a disclaimer and how to use it, in Slovak, dark navy on
 // white with the instructions in green.

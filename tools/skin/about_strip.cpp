@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The about window's top picture (Image2): the slogan in a tilted blue
 // frame at the left, three lines about Brevina's other programs at the
 // right, and the navy line that closes the strip off. A click on it opens

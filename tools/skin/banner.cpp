@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The banner (imgBanner) under the title strip: a collage in a light blue
 // frame. A sunny yellow zone with the logo and a pocket calculator, a white
 // middle with the slogan, and a deep blue zone with stacks of coins.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the two kinds of uncompressed Windows bitmaps the skin uses:
 // 24-bit true colour and 8-bit indexed with a palette. Both are stored as
 // BI_RGB (no compression) with bottom-up rows padded to four bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four picture buttons of the title strip: a near-white face in a
 // steel-blue bevelled border, with a navy symbol (a yellow spanner on the
 // options button). Each is drawn over the very part of the title strip it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hand cursor: a white hand with a black outline and a raised index
 // finger whose tip is the hotspot (7, 1). A cursor of this kind has only
 // black, white and clear pixels, so the hand is built from sharp masks

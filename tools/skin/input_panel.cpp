@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input panel (imgBottom): a sky gradient with two sunken white input
 // boxes, their labels and an equals sign between them; the amount fields
 // edtSK and edtEURO lie inside the white boxes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // brevina-skin: draws every picture of Brevina's skin, at scale 1 and as
 // its @2x twin, and the program icon at the icon theme's sizes, into a
 // directory (normally the repository's assets/).

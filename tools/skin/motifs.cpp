@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "motifs.h"
 
 #include "skin_canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small illustrations shared by several pictures: coins, stacks of coins,
 // Brevina's logo and a pocket calculator.
 #pragma once

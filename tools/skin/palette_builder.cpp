@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "palette_builder.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns a true-colour picture into an 8-bit indexed one for the strips.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every picture of Brevina's skin. Each function draws one picture at
 // scale 1 (the picture itself) or 2 (its @2x twin) and returns it at
 // device resolution; the sizes below are logical.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program icon: an upright calculator with a light blue body, a grey
 // display and a large navy euro sign. Its alpha is on or off only, so its
 // edge pixels take the outline's own colour instead of a blend.

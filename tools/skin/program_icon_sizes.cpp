@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program icon for the desktop's icon theme, one design per size: the
 // upright calculator of the 32-pixel icon with its light blue body, grey
 // display and navy euro sign, each drawn with the detail its size can carry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing surface and common strokes of the skin generator. Every picture is
 // designed in logical pixels; scale 1 draws the picture itself and scale 2
 // the same design at twice the resolution (the @2x file), so that one-pixel

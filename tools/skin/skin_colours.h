@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colours of Brevina's skin, named once so that every picture agrees.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "strip_frame.h"
 
 #include "skin_canvas.h"

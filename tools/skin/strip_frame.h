@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the three strips of the main window share. A strip picture is drawn
 // from its control's position (-1, top), so picture column 1 is client
 // column 0; the strips are designed in client coordinates and the picture's

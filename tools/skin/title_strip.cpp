@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The title strip (imgTop): the window's top frame, a sky gradient and the
 // product name; the picture buttons sit on its right, over plain gradient.
 #include "pictures.h"
