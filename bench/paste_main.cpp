@@ -28,6 +28,7 @@
 #include "memory_window.h"
 #include "paste_probe.h"
 #include "result_table.h"
+#include "window_bench_options.h"
 #include "window_start.h"
 
 namespace {
@@ -60,39 +61,6 @@ struct WindowFigures {
     double peakKiB = 0;
     double idlePercent = 0;
 };
-
-struct Options {
-    int runs = defaultRuns;
-    std::string brevina;
-    std::string minimalWindow;
-};
-
-Options readOptions(int argc, char** argv)
-{
-    Options options;
-    std::vector<std::string> programs;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--runs" && i + 1 < argc)
-            options.runs = std::max(1, std::atoi(argv[++i]));
-        else
-            programs.emplace_back(argument);
-    }
-    if (programs.size() != 2) {
-        std::cerr << "usage: brevina-paste-bench [--runs N] BREVINA MINIMAL_WINDOW\n";
-        std::exit(2);
-    }
-    options.brevina = programs[0];
-    options.minimalWindow = programs[1];
-    return options;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 double millisecondsSince(Clock::time_point start)
 {
@@ -193,7 +161,8 @@ std::vector<TableRow> rowsOf(const PasteCase& paste, const CaseResult& result)
     };
 }
 
-CaseResult measureCase(const Options& options, WindowStartWatcher& watcher, PasteProbe& probe, const PasteCase& paste)
+CaseResult measureCase(const WindowBenchOptions& options, WindowStartWatcher& watcher, PasteProbe& probe,
+                       const PasteCase& paste)
 {
     const std::string text(paste.bytes, '0');
     const std::vector<std::string> sameLimit{std::to_string(fieldLimit)};
@@ -216,7 +185,7 @@ CaseResult measureCase(const Options& options, WindowStartWatcher& watcher, Past
 
 int main(int argc, char** argv)
 {
-    const Options options = readOptions(argc, argv);
+    const WindowBenchOptions options = readWindowBenchOptions(argc, argv, "brevina-paste-bench", defaultRuns);
     WindowStartWatcher watcher;
     PasteProbe probe;
     const std::vector<PasteCase> cases = {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "result_table.h"
+#include "window_bench_options.h"
 #include "window_start.h"
 
 namespace {
@@ -24,39 +25,6 @@ constexpr int defaultRuns = 21;
 // Long enough for a Qt window to draw its first frames under Xvfb.
 constexpr int settleMilliseconds = 500;
 constexpr double maximumStartupRatio = 1.2;
-
-struct Options {
-    int runs = defaultRuns;
-    std::string brevina;
-    std::string minimalWindow;
-};
-
-Options readOptions(int argc, char** argv)
-{
-    Options options;
-    std::vector<std::string> programs;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--runs" && i + 1 < argc)
-            options.runs = std::max(1, std::atoi(argv[++i]));
-        else
-            programs.emplace_back(argument);
-    }
-    if (programs.size() != 2) {
-        std::cerr << "usage: brevina-startup-bench [--runs N] BREVINA MINIMAL_WINDOW\n";
-        std::exit(2);
-    }
-    options.brevina = programs[0];
-    options.minimalWindow = programs[1];
-    return options;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 struct Medians {
     double milliseconds = 0;
@@ -85,7 +53,7 @@ TableRow ratioRow(std::string measurement, const std::string& brevina, const std
 
 int main(int argc, char** argv)
 {
-    const Options options = readOptions(argc, argv);
+    const WindowBenchOptions options = readWindowBenchOptions(argc, argv, "brevina-startup-bench", defaultRuns);
     WindowStartWatcher watcher;
     watcher.measure(options.brevina, settleMilliseconds);
     watcher.measure(options.minimalWindow, settleMilliseconds);

@@ -21,14 +21,6 @@ constexpr qreal displayRadius = 1.5;
 const QRectF euroBox(8, 13, 16, 15.5);  // where the euro sign is centred
 constexpr int euroPixelSize = 19;
 
-const QColor outline(0x12, 0x33, 0x5c);
-const QColor bodyTop(0xe4, 0xf4, 0xff);
-const QColor bodyBottom(0x7f, 0xc4, 0xff);
-const QColor displayTop(0xe8, 0xeb, 0xee);
-const QColor displayBottom(0xa9, 0xb0, 0xb8);
-const QColor displayEdge(0x5d, 0x68, 0x75);
-const QColor euroNavy(0x0a, 0x25, 0x50);
-
 // A pixel at least half covered becomes opaque, the rest fully clear.
 constexpr int alphaThreshold = 128;
 
@@ -37,25 +29,25 @@ void drawCalculator(QPainter& painter)
     QPainterPath body;
     body.addRoundedRect(bodyRect, bodyRadius, bodyRadius);
     QLinearGradient bodyLight(bodyRect.topLeft(), bodyRect.bottomRight());
-    bodyLight.setColorAt(0.0, bodyTop);
-    bodyLight.setColorAt(1.0, bodyBottom);
+    bodyLight.setColorAt(0.0, iconBodyTop);
+    bodyLight.setColorAt(1.0, iconBodyBottom);
     painter.setBrush(bodyLight);
-    painter.setPen(QPen(outline, 1));
+    painter.setPen(QPen(iconOutline, 1));
     painter.drawPath(body);
 
     QPainterPath display;
     display.addRoundedRect(displayRect, displayRadius, displayRadius);
     QLinearGradient displayLight(0, displayRect.top(), 0, displayRect.bottom());
-    displayLight.setColorAt(0.0, displayTop);
-    displayLight.setColorAt(1.0, displayBottom);
+    displayLight.setColorAt(0.0, iconDisplayTop);
+    displayLight.setColorAt(1.0, iconDisplayBottom);
     painter.setBrush(displayLight);
-    painter.setPen(QPen(displayEdge, 1));
+    painter.setPen(QPen(iconDisplayEdge, 1));
     painter.drawPath(display);
 
     const QFont font = skinFont(euroPixelSize, true);
     const QString euro = QStringLiteral("€");
     const QRectF ink = QFontMetricsF(font).tightBoundingRect(euro);
-    drawText(painter, euroBox.center() - ink.center(), euro, font, euroNavy);
+    drawText(painter, euroBox.center() - ink.center(), euro, font, iconEuroNavy);
 }
 
 // Every pixel becomes either fully opaque, in its own unblended colour, or

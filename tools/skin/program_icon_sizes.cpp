@@ -10,6 +10,7 @@
 // icon theme blends them.
 #include "pictures.h"
 #include "skin_canvas.h"
+#include "skin_colours.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -19,14 +20,7 @@
 namespace skin {
 namespace {
 
-const QColor outline(0x12, 0x33, 0x5c);
-const QColor bodyTop(0xe4, 0xf4, 0xff);
-const QColor bodyBottom(0x7f, 0xc4, 0xff);
-const QColor displayTop(0xe8, 0xeb, 0xee);
-const QColor displayBottom(0xa9, 0xb0, 0xb8);
-const QColor displayEdge(0x5d, 0x68, 0x75);
 const QColor displayDigits(0x2b, 0x33, 0x3d);
-const QColor euroNavy(0x0a, 0x25, 0x50);
 const QColor keyFace(0xf4, 0xf8, 0xfc);
 const QColor shadow(0x00, 0x1a, 0x33, 0x70);
 const QColor highlight(0xff, 0xff, 0xff, 0x8c);
@@ -74,10 +68,10 @@ void drawBody(QPainter& painter, const IconDesign& design)
         drawSoftShadow(painter, body, QPointF(0, design.shadowBlur * 0.75), design.shadowBlur, shadow);
     }
     QLinearGradient light(design.body.topLeft(), design.body.bottomRight());
-    light.setColorAt(0.0, bodyTop);
-    light.setColorAt(1.0, bodyBottom);
+    light.setColorAt(0.0, iconBodyTop);
+    light.setColorAt(1.0, iconBodyBottom);
     painter.setBrush(light);
-    painter.setPen(QPen(outline, design.outline));
+    painter.setPen(QPen(iconOutline, design.outline));
     painter.drawPath(body);
     if (!design.highlight)
         return;
@@ -96,16 +90,16 @@ void drawBody(QPainter& painter, const IconDesign& design)
 void drawDisplay(QPainter& painter, const IconDesign& design)
 {
     QLinearGradient light(0, design.display.top(), 0, design.display.bottom());
-    light.setColorAt(0.0, displayTop);
-    light.setColorAt(1.0, displayBottom);
+    light.setColorAt(0.0, iconDisplayTop);
+    light.setColorAt(1.0, iconDisplayBottom);
     painter.setBrush(light);
     if (design.displayEdge > 0) {
-        painter.setPen(QPen(displayEdge, design.displayEdge));
+        painter.setPen(QPen(iconDisplayEdge, design.displayEdge));
         const qreal radius = design.display.height() / 6;
         painter.drawRoundedRect(design.display, radius, radius);
     } else {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(displayBottom);
+        painter.setBrush(iconDisplayBottom);
         painter.drawRect(design.display);
     }
     if (!design.rateOnDisplay)
@@ -134,7 +128,7 @@ void drawEuroSign(QPainter& painter, const IconDesign& design)
     curve.arcMoveTo(circle, openAngle);
     curve.arcTo(circle, openAngle, 360 - 2 * openAngle);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(euroNavy, stroke, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(iconEuroNavy, stroke, Qt::SolidLine, Qt::FlatCap));
     painter.drawPath(curve);
 
     // The bars around the centre, their edges on whole pixels.
@@ -144,7 +138,7 @@ void drawEuroSign(QPainter& painter, const IconDesign& design)
     const qreal lowerTop = std::round(centre.y() + design.euroBarGap / 2);
     const qreal lowerLeft = box.left() + stroke * 0.4;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(euroNavy);
+    painter.setBrush(iconEuroNavy);
     painter.drawRect(QRectF(box.left(), upperTop, barRight - box.left(), bar));
     painter.drawRect(QRectF(lowerLeft, lowerTop, barRight - lowerLeft, bar));
 }
@@ -157,7 +151,7 @@ void drawKeyRow(QPainter& painter, const IconDesign& design)
     const qreal gap = width * 0.06;
     const qreal key = (width - gap * (keys - 1)) / keys;
     const qreal top = design.body.bottom() - design.outline - key * 0.75 - width * 0.08;
-    painter.setPen(QPen(displayEdge, design.displayEdge));
+    painter.setPen(QPen(iconDisplayEdge, design.displayEdge));
     painter.setBrush(keyFace);
     for (int i = 0; i < keys; ++i) {
         const QRectF face(left + i * (key + gap), top, key, key * 0.75);

@@ -47,4 +47,14 @@ inline const QColor silverDark{0x8e, 0x99, 0xa6};
 // About window: the advertisement lines and the instructions block.
 inline const QColor instructionGreen{0x00, 0x99, 0x00};
 
+// The program icon at every size: a light blue calculator body in a dark
+// outline, a grey display in a darker frame, and a navy euro sign.
+inline const QColor iconOutline{0x12, 0x33, 0x5c};
+inline const QColor iconBodyTop{0xe4, 0xf4, 0xff};
+inline const QColor iconBodyBottom{0x7f, 0xc4, 0xff};
+inline const QColor iconDisplayTop{0xe8, 0xeb, 0xee};
+inline const QColor iconDisplayBottom{0xa9, 0xb0, 0xb8};
+inline const QColor iconDisplayEdge{0x5d, 0x68, 0x75};
+inline const QColor iconEuroNavy{0x0a, 0x25, 0x50};
+
 }  // namespace skin
