@@ -12,8 +12,36 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "main_window.h"
+
+// The main window's controls with the names the tests' tables give them.
+inline std::vector<std::pair<const char*, QWidget*>> namedControls(TfrmMain& window)
+{
+    return {
+        {"imgTop", window.imgTop},
+        {"imgBanner", window.imgBanner},
+        {"imgBottom", window.imgBottom},
+        {"imgClose", window.imgClose},
+        {"imgMinimalize", window.imgMinimalize},
+        {"imgAbout", window.imgAbout},
+        {"imgOptions", window.imgOptions},
+        {"edtSK", window.edtSK},
+        {"edtEURO", window.edtEURO},
+    };
+}
+
+// The control of `controls` called `name`, or nullptr.
+inline QWidget* controlNamed(const std::vector<std::pair<const char*, QWidget*>>& controls, const QString& name)
+{
+    for (const auto& [controlName, control] : controls) {
+        if (name == QLatin1String(controlName))
+            return control;
+    }
+    return nullptr;
+}
 
 inline std::unique_ptr<TfrmMain> shownMainWindow()
 {

@@ -16,25 +16,7 @@
 
 namespace {
 
-QWidget* controlNamed(TfrmMain& window, const QString& name)
-{
-    const std::vector<std::pair<const char*, QWidget*>> controls = {
-        {"imgTop", window.imgTop},
-        {"imgBanner", window.imgBanner},
-        {"imgBottom", window.imgBottom},
-        {"imgClose", window.imgClose},
-        {"imgMinimalize", window.imgMinimalize},
-        {"imgAbout", window.imgAbout},
-        {"imgOptions", window.imgOptions},
-        {"edtSK", window.edtSK},
-        {"edtEURO", window.edtEURO},
-    };
-    for (const auto& [controlName, control] : controls) {
-        if (name == QLatin1String(controlName))
-            return control;
-    }
-    return nullptr;
-}
+QWidget* controlNamed(TfrmMain& window, const QString& name) { return controlNamed(namedControls(window), name); }
 
 // Sends a mouse event to the title strip as the window system would: the
 // pointer's screen position, and where it lies in the strip right now.

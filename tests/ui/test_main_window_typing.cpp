@@ -4,11 +4,22 @@
 #include <QClipboard>
 #include <QMessageBox>
 
-#include <utility>
-
 #include "decimal_separator.h"
 
 #include "main_window_testing.h"
+
+namespace {
+
+// The crown field, or the euro field entered with Tab from the crown field.
+AmountLineEdit* enterField(TfrmMain& window, bool inEuros)
+{
+    if (!inEuros)
+        return window.edtSK;
+    QTest::keyClick(window.edtSK, Qt::Key_Tab);
+    return window.edtEURO;
+}
+
+}  // namespace
 
 class TestMainWindowTyping : public QObject {
     Q_OBJECT
@@ -70,11 +81,7 @@ void TestMainWindowTyping::typing()
     QFETCH(QString, expectedCrowns);
     QFETCH(QString, expectedEuros);
     auto window = shownMainWindow();
-    AmountLineEdit* field = window->edtSK;
-    if (inEuros) {
-        QTest::keyClick(window->edtSK, Qt::Key_Tab);
-        field = window->edtEURO;
-    }
+    AmountLineEdit* field = enterField(*window, inEuros);
     QVERIFY(field->hasFocus());
 
     QTest::keyClicks(field, typed);
@@ -169,12 +176,8 @@ void TestMainWindowTyping::pastingTextsBeyondTheLongestField()
     QFETCH(QString, expectedKept);
     QFETCH(QString, expectedOther);
     auto window = shownMainWindow();
-    AmountLineEdit* field = window->edtSK;
-    AmountLineEdit* other = window->edtEURO;
-    if (inEuros) {
-        QTest::keyClick(window->edtSK, Qt::Key_Tab);
-        std::swap(field, other);
-    }
+    AmountLineEdit* field = enterField(*window, inEuros);
+    AmountLineEdit* other = field == window->edtSK ? window->edtEURO : window->edtSK;
     QGuiApplication::clipboard()->setText(pasted);
 
     QTest::keySequence(field, QKeySequence::Paste);

@@ -16,24 +16,9 @@ namespace {
 // The controls of both windows by their names.
 QWidget* controlNamed(TfrmMain& window, TfrmAbout& about, const QString& name)
 {
-    const std::vector<std::pair<const char*, QWidget*>> controls = {
-        {"imgTop", window.imgTop},
-        {"imgBanner", window.imgBanner},
-        {"imgBottom", window.imgBottom},
-        {"imgClose", window.imgClose},
-        {"imgMinimalize", window.imgMinimalize},
-        {"imgAbout", window.imgAbout},
-        {"imgOptions", window.imgOptions},
-        {"edtSK", window.edtSK},
-        {"edtEURO", window.edtEURO},
-        {"Image1", about.Image1},
-        {"Image2", about.Image2},
-    };
-    for (const auto& [controlName, control] : controls) {
-        if (name == QLatin1String(controlName))
-            return control;
-    }
-    return nullptr;
+    std::vector<std::pair<const char*, QWidget*>> controls = namedControls(window);
+    controls.insert(controls.end(), {{"Image1", about.Image1}, {"Image2", about.Image2}});
+    return controlNamed(controls, name);
 }
 
 }  // namespace
