@@ -3,7 +3,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace brevina::cli {
@@ -17,6 +19,16 @@ ReadResult FileDescriptorSource::read(char* buffer, std::size_t size)
         if (errno != EINTR)
             return {0, errno};
     }
+}
+
+ReadResult ReplayingSource::read(char* buffer, std::size_t size)
+{
+    if (handedOut_ == readAhead_.size())
+        return finished_ ? ReadResult{0, error_} : rest_.read(buffer, size);
+    const std::size_t count = std::min(size, readAhead_.size() - handedOut_);
+    std::memcpy(buffer, readAhead_.data() + handedOut_, count);
+    handedOut_ += count;
+    return {count, 0};
 }
 
 int FileDescriptorSink::write(std::string_view bytes)

@@ -2,6 +2,8 @@
 #include "message_text.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace brevina::cli {
 
@@ -129,6 +131,28 @@ void appendQuoted(std::string& out, std::string_view text)
         ++characters;
     }
     out += '"';
+}
+
+std::size_t firstInvalidUtf8(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        // Most of a price list is ASCII: eight bytes at a time while no high bit is set.
+        while (at + 8 <= text.size()) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, text.data() + at, 8);
+            if ((eight & 0x8080808080808080u) != 0)
+                break;
+            at += 8;
+        }
+        if (at == text.size())
+            break;
+        const Decoded decoded = decodeOne(text.substr(at));
+        if (decoded.character == noCharacter)
+            return at;
+        at += decoded.length;
+    }
+    return std::string_view::npos;
 }
 
 std::size_t columnOf(std::string_view line, std::size_t offset)
