@@ -9,6 +9,7 @@
 #include "file_streams.h"
 #include "line_ends.h"
 #include "message_text.h"
+#include "utf8_text.h"
 
 namespace brevina::cli {
 
@@ -183,6 +184,8 @@ void ConverterSession::reportResult(const AmountResult& result, std::string_view
 void ConverterSession::reportCsvResult(const AmountResult& result, std::string_view content, std::size_t offset,
                                        std::size_t firstLine)
 {
+    if (result.outcome == AmountResult::Outcome::Converted || result.outcome == AmountResult::Outcome::Empty)
+        return;
     if (result.outcome != AmountResult::Outcome::NotAnAmount) {
         const LinePosition fieldStart = linePositionOf(content, offset);
         reportResult(result, "line", firstLine + fieldStart.lineEnds, content);

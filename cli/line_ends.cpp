@@ -14,6 +14,10 @@ std::size_t trailingLineEndLength(std::string_view text)
 
 std::size_t countLineEnds(std::string_view text)
 {
+    // Most records hold no line end but the one they end with.
+    const std::string_view inner = text.substr(0, text.size() - trailingLineEndLength(text));
+    if (inner.find_first_of("\r\n") == std::string_view::npos)
+        return inner.size() == text.size() ? 0 : 1;
     const auto feeds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     const auto returns = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
     if (returns == 0)

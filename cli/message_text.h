@@ -22,10 +22,6 @@ inline constexpr std::size_t quotedCharacterLimit = 60;
 // Example: "1\x1b[2J…" for a text starting with 1 and an escape sequence.
 void appendQuoted(std::string& out, std::string_view text);
 
-// The offset of the first byte of `text` that is not part of valid UTF-8,
-// or npos when all of it is.
-std::size_t firstInvalidUtf8(std::string_view text);
-
 // The 1-based column of the character that holds byte `offset` of `line`,
 // counting characters of UTF-8 (a byte that is not valid UTF-8 counts as
 // one); the end of the line counts as one column past its last character.

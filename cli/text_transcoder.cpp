@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "single_byte_encoding.h"
+#include "utf16_transcoder.h"
+
 #if __has_include(<iconv.h>)
 #include <iconv.h>
 #define BREVINA_HAVE_ICONV 1
-#else
-#include "utf16_transcoder.h"
 #endif
 
 namespace brevina::cli {
@@ -74,6 +75,15 @@ std::unique_ptr<TextTranscoder> TextTranscoder::open(std::string_view from, std:
     // "//TRANSLIT" and "//IGNORE" would change or drop characters silently.
     if (from.find('/') != std::string_view::npos || to.find('/') != std::string_view::npos)
         return nullptr;
+    // A single-byte encoding by its table; everything else through iconv.
+    if (namesUtf8(from)) {
+        if (const auto encoding = SingleByteEncoding::read(to))
+            return encoding->encoder();
+    }
+    if (namesUtf8(to)) {
+        if (const auto encoding = SingleByteEncoding::read(from))
+            return encoding->decoder();
+    }
 #ifdef BREVINA_HAVE_ICONV
     const iconv_t descriptor = iconv_open(std::string(to).c_str(), std::string(from).c_str());
     if (descriptor == reinterpret_cast<iconv_t>(-1))

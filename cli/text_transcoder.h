@@ -2,8 +2,9 @@
 // Text in one encoding turned into another, piece by piece, as it is read or
 // written: the converter works on UTF-8 inside and keeps a file in its own
 // encoding outside (windows-1250, UTF-16 and whatever else the system's
-// iconv knows). Where the system has no iconv (Windows), UTF-16 in either
-// byte order is converted by the program itself.
+// iconv knows). Where the system has no iconv (Windows), the code pages of
+// the system serve the single-byte encodings, and UTF-16 in either byte
+// order is converted by the program itself.
 #pragma once
 
 #include <cstddef>
