@@ -8,24 +8,28 @@ SOFT_BUILD_DIR ?= build-soft
 ASAN_BUILD_DIR ?= build-asan
 FUZZ_BUILD_DIR ?= build-fuzz
 BARE_BUILD_DIR ?= build-bare
+WINDOWS_BUILD_DIR ?= build-windows
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
 # What the build, the tests and the tools need from Debian. The windows'
 # tests under a real window manager (test_window_manager) need openbox,
-# xdotool, xrandr and a D-Bus session with the accessibility bus.
+# xdotool, xrandr and a D-Bus session with the accessibility bus. The
+# Windows build of brevina-convert needs MinGW-w64, and its test Wine.
 PACKAGES := cmake ninja-build g++ make python3 pkg-config \
             qt6-base-dev qt6-translations-l10n libbenchmark-dev \
             xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev dpkg-dev libxcb1-dev \
             openbox xdotool x11-xserver-utils dbus-daemon dbus-bin at-spi2-core \
-            appstream desktop-file-utils groff-base weston xwayland lintian
+            appstream desktop-file-utils groff-base weston xwayland lintian \
+            g++-mingw-w64-x86-64-posix wine wine64
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # The project's own builds treat every warning as an error.
 CMAKE_CHECKS := -DBREVINA_WERROR=ON
 
-.PHONY: all deps configure build run check test test-soft test-sanitize test-fuzz test-bare clean
+.PHONY: all deps configure build run check test test-soft test-sanitize test-fuzz test-bare clean \
+        windows test-windows
 
 all: build
 
@@ -70,6 +74,7 @@ test: check
 	$(MAKE) --no-print-directory test-soft
 	$(MAKE) --no-print-directory test-sanitize
 	$(MAKE) --no-print-directory test-fuzz
+	$(MAKE) --no-print-directory test-windows
 
 # The core and brevina-convert alone, as on a machine without Qt: Qt is
 # hidden from CMake, and the converter built there must still convert.
@@ -105,6 +110,24 @@ test-fuzz: deps
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_parse_display fuzz_paired_fields fuzz_converter
 	cd $(FUZZ_BUILD_DIR) && ctest -L fuzz --output-on-failure -j $(JOBS)
 
+# brevina-convert for Windows x64, cross-built with Debian's MinGW-w64 as one
+# static program: $(WINDOWS_BUILD_DIR)/cli/brevina-convert.exe.
+windows: deps
+	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DBREVINA_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DBREVINA_BUILD_BENCH=OFF \
+	  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON $(CMAKE_CHECKS)
+	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS) --target brevina-convert
+
+# The Windows program under Wine (no display needed) gives the Linux
+# program's bytes, messages and status on a plain list and on CRLF CSV
+# lists. The first run creates Wine's prefix in the build folder (about
+# 30 seconds); later runs reuse it.
+test-windows: windows configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-convert
+	tests/windows/compare_under_wine.sh $(WINDOWS_BUILD_DIR)/cli/brevina-convert.exe \
+	  $(BUILD_DIR)/cli/brevina-convert $(WINDOWS_BUILD_DIR)/wine-test
+
 # The benchmarks in $(BUILD_DIR) (not part of `make test`): the core's
 # conversion beside the C library's, one keystroke's handler chain beside the
 # bare conversion, brevina-convert on generated price lists of one and two
@@ -134,4 +157,4 @@ bench-paste: configure
 	  ./$(BUILD_DIR)/app/brevina ./$(BUILD_DIR)/bench/brevina-minimal-window
 
 clean:
-	rm -rf $(BUILD_DIR) $(SOFT_BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(BARE_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SOFT_BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(BARE_BUILD_DIR) $(WINDOWS_BUILD_DIR)

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "byte_streams.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -10,10 +14,37 @@
 
 namespace brevina::cli {
 
+namespace {
+
+#ifdef _WIN32
+
+// The C run-time of Windows moves at most an unsigned int of bytes a call.
+constexpr std::size_t largestCall = std::size_t{1} << 30;
+
+long long readSome(int descriptor, char* buffer, std::size_t size)
+{
+    return _read(descriptor, buffer, static_cast<unsigned>(std::min(size, largestCall)));
+}
+
+long long writeSome(int descriptor, const char* bytes, std::size_t size)
+{
+    return _write(descriptor, bytes, static_cast<unsigned>(std::min(size, largestCall)));
+}
+
+#else
+
+long long readSome(int descriptor, char* buffer, std::size_t size) { return ::read(descriptor, buffer, size); }
+
+long long writeSome(int descriptor, const char* bytes, std::size_t size) { return ::write(descriptor, bytes, size); }
+
+#endif
+
+}  // namespace
+
 ReadResult FileDescriptorSource::read(char* buffer, std::size_t size)
 {
     for (;;) {
-        const ssize_t got = ::read(descriptor_, buffer, size);
+        const long long got = readSome(descriptor_, buffer, size);
         if (got >= 0)
             return {static_cast<std::size_t>(got), 0};
         if (errno != EINTR)
@@ -34,7 +65,7 @@ ReadResult ReplayingSource::read(char* buffer, std::size_t size)
 int FileDescriptorSink::write(std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
+        const long long written = writeSome(descriptor_, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR)
                 continue;

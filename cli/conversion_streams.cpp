@@ -108,7 +108,7 @@ std::optional<ConversionStreams::Failure> ConversionStreams::chooseEncoding(cons
     auto fromUtf8 = TextTranscoder::open(utf8Name, encoding_);
     auto euroProbe = TextTranscoder::open(utf8Name, encoding_);
     if (!toUtf8 || !fromUtf8 || !euroProbe)
-        return Failure{"unknown encoding " + quotedName(name) + " (`iconv -l` lists the known ones)", 2};
+        return Failure{"unknown encoding " + quotedName(name) + " (" + std::string(knownEncodingsHint()) + ")", 2};
     std::string probe;
     if (euroProbe->convert(euroSign, probe).stop != TextTranscoder::Stop::Done)
         euroUnit_ = euroCode;

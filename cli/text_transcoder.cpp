@@ -66,6 +66,15 @@ private:
 
 }  // namespace
 
+std::string_view knownEncodingsHint()
+{
+#ifdef BREVINA_HAVE_ICONV
+    return "`iconv -l` lists the known ones";
+#else
+    return "known are windows-NNNN, cpNNNN and iso-8859-N of the system's code pages, UTF-16LE and UTF-16BE";
+#endif
+}
+
 bool namesUtf8(std::string_view name) { return plainName(name) == "UTF8"; }
 
 bool namesUtf16(std::string_view name) { return plainName(name) == "UTF16"; }

@@ -38,6 +38,9 @@ public:
 
 inline constexpr std::string_view utf8Name = "UTF-8";
 
+// Where the user finds the names of the encodings the system knows.
+std::string_view knownEncodingsHint();
+
 // Whether `name` is UTF-8 ("utf8", "UTF-8", "utf_8").
 bool namesUtf8(std::string_view name);
 // Whether `name` is UTF-16 without a byte order ("UTF-16", "utf16"), which
