@@ -11,15 +11,16 @@ namespace brevina::cli {
 
 namespace {
 
-constexpr std::string_view usage =
-    "Usage: brevina-convert [OPTION...] [--] AMOUNT...\n"
-    "       brevina-convert [OPTION...] [--input FILE] [--output FILE]\n"
-    "       brevina-convert [OPTION...] --column N [--delimiter C] [--header] [--input FILE] [--output FILE]\n";
+constexpr std::string_view usage = "Usage: brevina-convert [OPTION...] [--] AMOUNT...\n"
+                                   "       brevina-convert [OPTION...] [--input FILE] [--output FILE]\n"
+                                   "       brevina-convert [OPTION...] --column N [--delimiter C] [--header]\n"
+                                   "                       [--input FILE] [--output FILE]\n";
 
 constexpr std::string_view help =
     "Usage: brevina-convert [OPTION...] [--] AMOUNT...\n"
     "       brevina-convert [OPTION...] [--input FILE] [--output FILE]\n"
-    "       brevina-convert [OPTION...] --column N [--delimiter C] [--header] [--input FILE] [--output FILE]\n"
+    "       brevina-convert [OPTION...] --column N [--delimiter C] [--header]\n"
+    "                       [--input FILE] [--output FILE]\n"
     "Converts Slovak crowns to euros, or euros to crowns, at 30.126 Sk per euro,\n"
     "with the same digits as the calculator's window.\n"
     "\n"
@@ -44,7 +45,8 @@ constexpr std::string_view help =
     "                       of column N (from 1) in a new column right after it;\n"
     "                       all else is kept as it is; an empty cell stays empty\n"
     "  --delimiter C        the delimiter of --column: one character, or 'tab'\n"
-    "                       (default: ';', as spreadsheets with a decimal comma write)\n"
+    "                       (default: ';', as spreadsheets with a decimal comma\n"
+    "                       write it)\n"
     "  --header             with --column: the first record holds the titles\n"
     "  -i, --input FILE     read FILE instead of standard input\n"
     "  -o, --output FILE    write FILE instead of standard output; FILE is replaced\n"
