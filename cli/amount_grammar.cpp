@@ -67,15 +67,10 @@ struct Marks {
     char group = 0;  // 0: only blanks group
 };
 
-constexpr Marks marksFor(DecimalMark mark)
-{
-    switch (mark) {
-    case DecimalMark::Comma: return {',', ',', '.'};
-    case DecimalMark::Point: return {'.', '.', ','};
-    case DecimalMark::Either: break;
-    }
-    return {',', '.', 0};
-}
+// Indexed by DecimalMark: Either, Comma, Point.
+constexpr Marks marksByChoice[] = {{',', '.', 0}, {',', ',', '.'}, {'.', '.', ','}};
+
+constexpr const Marks& marksFor(DecimalMark mark) { return marksByChoice[static_cast<int>(mark)]; }
 
 // The length of the group separator at `at` (a blank, or the group mark), or 0.
 std::size_t separatorAt(std::string_view text, std::size_t at, char groupMark)
@@ -88,24 +83,30 @@ std::size_t separatorAt(std::string_view text, std::size_t at, char groupMark)
 // The integer digits after the first group: each group a separator and
 // exactly three digits, every separator of one kind (blanks, or the group
 // mark). A separator not followed by a digit is left for what follows.
-Cursor readGroups(std::string_view text, std::size_t at, char groupMark, bool& grouped)
+struct Groups {
+    Cursor cursor;
+    bool any = false;  // at least one group was read
+};
+
+Groups readGroups(std::string_view text, std::size_t at, char groupMark)
 {
+    bool any = false;
     bool byMark = false;
     for (;;) {
         const std::size_t separator = separatorAt(text, at, groupMark);
         if (separator == 0 || at + separator >= text.size() || !isDigit(text[at + separator]))
-            return {at, false};
+            return {{at, false}, any};
         const bool isMark = text[at] == groupMark;
-        if (grouped && isMark != byMark)
-            return {at, true};
+        if (any && isMark != byMark)
+            return {{at, true}, any};
         byMark = isMark;
-        grouped = true;
+        any = true;
         const std::size_t start = at + separator;
         const std::size_t digits = digitsFrom(text, start);
         if (digits != groupDigits) {
             // Too short: the text ends too early or the next byte misfits;
             // too long: the fourth digit misfits.
-            return {start + (digits < groupDigits ? digits : groupDigits), true};
+            return {{start + (digits < groupDigits ? digits : groupDigits), true}, any};
         }
         at = start + groupDigits;
     }
@@ -131,12 +132,13 @@ NumberShape readNumber(std::string_view text, std::size_t at, const Marks& marks
     shape.leadingZero = shape.integerDigits > 0 && text[at] == '0';
     at += shape.integerDigits;
     if (shape.integerDigits > 0 && shape.integerDigits <= groupDigits) {
-        const Cursor groups = readGroups(text, at, marks.group, shape.grouped);
-        if (groups.failed) {
-            shape.cursor = groups;
+        const Groups groups = readGroups(text, at, marks.group);
+        shape.grouped = groups.any;
+        if (groups.cursor.failed) {
+            shape.cursor = groups.cursor;
             return shape;
         }
-        at = groups.at;
+        at = groups.cursor.at;
     }
     if (at < text.size() && (text[at] == marks.decimal || text[at] == marks.otherDecimal)) {
         shape.mark = text[at];
@@ -221,7 +223,7 @@ std::string_view turnIntoPointForm(std::span<char> amount, DecimalMark mark)
     // In an amount that fits, the only signs, digits and marks are those of
     // the number: the blanks, the group marks and the unit's letters are
     // left out.
-    const Marks marks = marksFor(mark);
+    const Marks& marks = marksFor(mark);
     std::size_t length = 0;
     for (const char c : amount) {
         if (isDigit(c) || c == '-' || c == '+')

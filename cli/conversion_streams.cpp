@@ -64,11 +64,11 @@ ConversionStreams::~ConversionStreams()
         closeFile(inputDescriptor_);
 }
 
-std::optional<ConversionStreams::Failure> ConversionStreams::open(const ConvertOptions& options)
+std::optional<ConversionStreams::Failure> ConversionStreams::open(const ConvertOptions& options, bool readsInput)
 {
     if (auto failure = openInput(options))
         return failure;
-    if (auto failure = chooseEncoding(options))
+    if (auto failure = chooseEncoding(options, readsInput))
         return failure;
     return openOutput(options);
 }
@@ -87,12 +87,15 @@ std::optional<ConversionStreams::Failure> ConversionStreams::openInput(const Con
     return std::nullopt;
 }
 
-std::optional<ConversionStreams::Failure> ConversionStreams::chooseEncoding(const ConvertOptions& options)
+std::optional<ConversionStreams::Failure> ConversionStreams::chooseEncoding(const ConvertOptions& options,
+                                                                            bool readsInput)
 {
     const std::string_view name = options.encoding;
-    if (namesUtf8(name))
+    if (namesUtf8(name) || (name.empty() && !readsInput))
         return std::nullopt;
-    if (name.empty() || namesUtf16(name)) {
+    if (!readsInput) {
+        encoding_ = namesUtf16(name) ? utf16ByMark({}) : std::string(name);
+    } else if (name.empty() || namesUtf16(name)) {
         const ReadAhead ahead = readAhead(*input_);
         const bool marked = ahead.bytes == "\xFF\xFE" || ahead.bytes == "\xFE\xFF";
         const std::string start = ahead.bytes;
@@ -112,8 +115,10 @@ std::optional<ConversionStreams::Failure> ConversionStreams::chooseEncoding(cons
     std::string probe;
     if (euroProbe->convert(euroSign, probe).stop != TextTranscoder::Stop::Done)
         euroUnit_ = euroCode;
-    decoder_ = std::make_unique<DecodingSource>(*input_, std::move(toUtf8));
-    input_ = decoder_.get();
+    if (readsInput) {
+        decoder_ = std::make_unique<DecodingSource>(*input_, std::move(toUtf8));
+        input_ = decoder_.get();
+    }
     pendingEncoder_ = std::move(fromUtf8);
     return std::nullopt;
 }

@@ -29,8 +29,9 @@ public:
     };
     // Opens the input and the output and settles the encoding: --encoding,
     // or UTF-16 by the input's byte order mark, or UTF-8. The output is
-    // refused when it is the input file itself.
-    std::optional<Failure> open(const ConvertOptions& options);
+    // refused when it is the input file itself. Without `readsInput`
+    // (amounts given as arguments) the input is not touched at all.
+    std::optional<Failure> open(const ConvertOptions& options, bool readsInput);
 
     ByteSource& input() { return *input_; }
     ByteSink& output() { return *output_; }
@@ -54,7 +55,7 @@ public:
 
 private:
     std::optional<Failure> openInput(const ConvertOptions& options);
-    std::optional<Failure> chooseEncoding(const ConvertOptions& options);
+    std::optional<Failure> chooseEncoding(const ConvertOptions& options, bool readsInput);
     std::optional<Failure> openOutput(const ConvertOptions& options);
 
     ByteSource& standardInput_;

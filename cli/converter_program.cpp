@@ -29,17 +29,24 @@ void convertArguments(ConverterSession& session, const CommandLine& commandLine)
     }
 }
 
+// Text decoded from UTF-16 keeps its byte order mark in plain lines too:
+// without it, the output could not be read back.
+bool keepsByteOrderMark(const ConversionStreams& streams) { return !streams.readsUtf8(); }
+
 // Gives the number of the line after the last one converted.
-std::size_t convertLines(ConverterSession& session, RecordReader& reader, bool keepByteOrderMark)
+std::size_t convertLines(ConverterSession& session, RecordReader& reader, const ConversionStreams& streams)
 {
     std::size_t number = 0;
     while (!session.outputFailed()) {
         const auto record = reader.next();
-        if (number == 0 && keepByteOrderMark && reader.skippedByteOrderMark())
+        if (number == 0 && keepsByteOrderMark(streams) && reader.skippedByteOrderMark())
             session.output().append(byteOrderMark);
         if (!record)
             break;
-        session.convertLine(*record, ++number);
+        ++number;
+        if (streams.readsUtf8() && reader.sawNonAscii())
+            session.checkUtf8({record->data(), record->size()}, number);
+        session.convertLine(*record, number);
     }
     return number + 1;
 }
@@ -63,7 +70,8 @@ bool firstRecordHasColumn(ConverterSession& session, std::span<const char> recor
 // The byte order mark a spreadsheet wrote stays in its output, so that the
 // spreadsheet reads the file back in the same encoding. Gives the number of
 // the line after the last record converted.
-std::size_t convertCsv(ConverterSession& session, RecordReader& reader, const ConvertOptions& options)
+std::size_t convertCsv(ConverterSession& session, RecordReader& reader, const ConversionStreams& streams,
+                       const ConvertOptions& options)
 {
     std::size_t line = 1;
     for (bool first = true; !session.outputFailed(); first = false) {
@@ -74,8 +82,10 @@ std::size_t convertCsv(ConverterSession& session, RecordReader& reader, const Co
             session.output().append(byteOrderMark);
         if (!record)
             break;
+        if (streams.readsUtf8() && reader.sawNonAscii())
+            session.checkUtf8({record->data(), record->size()}, line);
         if (first && options.header)
-            session.passHeader({record->data(), record->size()}, line);
+            session.passHeader({record->data(), record->size()});
         else
             session.convertCsvRecord(*record, line);
         line += countLineEnds({record->data(), record->size()});
@@ -102,11 +112,8 @@ void convertInput(ConverterSession& session, ConversionStreams& streams, const C
     const bool delimited = options.column != 0;
     RecordReader reader(streams.input(), delimited ? RecordReader::Framing::CsvRecords : RecordReader::Framing::Lines,
                         options.delimiter, [&session] { session.flush(); });
-    session.setUtf8Check(streams.readsUtf8());
-    // Text decoded from UTF-16 keeps its byte order mark in plain lines too:
-    // without it, the output could not be read back.
     const std::size_t line =
-        delimited ? convertCsv(session, reader, options) : convertLines(session, reader, !streams.readsUtf8());
+        delimited ? convertCsv(session, reader, streams, options) : convertLines(session, reader, streams);
     if (reader.error() != 0)
         reportReadFailure(session, streams, reader.error(), line);
 }
@@ -127,7 +134,7 @@ int finishRun(ConverterSession& session, ConversionStreams& streams)
 int convert(const CommandLine& commandLine, ByteSource& in, ByteSink& out, ByteSink& err)
 {
     ConversionStreams streams(in, out);
-    if (const auto failure = streams.open(commandLine.options)) {
+    if (const auto failure = streams.open(commandLine.options, commandLine.amounts.empty())) {
         ConverterSession session(out, err, commandLine.options);
         session.reportFailure(failure->message, failure->status);
         return session.finish();

@@ -65,15 +65,14 @@ void ConverterSession::convertLine(std::span<char> line, std::size_t number)
     ++count_;
     const std::string_view bytes(line.data(), line.size());
     const std::size_t contentLength = bytes.size() - trailingLineEndLength(bytes);
-    if (checkUtf8_)
-        checkUtf8(bytes, number);
     // Not changed by the conversion unless it is an amount, and only one
     // that is not is reported with its column.
     const std::string_view original = bytes.substr(0, contentLength);
     const AmountResult result = converter_.convert(line.first(contentLength));
     writeConverted(result);
     out_.append(bytes.substr(contentLength));
-    reportResult(result, "line", number, original);
+    if (result.outcome != AmountResult::Outcome::Converted)
+        reportResult(result, "line", number, original);
 }
 
 void ConverterSession::convertCsvRecord(std::span<char> record, std::size_t firstLine)
@@ -81,8 +80,6 @@ void ConverterSession::convertCsvRecord(std::span<char> record, std::size_t firs
     ++count_;
     const std::string_view bytes(record.data(), record.size());
     const std::string_view content = bytes.substr(0, bytes.size() - trailingLineEndLength(bytes));
-    if (checkUtf8_)
-        checkUtf8(bytes, firstLine);
     const CsvField field = content.empty() ? CsvField{} : findCsvField(content, options_.column, options_.delimiter);
     if (!field.found) {
         out_.append(bytes);
@@ -108,10 +105,8 @@ void ConverterSession::convertCsvRecord(std::span<char> record, std::size_t firs
     reportCsvResult(result, content, field.begin + (field.quoted ? 1 : 0) + result.stop, firstLine);
 }
 
-void ConverterSession::passHeader(std::string_view record, std::size_t firstLine)
+void ConverterSession::passHeader(std::string_view record)
 {
-    if (checkUtf8_)
-        checkUtf8(record, firstLine);
     const std::string_view content = record.substr(0, record.size() - trailingLineEndLength(record));
     const CsvField field = findCsvField(content, options_.column, options_.delimiter);
     const std::size_t titleAt = field.found ? field.end : content.size();
@@ -147,10 +142,12 @@ void ConverterSession::appendCsvAmount(const AmountResult& result)
 // encoding would give a message on nearly every line.
 void ConverterSession::checkUtf8(std::string_view bytes, std::size_t firstLine)
 {
+    if (reportedNotUtf8_)
+        return;
     const std::size_t invalid = firstInvalidUtf8(bytes);
     if (invalid == std::string_view::npos)
         return;
-    checkUtf8_ = false;
+    reportedNotUtf8_ = true;
     status_ = std::max(status_, exitSomeNotConverted);
     const LinePosition position = linePositionOf(bytes, invalid);
     const std::string_view line = bytes.substr(position.lineStart);

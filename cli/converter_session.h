@@ -24,9 +24,10 @@ public:
     // How messages name the output ("standard output", or a file's name in
     // quotes).
     void setOutputName(std::string output) { outputName_ = std::move(output); }
-    // Whether the input is checked for bytes that are not UTF-8: the first
-    // such line gets a message and the status becomes at least 1.
-    void setUtf8Check(bool check) { checkUtf8_ = check; }
+    // Checks a record (a line, or a record of delimited text starting on
+    // line `firstLine`) for bytes that are not UTF-8: the first such line
+    // gets a message and the status becomes at least 1; later ones none.
+    void checkUtf8(std::string_view record, std::size_t firstLine);
 
     void convertArgument(std::string_view argument, std::size_t number);
     // A line of the input with its line end, which the output line keeps.
@@ -34,7 +35,7 @@ public:
     // A record of delimited text with its line end; `firstLine` is the number
     // of the line it starts on.
     void convertCsvRecord(std::span<char> record, std::size_t firstLine);
-    void passHeader(std::string_view record, std::size_t firstLine);
+    void passHeader(std::string_view record);
 
     OutputBuffer& output() { return out_; }
     // Writes out what waits in the buffers (before input is awaited, and at the end).
@@ -61,7 +62,6 @@ public:
 private:
     void writeConverted(const AmountResult& result);
     void appendCsvAmount(const AmountResult& result);
-    void checkUtf8(std::string_view bytes, std::size_t firstLine);
     void reportAt(std::string_view place, std::size_t number, std::size_t column, std::string_view problem,
                   std::string_view quoted, std::string_view advice = {});
     void reportResult(const AmountResult& result, std::string_view place, std::size_t number, std::string_view line);
@@ -82,7 +82,7 @@ private:
     std::size_t count_ = 0;  // lines, records or arguments converted or not
     std::size_t notConverted_ = 0;
     std::size_t lineMessages_ = 0;
-    bool checkUtf8_ = false;
+    bool reportedNotUtf8_ = false;
     bool outputFailureReported_ = false;
     int status_ = 0;
 };

@@ -6,10 +6,8 @@
 
 namespace brevina::cli {
 
-std::size_t NextByteSearch::find(const char* buffer, std::size_t from, std::size_t end)
+std::size_t NextByteSearch::search(const char* buffer, std::size_t from, std::size_t end)
 {
-    if (found_ && at_ >= from)
-        return at_;
     // A search that found nothing has looked at every byte up to at_.
     const std::size_t start = !found_ && at_ > from ? at_ : from;
     if (start < end) {
@@ -37,13 +35,16 @@ void NextByteSearch::moveBack(std::size_t distance)
 
 std::size_t RecordEndFinder::find(const char* buffer, std::size_t begin, std::size_t end, bool ended)
 {
-    if (!resume_) {
-        resumeAt_ = begin;
-        resume_ = true;
-    }
+    const std::size_t from = resume_ ? resumeAt_ : begin;
+    resumeAt_ = from;
+    resume_ = true;
     if (framing_ == Framing::CsvRecords)
         return findCsv(buffer, end, ended);
-    const std::size_t lineEnd = lineEndAt(buffer, resumeAt_, end);
+    const std::size_t lineFeed = lineFeeds_.find(buffer, from, end);
+    const std::size_t carriageReturn = carriageReturns_.find(buffer, from, end);
+    if (lineFeed < carriageReturn && lineFeed < end)
+        return lineFeed;
+    const std::size_t lineEnd = std::min(lineFeed, carriageReturn);
     if (lineEnd >= end) {
         resumeAt_ = end;
         return npos;
@@ -69,13 +70,12 @@ void RecordEndFinder::moveBack(std::size_t distance)
     quotes_.moveBack(distance);
 }
 
-// The first CR or LF at or after `from`, or a place >= end.
+// The first CR or LF at or after `from`, or a place >= end. Each is looked
+// for up to `end`: a file without CRs is then searched for them once per
+// read, not once per line.
 std::size_t RecordEndFinder::lineEndAt(const char* buffer, std::size_t from, std::size_t end)
 {
-    const std::size_t lineFeed = lineFeeds_.find(buffer, from, end);
-    const std::size_t limit = std::min(lineFeed, end);
-    const std::size_t carriageReturn = carriageReturns_.find(buffer, from, limit);
-    return std::min(carriageReturn, lineFeed);
+    return std::min(lineFeeds_.find(buffer, from, end), carriageReturns_.find(buffer, from, end));
 }
 
 // A CR is the whole line end unless an LF follows; at the end of the bytes

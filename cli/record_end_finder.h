@@ -19,11 +19,18 @@ public:
     // The first place >= from of the byte, or a place >= end when there is
     // none before `end`. Calls come with `from` never decreasing and with
     // the buffer's bytes before the largest `end` so far never changing.
-    std::size_t find(const char* buffer, std::size_t from, std::size_t end);
+    std::size_t find(const char* buffer, std::size_t from, std::size_t end)
+    {
+        if (found_ ? at_ >= from : at_ >= end)
+            return at_;
+        return search(buffer, from, end);
+    }
     // The buffer's bytes moved `distance` places towards its start.
     void moveBack(std::size_t distance);
 
 private:
+    std::size_t search(const char* buffer, std::size_t from, std::size_t end);
+
     char byte_;
     std::size_t at_ = 0;  // where the byte is (found_), or how far the search went
     bool found_ = false;

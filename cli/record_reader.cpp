@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "record_reader.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -78,7 +79,23 @@ void RecordReader::readMore()
     else if (result.bytes == 0)
         ended_ = true;
     else
-        end_ += result.bytes;
+        noteNonAscii(result.bytes);
+}
+
+// A price list is often ASCII from start to end: then no record needs to be
+// checked for UTF-8 on its own.
+void RecordReader::noteNonAscii(std::size_t count)
+{
+    const char* bytes = buffer_.get() + end_;
+    end_ += count;
+    std::size_t at = 0;
+    for (; !sawNonAscii_ && at + 8 <= count; at += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, bytes + at, 8);
+        sawNonAscii_ = (eight & 0x8080808080808080u) != 0;
+    }
+    for (; !sawNonAscii_ && at < count; ++at)
+        sawNonAscii_ = static_cast<unsigned char>(bytes[at]) >= 0x80;
 }
 
 // The unfinished record moves to the front; when it fills the whole buffer,

@@ -32,6 +32,9 @@ public:
     std::optional<std::span<char>> next();
 
     bool skippedByteOrderMark() const { return skippedByteOrderMark_; }
+    // Whether any byte read so far is not ASCII: every record handed out
+    // before such a byte was read is ASCII, and so valid UTF-8.
+    bool sawNonAscii() const { return sawNonAscii_; }
     // The errno of the read that failed, or 0.
     int error() const { return error_; }
 
@@ -40,6 +43,7 @@ public:
 private:
     std::size_t findRecordEnd();
     void readMore();
+    void noteNonAscii(std::size_t count);
     void makeRoom();
     void skipByteOrderMark();
     std::span<char> take(std::size_t length);
@@ -56,6 +60,7 @@ private:
     bool ended_ = false;
     bool atStart_ = true;
     bool skippedByteOrderMark_ = false;
+    bool sawNonAscii_ = false;
     int error_ = 0;
 };
 

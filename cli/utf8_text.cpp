@@ -78,6 +78,8 @@ std::size_t firstInvalidUtf8(std::string_view text)
                 break;
             at += 8;
         }
+        while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80)
+            ++at;
         if (at == text.size())
             break;
         const Utf8Character decoded = decodeUtf8(text.substr(at));

@@ -269,6 +269,36 @@ private slots:
         }
     }
 
+    // Amounts given as arguments: the input is never read, so that a
+    // terminal is not kept waiting; --encoding still sets the output's.
+    void argumentsLeaveTheInputAlone_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("expectedOut");
+        QTest::newRow("UTF-8") << QStringList{"1"} << QByteArray("0,03 €\n");
+        QTest::newRow("Windows-1250") << QStringList{"--encoding", "windows-1250", "1"} << QByteArray("0,03 \x80\n");
+        QTest::newRow("UTF-16") << QStringList{"--encoding", "UTF-16", "1"}
+                                << QByteArray("0\0,\0"
+                                              "0\0"
+                                              "3\0 \0\xac\x20\n\0",
+                                              14);
+    }
+
+    void argumentsLeaveTheInputAlone()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, expectedOut);
+        const ArgumentVector argv(arguments);
+        PieceSource in("\xff\xfe"
+                       "5\n");
+        RecordingSink out;
+        RecordingSink err;
+        QCOMPARE(brevina::cli::runConverter(argv.span(), in, out, err), 0);
+        QCOMPARE(in.reads, std::size_t{0});
+        QCOMPARE(out.all(), expectedOut);
+        QCOMPARE(err.all(), QByteArray());
+    }
+
     // Lines converted before the failure come out; the cut last line does not.
     void readFailingMidStream()
     {
