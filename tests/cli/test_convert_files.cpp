@@ -139,6 +139,21 @@ private slots:
                  QStringList({"cennik-eur.csv", "cennik.csv"}));
     }
 
+    // The file that is replaced keeps its permissions; the temporary file's
+    // own (private) ones never reach the output.
+    void replacedOutputKeepsItsPermissions()
+    {
+        const QString out = folder_->filePath("shared.csv");
+        QVERIFY(writeFile(out, "old\n"));
+        const auto permissions =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QVERIFY(QFile::setPermissions(out, permissions));
+        const ProgramRun run = runInProcess({"--output", out, "1"}, {});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(readFile(out), QByteArray("0,03 €\n"));
+        QCOMPARE(QFile::permissions(out) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), permissions);
+    }
+
     // A run that fails leaves the file that was there as it was, and no
     // temporary file beside it.
     void failedRunKeepsTheOldOutput_data()
