@@ -76,7 +76,7 @@ build: configure
 run: build
 	./$(BUILD_DIR)/app/brevina
 
-# The Debian package, $(BUILD_DIR)/brevina_1.0.0.0_<arch>.deb; install it with
+# The Debian package, $(BUILD_DIR)/brevina_<version>_<arch>.deb; install it with
 # sudo apt install ./$(BUILD_DIR)/brevina_*.deb
 .PHONY: package
 package: deps-test build

@@ -52,7 +52,7 @@ int main(int argc, char* argv[])
     // set as a separate display name, which Qt would append to every window
     // title, the about window's "O programe..." included.
     QApplication::setApplicationName(QStringLiteral("Brevina"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(BREVINA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("brevina"));
     publishProgramIcon();
     QTranslator qtTranslation;

@@ -27,7 +27,7 @@ string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
-# brevina_1.0.0.0_amd64.deb; a native package, whose version has no Debian
+# brevina_<version>_amd64.deb; a native package, whose version has no Debian
 # revision, so its changelog is changelog.gz.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
@@ -48,12 +48,6 @@ set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 include(GNUInstallDirs)
 set(brevina_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/brevina)
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright DESTINATION ${brevina_doc_dir})
-set(brevina_changelog ${PROJECT_BINARY_DIR}/changelog.gz)
-add_custom_command(OUTPUT ${brevina_changelog}
-  COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/cmake/debian/changelog > ${brevina_changelog}
-  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/debian/changelog
-  COMMENT "Compressing the package's changelog")
-add_custom_target(brevina-changelog ALL DEPENDS ${brevina_changelog})
-install(FILES ${brevina_changelog} DESTINATION ${brevina_doc_dir})
+brevina_versioned_gzip(brevina-changelog ${PROJECT_SOURCE_DIR}/cmake/debian/changelog.in ${brevina_doc_dir})
 
 include(CPack)

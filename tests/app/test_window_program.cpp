@@ -47,7 +47,7 @@ void TestWindowProgram::programAnswers_data()
     QTest::newRow("help without a display")
         << QStringList{"--help"} << QStringList{} << 0 << "Usage: brevina " << "";
     QTest::newRow("version without a display")
-        << QStringList{"--version"} << QStringList{} << 0 << "brevina 1.0.0.0\n" << "";
+        << QStringList{"--version"} << QStringList{} << 0 << "brevina " BREVINA_VERSION "\n" << "";
     QTest::newRow("help with a window system that cannot start")
         << QStringList{"--help"} << QStringList{"QT_QPA_PLATFORM=xcb"} << 0 << "Usage: brevina "
         << "";

@@ -111,8 +111,8 @@ private slots:
         QTest::newRow("beyond the range, long amount cut")
             << QStringList{"1", QString(5000, '7')} << QByteArray() << QByteArray("0,03 €\n\n") << 1
             << "argument 2: beyond the number range: \"" + QByteArray(60, '7') + "\xe2\x80\xa6\"\n";
-        QTest::newRow("version") << QStringList{"--version"} << QByteArray() << QByteArray("brevina-convert 1.0.0.0\n")
-                                 << 0 << QByteArray();
+        QTest::newRow("version") << QStringList{"--version"} << QByteArray()
+                                 << QByteArray("brevina-convert " BREVINA_VERSION "\n") << 0 << QByteArray();
         QTest::newRow("usage error") << QStringList{"--decimals", "5"} << QByteArray("1\n") << QByteArray() << 2
                                      << QByteArray("--decimals takes 2, 3 or 4");
         QTest::newRow("unknown short option")
