@@ -8,24 +8,31 @@ SOFT_BUILD_DIR ?= build-soft
 ASAN_BUILD_DIR ?= build-asan
 FUZZ_BUILD_DIR ?= build-fuzz
 BARE_BUILD_DIR ?= build-bare
+WEB_BUILD_DIR ?= build-web
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
 # What the build, the tests and the tools need from Debian. The windows'
 # tests under a real window manager (test_window_manager) need openbox,
-# xdotool, xrandr and a D-Bus session with the accessibility bus.
+# xdotool, xrandr and a D-Bus session with the accessibility bus. The page
+# (make web) is built with emscripten and cwebp (webp), and its tests drive
+# chromium from node through puppeteer-core, which npm installs. npm is a
+# package of its own in Debian, but bundled with other builds of nodejs, which
+# then conflict with Debian's: it is installed only when the command is
+# missing.
 PACKAGES := cmake ninja-build g++ make python3 pkg-config \
             qt6-base-dev qt6-translations-l10n libbenchmark-dev \
             xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev dpkg-dev libxcb1-dev \
             openbox xdotool x11-xserver-utils dbus-daemon dbus-bin at-spi2-core \
-            appstream desktop-file-utils groff-base weston xwayland lintian
+            appstream desktop-file-utils groff-base weston xwayland lintian \
+            emscripten webp nodejs chromium
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # The project's own builds treat every warning as an error.
 CMAKE_CHECKS := -DBREVINA_WERROR=ON
 
-.PHONY: all deps configure build run check test test-soft test-sanitize test-fuzz test-bare clean
+.PHONY: all deps configure build run check test test-soft test-sanitize test-fuzz test-bare web test-web bench-web clean
 
 all: build
 
@@ -38,6 +45,8 @@ deps:
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+	@command -v npm >/dev/null 2>&1 || { $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends npm; }
 
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_CHECKS)
@@ -70,6 +79,7 @@ test: check
 	$(MAKE) --no-print-directory test-soft
 	$(MAKE) --no-print-directory test-sanitize
 	$(MAKE) --no-print-directory test-fuzz
+	$(MAKE) --no-print-directory test-web
 
 # The core and brevina-convert alone, as on a machine without Qt: Qt is
 # hidden from CMake, and the converter built there must still convert.
@@ -133,5 +143,29 @@ bench-paste: configure
 	  ./$(BUILD_DIR)/bench/brevina-paste-bench \
 	  ./$(BUILD_DIR)/app/brevina ./$(BUILD_DIR)/bench/brevina-minimal-window
 
+# The page: $(WEB_BUILD_DIR)/brevina.html, one self-contained file with the
+# core compiled to WebAssembly. Debian's emscripten runs its optimiser under
+# the system node, which finds its acorn only on NODE_PATH.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+web: deps
+	$(WEB_ENV) emcmake cmake -S web -B $(WEB_BUILD_DIR) -G Ninja $(CMAKE_CHECKS)
+	$(WEB_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
+
+# puppeteer-core as tests/web/package-lock.json pins it; it drives Debian's
+# chromium and downloads no browser.
+tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json
+	cd tests/web && npm ci --ignore-scripts --no-audit --no-fund
+
+# The page in headless Chromium: typing, the menu, the about panel, the
+# phone layout, no request and no console error (node's test runner).
+test-web: web tests/web/node_modules/.package-lock.json
+	cd tests/web && BREVINA_PAGE=$(abspath $(WEB_BUILD_DIR))/brevina.html \
+	  node --test --test-concurrency=1
+
+# The page's time from navigation to the first conversion possible beside a
+# bare page with two inputs, medians of 21 loads each, interleaved.
+bench-web: web tests/web/node_modules/.package-lock.json
+	BREVINA_PAGE=$(abspath $(WEB_BUILD_DIR))/brevina.html node bench/web/startup.mjs
+
 clean:
-	rm -rf $(BUILD_DIR) $(SOFT_BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(BARE_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SOFT_BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(BARE_BUILD_DIR) $(WEB_BUILD_DIR)

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+// The page in headless Chromium for the tests and the benchmark: one browser
+// per test file, a fresh tab per test, and everything the tab did that it
+// must not do (a console error, an uncaught exception, a request for
+// anything but the page itself) kept for the test to check.
+import { after, before } from 'node:test';
+import assert from 'node:assert/strict';
+import { resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const here = new URL('.', import.meta.url).pathname;
+export const pageUrl = pathToFileURL(process.env.BREVINA_PAGE ?? resolve(here, '../../build-web/brevina.html')).href;
+const chromium = process.env.BREVINA_CHROMIUM ?? '/usr/bin/chromium';
+
+export function launchBrowser() {
+  // As root, as CI runs, Chromium starts only without its sandbox.
+  return puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    args: ['--no-sandbox', '--lang=sk-SK', '--font-render-hinting=none'],
+  });
+}
+
+// The browser of a test file, launched before its first test.
+export function browserForFile() {
+  const holder = {};
+  before(async () => {
+    holder.browser = await launchBrowser();
+  });
+  after(async () => {
+    await holder.browser?.close();
+  });
+  return holder;
+}
+
+// A tab with the page loaded and ready, and a record of what it must not do.
+export async function openPage(browser, { viewport = { width: 800, height: 600 }, url = pageUrl } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  const faults = { consoleErrors: [], requests: [] };
+  page.on('console', (message) => {
+    if (message.type() === 'error') faults.consoleErrors.push(message.text());
+  });
+  page.on('pageerror', (error) => faults.consoleErrors.push(String(error)));
+  page.on('request', (request) => {
+    const address = request.url();
+    if (address !== url && !address.startsWith('data:')) faults.requests.push(address);
+  });
+  await page.goto(url);
+  await page.waitForSelector('body[data-state="ready"]');
+  await page.waitForFunction(() => document.readyState === 'complete');
+  return { page, faults };
+}
+
+// What no test may leave behind: a console error or a request.
+export function assertNoFaults(faults) {
+  assert.deepEqual(faults.consoleErrors, [], 'console errors');
+  assert.deepEqual(faults.requests, [], 'requests beyond the page');
+}
+
+// Presses a combination such as "Alt+Shift+Digit3" or "Control+KeyV".
+export async function pressKeys(page, combination) {
+  const keys = combination.split('+');
+  for (const key of keys.slice(0, -1)) await page.keyboard.down(key);
+  await page.keyboard.press(keys.at(-1));
+  for (const key of keys.slice(0, -1).reverse()) await page.keyboard.up(key);
+}
+
+// Both fields' texts, which element has the focus and its selection.
+export function windowState(page) {
+  return page.evaluate(() => {
+    const active = document.activeElement;
+    return {
+      sk: document.getElementById('edtSK').value,
+      euro: document.getElementById('edtEURO').value,
+      focused: active?.id ?? null,
+      selection: active && 'selectionStart' in active ? [active.selectionStart, active.selectionEnd] : null,
+    };
+  });
+}
+
+// Puts a text on the clipboard of the browser, for Control+V.
+export async function setClipboard(page, text) {
+  const origin = pageUrl.startsWith('file:') ? 'file://' : new URL(pageUrl).origin;
+  await page.browserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  await page.evaluate((value) => navigator.clipboard.writeText(value), text);
+}

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// The imports of the compiled core (page_imports.h), handed on to the page
+// object that the page gives the module as `page` when it creates it
+// (core_module.js).
+mergeInto(LibraryManager.library, {
+  brevina_page_read_text: function (field) {
+    Module['page'].readText(field);
+  },
+  brevina_page_write_text: function (field, text, size) {
+    return Module['page'].writeText(field, text, size) ? 1 : 0;
+  },
+  brevina_page_field_focused: function (field) {
+    return Module['page'].isFocused(field) ? 1 : 0;
+  },
+  brevina_page_report_error: function (message, size) {
+    Module['page'].reportError(message, size);
+  },
+});
