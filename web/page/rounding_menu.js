@@ -72,7 +72,8 @@ class RoundingMenu {
   }
 
   pointInWindow(event) {
-    const window = this.menu.offsetParent.getBoundingClientRect();
+    // The window, which places the menu (offsetParent is null while hidden).
+    const window = this.menu.parentElement.getBoundingClientRect();
     return { x: event.clientX - window.left, y: event.clientY - window.top };
   }
 }
