@@ -16,7 +16,7 @@ JOBS ?= $(shell nproc)
 # tests under a real window manager (test_window_manager) need openbox,
 # xdotool, xrandr and a D-Bus session with the accessibility bus. The page
 # (make web) is built with emscripten and cwebp (webp), and its tests drive
-# chromium from node through puppeteer-core, which npm installs. npm is a
+# chromium and firefox-esr from node through puppeteer-core, which npm installs. npm is a
 # package of its own in Debian, but bundled with other builds of nodejs, which
 # then conflict with Debian's: it is installed only when the command is
 # missing.
@@ -25,7 +25,7 @@ PACKAGES := cmake ninja-build g++ make python3 pkg-config \
             xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev dpkg-dev libxcb1-dev \
             openbox xdotool x11-xserver-utils dbus-daemon dbus-bin at-spi2-core \
             appstream desktop-file-utils groff-base weston xwayland lintian \
-            emscripten webp nodejs chromium
+            emscripten webp nodejs chromium firefox-esr
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -156,10 +156,13 @@ web: deps
 tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json
 	cd tests/web && npm ci --ignore-scripts --no-audit --no-fund
 
-# The page in headless Chromium: typing, the menu, the about panel, the
-# phone layout, no request and no console error (node's test runner).
+# The page in headless Chromium, then in Firefox ESR: typing, the menu, the
+# about panel, the phone layout, no request and no console error (node's
+# test runner).
 test-web: web tests/web/node_modules/.package-lock.json
 	cd tests/web && BREVINA_PAGE=$(abspath $(WEB_BUILD_DIR))/brevina.html \
+	  node --test --test-concurrency=1
+	cd tests/web && BREVINA_PAGE=$(abspath $(WEB_BUILD_DIR))/brevina.html BREVINA_BROWSER=firefox \
 	  node --test --test-concurrency=1
 
 # The page's time from navigation to the first conversion possible beside a

@@ -11,12 +11,18 @@ import puppeteer from 'puppeteer-core';
 
 const here = new URL('.', import.meta.url).pathname;
 export const pageUrl = pathToFileURL(process.env.BREVINA_PAGE ?? resolve(here, '../../build-web/brevina.html')).href;
-const chromium = process.env.BREVINA_CHROMIUM ?? '/usr/bin/chromium';
+// BREVINA_BROWSER=firefox runs the tests in Debian's firefox-esr (through
+// WebDriver BiDi) instead of chromium.
+export const browserName = process.env.BREVINA_BROWSER ?? 'chrome';
+export const inFirefox = browserName === 'firefox';
 
 export function launchBrowser() {
+  if (inFirefox) {
+    return puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true });
+  }
   // As root, as CI runs, Chromium starts only without its sandbox.
   return puppeteer.launch({
-    executablePath: chromium,
+    executablePath: '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--lang=sk-SK', '--font-render-hinting=none'],
   });
@@ -80,9 +86,27 @@ export function windowState(page) {
   });
 }
 
-// Puts a text on the clipboard of the browser, for Control+V.
+// Puts a text on the browser's clipboard, for Control+V, as a user does:
+// selected in a text area of its own and copied with Control+C. The focus
+// goes back where it was, with its selection. (The clipboard API would need
+// permissions that only Chromium's protocol grants.)
 export async function setClipboard(page, text) {
-  const origin = pageUrl.startsWith('file:') ? 'file://' : new URL(pageUrl).origin;
-  await page.browserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-  await page.evaluate((value) => navigator.clipboard.writeText(value), text);
+  const returnTo = await page.evaluate((value) => {
+    const active = document.activeElement;
+    const selection = [active.selectionStart, active.selectionEnd];
+    const area = document.createElement('textarea');
+    area.id = 'clipboardSource';
+    area.value = value;
+    document.body.append(area);
+    area.focus();
+    area.select();
+    return { id: active.id, selection };
+  }, text);
+  await pressKeys(page, 'Control+KeyC');
+  await page.evaluate(({ id, selection }) => {
+    document.getElementById('clipboardSource').remove();
+    const field = document.getElementById(id);
+    field.focus();
+    field.setSelectionRange(...selection);
+  }, returnTo);
 }

@@ -3,7 +3,7 @@
 // hears of a precision change.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertNoFaults, browserForFile, openPage, pressKeys, windowState } from './page_session.mjs';
+import { assertNoFaults, browserForFile, inFirefox, openPage, pressKeys, windowState } from './page_session.mjs';
 
 const session = browserForFile();
 
@@ -94,19 +94,38 @@ describe('rounding menu', () => {
 
   it('a precision change is announced and named in the descriptions', async () => {
     const { page, faults } = await openPage(session.browser);
-    const describedAs = async (id) => {
-      const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`) });
-      return [node.role, node.name, node.description];
-    };
-    assert.deepEqual(await describedAs('edtSK'),
-      ['textbox', 'Sk', 'Suma v slovenských korunách, prepočíta sa na eurá. Zaokrúhľuje sa na 2 desatinné miesta.']);
+    const descriptionOf = (id) =>
+      page.$eval(`#${id}`, (control) => document.getElementById(control.getAttribute('aria-describedby')).textContent);
+    assert.equal(await descriptionOf('edtSK'),
+      'Suma v slovenských korunách, prepočíta sa na eurá. Zaokrúhľuje sa na 2 desatinné miesta.');
     await pressKeys(page, 'Alt+Shift+Digit3');
     assert.equal(await page.$eval('#precisionStatus', (status) => [status.getAttribute('role'), status.textContent].join(': ')),
       'status: Zaokrúhľuje sa na 3 desatinné miesta.');
-    assert.deepEqual(await describedAs('edtEURO'),
-      ['textbox', 'Euro', 'Suma v eurách, prepočíta sa na slovenské koruny. Zaokrúhľuje sa na 3 desatinné miesta.']);
-    assert.deepEqual(await describedAs('imgOptions'),
-      ['button', 'Zaokrúhliť na...', 'Otvorí ponuku na výber počtu desatinných miest. Zaokrúhľuje sa na 3 desatinné miesta.']);
+    assert.equal(await descriptionOf('edtEURO'),
+      'Suma v eurách, prepočíta sa na slovenské koruny. Zaokrúhľuje sa na 3 desatinné miesta.');
+    assert.equal(await descriptionOf('imgOptions'),
+      'Otvorí ponuku na výber počtu desatinných miest. Zaokrúhľuje sa na 3 desatinné miesta.');
+    assertNoFaults(faults);
+    await page.close();
+  });
+
+  it('a screen reader finds the fields and buttons by the desktop names', {
+    skip: inFirefox && 'the accessibility tree is read through Chromium\'s protocol, which Firefox lacks',
+  }, async () => {
+    const { page, faults } = await openPage(session.browser);
+    await pressKeys(page, 'Alt+Shift+Digit4');
+    const seen = [];
+    for (const id of ['edtSK', 'edtEURO', 'imgOptions', 'imgAbout', 'imgBanner']) {
+      const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`) });
+      seen.push([node.role, node.name, node.description]);
+    }
+    assert.deepEqual(seen, [
+      ['textbox', 'Sk', 'Suma v slovenských korunách, prepočíta sa na eurá. Zaokrúhľuje sa na 4 desatinné miesta.'],
+      ['textbox', 'Euro', 'Suma v eurách, prepočíta sa na slovenské koruny. Zaokrúhľuje sa na 4 desatinné miesta.'],
+      ['button', 'Zaokrúhliť na...', 'Otvorí ponuku na výber počtu desatinných miest. Zaokrúhľuje sa na 4 desatinné miesta.'],
+      ['button', 'O programe...', 'Zobrazí okno s informáciami o programe.'],
+      ['link', 'www.example.com', 'Otvorí domovskú stránku v prehliadači.'],
+    ]);
     assertNoFaults(faults);
     await page.close();
   });
