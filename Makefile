@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Brevina: `make run` builds and starts the program, `make test` builds and
-# runs every test, `make check` is the quick loop (one tree, its tests). All
-# first install the Debian packages the build needs.
+# runs every test, `make check` is the quick loop (one tree, its tests). Each
+# first installs the Debian packages it needs that are missing: make run only
+# what building and running the program need, the others the test tools too.
 
 BUILD_DIR ?= build
 SOFT_BUILD_DIR ?= build-soft
@@ -12,44 +13,74 @@ WEB_BUILD_DIR ?= build-web
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-# What the build, the tests and the tools need from Debian. The windows'
-# tests under a real window manager (test_window_manager) need openbox,
-# xdotool, xrandr and a D-Bus session with the accessibility bus. The page
-# (make web) is built with emscripten and cwebp (webp), and its tests drive
-# chromium and firefox-esr from node through puppeteer-core, which npm installs. npm is a
-# package of its own in Debian, but bundled with other builds of nodejs, which
-# then conflict with Debian's: it is installed only when the command is
-# missing.
-PACKAGES := cmake ninja-build g++ make python3 pkg-config \
-            qt6-base-dev qt6-translations-l10n libbenchmark-dev \
-            xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev dpkg-dev libxcb1-dev \
-            openbox xdotool x11-xserver-utils dbus-daemon dbus-bin at-spi2-core \
-            appstream desktop-file-utils groff-base weston xwayland lintian \
-            emscripten webp nodejs chromium firefox-esr
+# What building and running the program need from Debian (make run).
+RUN_PACKAGES := cmake ninja-build g++ make pkg-config \
+                qt6-base-dev qt6-translations-l10n fonts-dejavu-core
+
+# What the tests, benchmarks and packaging need besides (make check, make
+# test): the windows' tests under a real window manager need openbox,
+# xdotool, xrandr and a D-Bus session with the accessibility bus; the second
+# processor is emulated by qemu-user; the Windows compile check needs
+# MinGW-w64.
+TEST_PACKAGES := python3 libbenchmark-dev xvfb xauth clang libclang-rt-14-dev dpkg-dev libxcb1-dev \
+                 openbox xdotool x11-xserver-utils dbus-daemon dbus-bin at-spi2-core \
+                 appstream desktop-file-utils groff-base weston xwayland lintian \
+                 qemu-user g++-mingw-w64-x86-64-posix
+
+# What the page needs (make web, make test-web): emscripten, and cwebp
+# (webp) for its pictures; its tests drive chromium and firefox-esr from node
+# through puppeteer-core, which npm installs. npm is a package of its own in
+# Debian, but bundled with other builds of nodejs, which then conflict with
+# Debian's: it is installed only when the command is missing.
+WEB_PACKAGES := cmake ninja-build make emscripten webp nodejs chromium firefox-esr fonts-dejavu-core
+
+# The processor emulated for the second run of the tests: one without AVX,
+# so that Qt's and the C library's older code paths run.
+EMULATED_CPU ?= Nehalem
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
+# install_missing(PACKAGES): installs those of PACKAGES that are missing.
+define install_missing
+@missing=$$(for p in $(1); do \
+    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
+  done); \
+if [ -n "$$missing" ]; then \
+  echo "Installing:" $$missing; \
+  $(SUDO) apt-get update -qq && \
+  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+fi
+endef
+
 # The project's own builds treat every warning as an error.
 CMAKE_CHECKS := -DBREVINA_WERROR=ON
+# The builds that exist only for their tests leave none out.
+CMAKE_TEST_CHECKS := $(CMAKE_CHECKS) -DBREVINA_REQUIRE_TEST_TOOLS=ON
 
-.PHONY: all deps configure build run check test test-soft test-sanitize test-fuzz test-bare web test-web bench-web clean
+.PHONY: all deps deps-test deps-web configure build run check test test-soft test-sanitize test-fuzz \
+        test-bare test-emulated-cpu web test-web bench-web clean
 
 all: build
 
 deps:
-	@missing=$$(for p in $(PACKAGES); do \
-	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
-	  done); \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing:" $$missing; \
-	  $(SUDO) apt-get update -qq && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
-	fi
+	$(call install_missing,$(RUN_PACKAGES))
+
+deps-test:
+	$(call install_missing,$(RUN_PACKAGES) $(TEST_PACKAGES))
+
+deps-web:
+	$(call install_missing,$(WEB_PACKAGES))
 	@command -v npm >/dev/null 2>&1 || { $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends npm; }
 
+# Whether configuring fails when a program the tests start is missing: off
+# for make run and a plain build, on wherever the tests run, so that no check
+# is ever left out without a word.
+REQUIRE_TEST_TOOLS ?= OFF
+
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_CHECKS)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_CHECKS) \
+	  -DBREVINA_REQUIRE_TEST_TOOLS=$(REQUIRE_TEST_TOOLS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -60,7 +91,7 @@ run: build
 # The Debian package, $(BUILD_DIR)/brevina_1.0.0.0_<arch>.deb; install it with
 # sudo apt install ./$(BUILD_DIR)/brevina_*.deb
 .PHONY: package
-package: build
+package: deps-test build
 	cd $(BUILD_DIR) && cpack
 
 # The package checked as a distribution checks it; any tag, down to the
@@ -70,20 +101,31 @@ lint-package: package
 	lintian --pedantic --fail-on error,warning,info,pedantic $(BUILD_DIR)/brevina_*.deb
 
 # The quick loop while editing: one tree, built, and its tests.
-check: build
+check: REQUIRE_TEST_TOOLS := ON
+check: deps-test build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The whole run: the quick loop, then the other builds.
+# The whole run: the quick loop, the same tests on an emulated processor,
+# then the other builds.
 test: check
+	$(MAKE) --no-print-directory test-emulated-cpu
 	$(MAKE) --no-print-directory test-bare
 	$(MAKE) --no-print-directory test-soft
 	$(MAKE) --no-print-directory test-sanitize
 	$(MAKE) --no-print-directory test-fuzz
 	$(MAKE) --no-print-directory test-web
 
+# The tests of $(BUILD_DIR) once more on an emulated processor of another
+# generation, $(EMULATED_CPU), with qemu-user: pictures, blending and
+# floating point that differ by processor fail here, not on a newcomer's
+# machine. The tests labelled child-processes are left out: qemu-user cannot
+# start the programs they start.
+test-emulated-cpu: deps-test
+	tests/emulated/run_on_emulated_processor.py $(BUILD_DIR) $(EMULATED_CPU) $(JOBS)
+
 # The core and brevina-convert alone, as on a machine without Qt: Qt is
 # hidden from CMake, and the converter built there must still convert.
-test-bare: deps
+test-bare: deps-test
 	cmake -S . -B $(BARE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
 	  -DBREVINA_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DBREVINA_BUILD_BENCH=OFF \
 	  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON $(CMAKE_CHECKS)
@@ -93,25 +135,25 @@ test-bare: deps
 # The test suite once more with the core computing in the software extended
 # format instead of on the x87 (no windows), so that every table of
 # conversions passes on both.
-test-soft: deps
+test-soft: deps-test
 	cmake -S . -B $(SOFT_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	  -DBREVINA_SOFT_EXTENDED=ON -DBREVINA_BUILD_GUI=OFF $(CMAKE_CHECKS)
+	  -DBREVINA_SOFT_EXTENDED=ON -DBREVINA_BUILD_GUI=OFF $(CMAKE_TEST_CHECKS)
 	cmake --build $(SOFT_BUILD_DIR) -j $(JOBS)
 	cd $(SOFT_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The core's and the converter's tests once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer (no windows); any finding fails the run.
-test-sanitize: deps
+test-sanitize: deps-test
 	cmake -S . -B $(ASAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	  -DBREVINA_SANITIZE=ON -DBREVINA_BUILD_GUI=OFF -DBREVINA_BUILD_BENCH=OFF $(CMAKE_CHECKS)
+	  -DBREVINA_SANITIZE=ON -DBREVINA_BUILD_GUI=OFF -DBREVINA_BUILD_BENCH=OFF $(CMAKE_TEST_CHECKS)
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # Each libFuzzer target for a short run (25 seconds) on its seed corpus; see
 # the README for long runs.
-test-fuzz: deps
+test-fuzz: deps-test
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	  -DBREVINA_FUZZ=ON -DBREVINA_BUILD_GUI=OFF -DBREVINA_BUILD_BENCH=OFF $(CMAKE_CHECKS)
+	  -DBREVINA_FUZZ=ON -DBREVINA_BUILD_GUI=OFF -DBREVINA_BUILD_BENCH=OFF $(CMAKE_TEST_CHECKS)
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_parse_display fuzz_paired_fields fuzz_converter
 	cd $(FUZZ_BUILD_DIR) && ctest -L fuzz --output-on-failure -j $(JOBS)
 
@@ -120,14 +162,14 @@ test-fuzz: deps
 # bare conversion, brevina-convert on generated price lists of one and two
 # million lines; one table with the targets.
 .PHONY: bench bench-startup bench-paste
-bench: configure
+bench: deps-test configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-bench brevina-convert
 	cmake --build $(BUILD_DIR) --target run-bench
 
 # The program's start beside a minimal Qt window's under Xvfb, with the
 # Slovak locale a user has (so the Qt translation is found): time to the
 # mapped window and resident memory, medians of 21 starts each.
-bench-startup: configure
+bench-startup: deps-test configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-startup-bench brevina brevina-minimal-window
 	LANG=sk_SK.UTF-8 LC_ALL= LANGUAGE= xvfb-run -a -s "-screen 0 1280x1024x24" \
 	  ./$(BUILD_DIR)/bench/brevina-startup-bench \
@@ -137,7 +179,7 @@ bench-startup: configure
 # under Xvfb, beside the same paste into the core's in-memory fields and into
 # a bare QLineEdit: time until the window answers, peak resident memory and
 # processor use over 10 idle seconds afterwards; medians of 3 runs.
-bench-paste: configure
+bench-paste: deps-test configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-paste-bench brevina brevina-minimal-window
 	LANG=sk_SK.UTF-8 LC_ALL= LANGUAGE= xvfb-run -a -s "-screen 0 1280x1024x24" \
 	  ./$(BUILD_DIR)/bench/brevina-paste-bench \
@@ -147,12 +189,12 @@ bench-paste: configure
 # core compiled to WebAssembly. Debian's emscripten runs its optimiser under
 # the system node, which finds its acorn only on NODE_PATH.
 WEB_ENV := NODE_PATH=/usr/share/nodejs
-web: deps
+web: deps-web
 	$(WEB_ENV) emcmake cmake -S web -B $(WEB_BUILD_DIR) -G Ninja $(CMAKE_CHECKS)
 	$(WEB_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
 
 # puppeteer-core as tests/web/package-lock.json pins it; it drives Debian's
-# chromium and downloads no browser.
+# browsers and downloads none.
 tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json
 	cd tests/web && npm ci --ignore-scripts --no-audit --no-fund
 

@@ -66,13 +66,25 @@ void guardMessage(QtMsgType type, const QMessageLogContext& context, const QStri
 
 }  // namespace
 
+WindowSystemKind hostWindowSystemKind()
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    return WindowSystemKind::Native;
+#else
+    return WindowSystemKind::DisplayServer;
+#endif
+}
+
 DisplayEnvironment displayEnvironment()
 {
-    return {environmentValue("QT_QPA_PLATFORM"), environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY")};
+    return {hostWindowSystemKind(), environmentValue("QT_QPA_PLATFORM"), environmentValue("DISPLAY"),
+            environmentValue("WAYLAND_DISPLAY")};
 }
 
 std::string missingDisplayReason(const WindowCommandLine& commandLine, const DisplayEnvironment& environment)
 {
+    if (environment.kind == WindowSystemKind::Native)
+        return {};
     const bool named = commandLine.platformGiven || commandLine.displayGiven || !environment.platform.empty() ||
         !environment.x11Display.empty() || !environment.waylandDisplay.empty();
     if (named)

@@ -9,9 +9,18 @@
 
 #include "window_command_line.h"
 
-// Where the window system would be found: the environment's QT_QPA_PLATFORM,
-// DISPLAY and WAYLAND_DISPLAY.
+// How a system offers windows: through a display server named in the
+// environment (X11 or Wayland, on Linux and the BSDs), or natively, always
+// there for a desktop session (Windows, macOS).
+enum class WindowSystemKind { DisplayServer, Native };
+
+// The kind of the system the program was built for.
+WindowSystemKind hostWindowSystemKind();
+
+// Where the window system would be found: the kind of system, and the
+// environment's QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY.
 struct DisplayEnvironment {
+    WindowSystemKind kind = WindowSystemKind::DisplayServer;
     std::string_view platform;
     std::string_view x11Display;
     std::string_view waylandDisplay;
@@ -19,9 +28,10 @@ struct DisplayEnvironment {
 
 DisplayEnvironment displayEnvironment();
 
-// The one-line reason why no window can open, or empty when one may: a
-// display is named in the environment or on the command line, or a window
-// system is chosen, which then decides for itself.
+// The one-line reason why no window can open, or empty when one may: the
+// system offers windows natively, a display is named in the environment or
+// on the command line, or a window system is chosen, which then decides for
+// itself.
 std::string missingDisplayReason(const WindowCommandLine& commandLine, const DisplayEnvironment& environment);
 
 // While it lives, a fatal message from Qt (its window system failing to

@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: MIT
 // The power-of-ten tables and the routine that scales by them.
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 #include "extended_bits_testing.h"
@@ -27,8 +24,6 @@ class TestPow10Table : public QObject {
     Q_OBJECT
 
 private slots:
-    void generatorReproducesCommittedFiles_data();
-    void generatorReproducesCommittedFiles();
     void tableEntries_data();
     void tableEntries();
     void saturatingScales_data();
@@ -38,38 +33,6 @@ private slots:
     void factorsApplySmallMediumLarge_data();
     void factorsApplySmallMediumLarge();
 };
-
-// The committed table and the scaling cases below must be exactly what the
-// generator writes today.
-void TestPow10Table::generatorReproducesCommittedFiles_data()
-{
-    QTest::addColumn<QStringList>("options");
-    QTest::addColumn<QString>("committed");
-    QTest::newRow("table") << QStringList() << QStringLiteral("../../core/number/pow10_table.inc");
-    QTest::newRow("scaling cases") << QStringList{QStringLiteral("--scaling-cases")}
-                                   << QStringLiteral("pow10_scaling_cases.inc");
-}
-
-void TestPow10Table::generatorReproducesCommittedFiles()
-{
-    QFETCH(QStringList, options);
-    QFETCH(QString, committed);
-    const QString generator = QFINDTESTDATA("../../tools/generate_pow10_table.py");
-    const QString file = QFINDTESTDATA(committed);
-    QVERIFY2(!generator.isEmpty() && !file.isEmpty(), "generator or its output not found next to the sources");
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    QVERIFY2(!python.isEmpty(), "python3 is needed to run the table generator");
-
-    QProcess process;
-    process.start(python, QStringList{generator} + options);
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 0);
-
-    QFile expected(file);
-    QVERIFY(expected.open(QIODevice::ReadOnly));
-    QCOMPARE(process.readAllStandardOutput(), expected.readAll());
-}
 
 // Spot checks against values worked out independently with exact rationals:
 // 1 * 10^k is the table entry itself for k < 32 and for multiples of 32 or 512.

@@ -2,17 +2,17 @@
 // The skin's pictures as the windows rely on them: each loads from the
 // resources with its size and file format, its @2x twin is exactly twice
 // as large and draws the same lines on the same logical pixels, and the
-// generator in tools/skin redraws every committed file: the same layout byte
+// drawing of tools/skin redraws every committed file: the same layout byte
 // for byte, the same colours up to a small tolerance.
+#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
-#include <algorithm>
-#include <cstdlib>
+#include "picture_difference_testing.h"
+#include "skin_canvas.h"
+#include "skin_files.h"
 
 namespace {
 
@@ -66,16 +66,11 @@ qint32 littleEndian32(const QByteArray& bytes, int offset)
 // gradient reaches its end colour only on its outermost device row.
 enum class Where { WholePixel, TopDeviceRow, BottomDeviceRow };
 
-// What a redrawn picture must share with the committed one. Anti-aliased
-// edges are blended by code that Qt picks by the processor's instruction
-// sets, so their colours may differ by a level or two between processors;
-// everything that decides the file's layout may not differ at all.
-//
-// Exact: the headers (for a BMP its file size, dimensions, bit depth,
-// compression and palette length; for a PNG its IHDR: dimensions, bit depth,
-// colour type). Within channelTolerance: every channel of every pixel,
-// alpha included, so a pixel can neither appear nor vanish.
-constexpr int channelTolerance = 4;
+// What a redrawn file must share with the committed one: exactly its
+// headers, which decide the file's layout (for a BMP its file size,
+// dimensions, bit depth, compression and palette length; for a PNG its IHDR:
+// dimensions, bit depth, colour type); its colours only up to the tolerance
+// of pictureDifference, since they are blended by the processor's code paths.
 constexpr int bmpHeadersSize = 54;  // BITMAPFILEHEADER + BITMAPINFOHEADER
 constexpr int pngHeaderEnd = 8 + 25;  // the signature and the IHDR chunk
 
@@ -84,26 +79,7 @@ QString redrawingDifference(const QByteArray& committed, const QByteArray& redra
     const int headerSize = committed.startsWith("BM") ? bmpHeadersSize : pngHeaderEnd;
     if (committed.left(headerSize) != redrawn.left(headerSize))
         return QStringLiteral("the file headers differ");
-    const QImage before = QImage::fromData(committed).convertToFormat(QImage::Format_ARGB32);
-    const QImage after = QImage::fromData(redrawn).convertToFormat(QImage::Format_ARGB32);
-    if (before.isNull() || before.size() != after.size())
-        return QStringLiteral("the pictures do not load at one size");
-    for (int y = 0; y < before.height(); ++y) {
-        for (int x = 0; x < before.width(); ++x) {
-            const QRgb a = before.pixel(x, y);
-            const QRgb b = after.pixel(x, y);
-            const int largest = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                          std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-            if (largest > channelTolerance) {
-                return QStringLiteral("pixel (%1, %2) is %3, was %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(b, 8, 16, QLatin1Char('0'))
-                    .arg(a, 8, 16, QLatin1Char('0'));
-            }
-        }
-    }
-    return {};
+    return pictureDifference(QImage::fromData(committed), QImage::fromData(redrawn));
 }
 
 }  // namespace
@@ -426,32 +402,23 @@ void TestArtwork::productNameFillsItsPlace()
     QCOMPARE(ink.bottom() / scale - 1, 15);
 }
 
+// The drawing runs in this process, so that it runs on the processor (or
+// the emulated one) that the test runs on.
 void TestArtwork::generatorRedrawsTheCommittedFiles()
 {
-#ifndef BREVINA_SKIN_GENERATOR
-    QSKIP("built without the path of brevina-skin");
-#else
-    const QString generator = QStringLiteral(BREVINA_SKIN_GENERATOR);
-    if (!QFile::exists(generator))
-        QSKIP("brevina-skin has not been built");
-    QTemporaryDir directory;
-    QVERIFY(directory.isValid());
-    QProcess run;
-    run.start(generator, {directory.path()});
-    QVERIFY(run.waitForFinished());
-    QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
-    const QStringList drawn = QDir(directory.path()).entryList(QDir::Files, QDir::Name);
-    const QStringList embedded = QDir(QStringLiteral(":/skin")).entryList(QDir::Files, QDir::Name);
-    QCOMPARE(drawn, embedded);
-    for (const QString& file : drawn) {
-        QFile redrawn(directory.filePath(file));
-        QVERIFY(redrawn.open(QIODevice::ReadOnly));
+    QVERIFY2(skin::loadSkinFonts(), "DejaVu Sans is missing (Debian package fonts-dejavu-core)");
+    const QList<skin::SkinFile> drawn = skin::drawSkinFiles();
+    QStringList drawnNames;
+    for (const skin::SkinFile& file : drawn)
+        drawnNames.append(file.name);
+    drawnNames.sort();
+    QCOMPARE(drawnNames, QDir(QStringLiteral(":/skin")).entryList(QDir::Files, QDir::Name));
+    for (const skin::SkinFile& file : drawn) {
         const QString difference =
-            redrawingDifference(resourceBytes(QStringLiteral(":/skin/") + file), redrawn.readAll());
-        QVERIFY2(difference.isEmpty(), qPrintable(file + QStringLiteral(": ") + difference));
+            redrawingDifference(resourceBytes(QStringLiteral(":/skin/") + file.name), file.bytes);
+        QVERIFY2(difference.isEmpty(), qPrintable(file.name + QStringLiteral(": ") + difference));
     }
-#endif
 }
 
-QTEST_GUILESS_MAIN(TestArtwork)
+QTEST_MAIN(TestArtwork)
 #include "test_artwork.moc"

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "picture_difference_testing.h"
 #include "program_icon.h"
 
 namespace {
@@ -53,8 +54,10 @@ void TestProgramIcon::eachSizeIsItsOwnPicture()
     QFETCH(QString, file);
     const QPixmap pixmap = programIcon().pixmap(QSize(size, size), 1.0);
     QCOMPARE(pixmap.devicePixelRatio(), 1.0);
-    const QImage drawn = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(drawn, QImage(file).convertToFormat(QImage::Format_ARGB32));
+    // The pixmap keeps its colours premultiplied; the way back rounds by the
+    // processor's code path, so the picture is compared within a tolerance.
+    const QString difference = pictureDifference(QImage(file), pixmap.toImage());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestProgramIcon::publishedSmallSizesFirstThenAll()
