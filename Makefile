@@ -199,13 +199,15 @@ tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/pack
 	cd tests/web && npm ci --ignore-scripts --no-audit --no-fund
 
 # The page in headless Chromium, then in Firefox ESR: typing, the menu, the
-# about panel, the phone layout, no request and no console error (node's
-# test runner).
-test-web: web tests/web/node_modules/.package-lock.json
-	cd tests/web && BREVINA_PAGE=$(abspath $(WEB_BUILD_DIR))/brevina.html \
-	  node --test --test-concurrency=1
-	cd tests/web && BREVINA_PAGE=$(abspath $(WEB_BUILD_DIR))/brevina.html BREVINA_BROWSER=firefox \
-	  node --test --test-concurrency=1
+# about panel, the phone layout, no request and no console error, and price
+# lists converted as the native brevina-convert converts them (node's test
+# runner).
+WEB_TEST_ENV = BREVINA_PAGE=$(abspath $(WEB_BUILD_DIR))/brevina.html \
+               BREVINA_CONVERT=$(abspath $(BUILD_DIR))/cli/brevina-convert
+test-web: web tests/web/node_modules/.package-lock.json configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-convert
+	cd tests/web && $(WEB_TEST_ENV) node --test --test-concurrency=1
+	cd tests/web && $(WEB_TEST_ENV) BREVINA_BROWSER=firefox node --test --test-concurrency=1
 
 # The page's time from navigation to the first conversion possible beside a
 # bare page with two inputs, medians of 21 loads each, interleaved.

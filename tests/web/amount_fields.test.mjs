@@ -40,7 +40,7 @@ describe('amount fields', () => {
   it('start as the window does: the crown field focused with "Sk" selected', async () => {
     const { page, faults } = await openPage(session.browser);
     assert.deepEqual(await windowState(page), { sk: 'Sk', euro: '€', focused: 'edtSK', selection: [0, 2] });
-    const attributes = await page.$$eval('input', (inputs) => inputs.map((input) => [input.id, input.inputMode, input.maxLength]));
+    const attributes = await page.$$eval('.amount', (inputs) => inputs.map((input) => [input.id, input.inputMode, input.maxLength]));
     assert.deepEqual(attributes, [['edtSK', 'decimal', 16384], ['edtEURO', 'decimal', 16384]]);
     assertNoFaults(faults);
     await page.close();

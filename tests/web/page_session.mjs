@@ -49,9 +49,12 @@ export async function openPage(browser, { viewport = { width: 800, height: 600 }
     if (message.type() === 'error') faults.consoleErrors.push(message.text());
   });
   page.on('pageerror', (error) => faults.consoleErrors.push(String(error)));
+  // The page itself, and what it holds: pictures as data: addresses, and
+  // blob: addresses of objects it made in memory (the price-list worker, a
+  // converted file).
   page.on('request', (request) => {
     const address = request.url();
-    if (address !== url && !address.startsWith('data:')) faults.requests.push(address);
+    if (address !== url && !address.startsWith('data:') && !address.startsWith('blob:')) faults.requests.push(address);
   });
   await page.goto(url);
   await page.waitForSelector('body[data-state="ready"]');

@@ -12,11 +12,12 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
-import { assertNoFaults, browserForFile, openPage, windowState } from './page_session.mjs';
+import { assertNoFaults, browserForFile, browserName, openPage, windowState } from './page_session.mjs';
 
 const session = browserForFile();
 const phone = { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-const reference = new URL('phone_360x640.png', import.meta.url).pathname;
+// One reference for each browser: their form controls differ by design.
+const reference = new URL(`phone_360x640-${browserName}.png`, import.meta.url).pathname;
 const channelTolerance = 48;
 const differingShare = 0.02;
 const smallestTarget = 24;

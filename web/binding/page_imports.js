@@ -15,4 +15,10 @@ mergeInto(LibraryManager.library, {
   brevina_page_report_error: function (message, size) {
     Module['page'].reportError(message, size);
   },
+  brevina_file_read: function (buffer, size) {
+    return Module['files'].read(buffer, size);
+  },
+  brevina_file_write: function (stream, bytes, size) {
+    return Module['files'].write(stream, bytes, size);
+  },
 });

@@ -94,6 +94,8 @@ function instantiateInlinedCore(imports, receiveInstance) {
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
   const module = new WebAssembly.Module(bytes);
+  // Kept for the price-list worker, which runs the same code.
+  CoreBridge.compiledModule = module;
   const instance = new WebAssembly.Instance(module, imports);
   receiveInstance(instance, module);
   return instance.exports;

@@ -2,8 +2,8 @@
 // The page starts as the desktop window does: the fields bound to the
 // compiled core, the crown field focused with its placeholder "Sk" selected,
 // two decimals. This runs as soon as the window's markup is parsed, and
-// marks the page ready ('brevina-ready'); the about panel, later in the
-// page, is bound once the whole page is there.
+// marks the page ready ('brevina-ready'); the about panel and the price
+// lists, later in the page, are bound once the whole page is there.
 function decimalSeparatorOfLocale() {
   const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
   const mark = parts.find((part) => part.type === 'decimal')?.value ?? '.';
@@ -58,5 +58,14 @@ function startAboutPanel({ core, focus, menu }) {
   describeControls(core.decimals());
 }
 
+function startPriceLists() {
+  const workerSource = `${document.getElementById('coreLoader').textContent}\n${
+    document.getElementById('priceListWorker').textContent}`;
+  new PriceListPanel(document.getElementById('priceLists'), CoreBridge.compiledModule, workerSource);
+}
+
 const theWindow = startWindow();
-document.addEventListener('DOMContentLoaded', () => startAboutPanel(theWindow));
+document.addEventListener('DOMContentLoaded', () => {
+  startAboutPanel(theWindow);
+  startPriceLists();
+});

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// The price-list worker: brevina-convert's own program, compiled into the
+// page's module, run on a chosen file away from the page's thread. It runs
+// after emscripten's loader (createBrevinaCore) in the worker's script.
+//
+// The page posts { module, file, arguments }: the compiled WebAssembly, the
+// File and brevina-convert's arguments. The worker answers with
+// { progress } now and then and at the end with { output, messages,
+// messageCount, status }: the converted file as a Blob, the first messages
+// as the program writes them, how many there were, and the exit status.
+const readChunkSize = 1024 * 1024;
+const messagesKept = 10;
+
+// The file read in chunks of a megabyte, handed out as the program asks.
+class ChosenFile {
+  constructor(file, onProgress) {
+    this.file = file;
+    this.onProgress = onProgress;
+    this.reader = new FileReaderSync();
+    this.offset = 0;
+    this.chunk = new Uint8Array(0);
+    this.position = 0;
+  }
+
+  // Up to `size` bytes, or null when the browser cannot read the file.
+  next(size) {
+    if (this.position === this.chunk.length) {
+      if (this.offset >= this.file.size) return new Uint8Array(0);
+      const end = Math.min(this.file.size, this.offset + readChunkSize);
+      try {
+        this.chunk = new Uint8Array(this.reader.readAsArrayBuffer(this.file.slice(this.offset, end)));
+      } catch {
+        return null;
+      }
+      this.position = 0;
+      this.offset = end;
+      this.onProgress(end / this.file.size);
+    }
+    const bytes = this.chunk.subarray(this.position, Math.min(this.chunk.length, this.position + size));
+    this.position += bytes.length;
+    return bytes;
+  }
+}
+
+// The first lines the program writes to its standard error, and a count of
+// them all.
+class FirstMessages {
+  constructor() {
+    this.text = '';
+    this.count = 0;
+    this.decoder = new TextDecoder();
+  }
+
+  add(bytes) {
+    for (const line of this.decoder.decode(bytes, { stream: true }).split(/(?<=\n)/)) {
+      if (this.count < messagesKept) this.text += line;
+      if (line.endsWith('\n')) this.count++;
+    }
+  }
+}
+
+function convertPriceList({ module, file, arguments: programArguments }) {
+  let lastReported = 0;
+  const input = new ChosenFile(file, (share) => {
+    if (share - lastReported < 0.01 && share < 1) return;
+    lastReported = share;
+    self.postMessage({ progress: share });
+  });
+  const output = [];
+  const messages = new FirstMessages();
+  const core = {
+    page: {},
+    files: {
+      read(at, size) {
+        const bytes = input.next(size);
+        if (bytes === null) return -1;
+        core.HEAPU8.set(bytes, at);
+        return bytes.length;
+      },
+      write(stream, at, size) {
+        const bytes = core.HEAPU8.slice(at, at + size);
+        if (stream === 1) output.push(bytes);
+        else messages.add(bytes);
+        return 0;
+      },
+    },
+    instantiateWasm(imports, receiveInstance) {
+      const instance = new WebAssembly.Instance(module, imports);
+      receiveInstance(instance, module);
+      return instance.exports;
+    },
+  };
+  createBrevinaCore(core);
+  const joined = new TextEncoder().encode(programArguments.map((argument) => `${argument}\0`).join(''));
+  const at = core._brevina_reserve_text(joined.length);
+  core.HEAPU8.set(joined, at);
+  const status = core._brevina_convert(at, joined.length);
+  // Bytes as they are: a browser then adds no extension of its own to a
+  // name that has none.
+  const converted = new Blob(output, { type: 'application/octet-stream' });
+  return { output: converted, messages: messages.text, messageCount: messages.count, status };
+}
+
+self.onmessage = ({ data }) => self.postMessage(convertPriceList(data));
