@@ -210,9 +210,13 @@ test-web: web tests/web/node_modules/.package-lock.json configure
 	cd tests/web && $(WEB_TEST_ENV) BREVINA_BROWSER=firefox node --test --test-concurrency=1
 
 # The page's time from navigation to the first conversion possible beside a
-# bare page with two inputs, medians of 21 loads each, interleaved.
-bench-web: web tests/web/node_modules/.package-lock.json
-	BREVINA_PAGE=$(abspath $(WEB_BUILD_DIR))/brevina.html node bench/web/startup.mjs
+# bare page with two inputs, medians of 21 loads each, interleaved; and a
+# price list of 2 000 000 lines converted in the page beside the native
+# brevina-convert, medians of 3 runs each.
+bench-web: web tests/web/node_modules/.package-lock.json configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-convert
+	$(WEB_TEST_ENV) node bench/web/startup.mjs
+	$(WEB_TEST_ENV) node bench/web/price_list.mjs
 
 clean:
 	rm -rf $(BUILD_DIR) $(SOFT_BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(BARE_BUILD_DIR) $(WEB_BUILD_DIR)

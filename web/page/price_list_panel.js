@@ -23,6 +23,8 @@ class PriceListPanel {
     this.progress = panel.querySelector('#priceProgress');
     this.result = panel.querySelector('#priceResult');
     buildPriceListForm(panel.querySelector('#priceOptions'));
+    // Ready before the first list, so that a list waits for nothing else.
+    this.startWorker();
     panel.querySelector('#priceChoose').addEventListener('click', () => this.chooser.click());
     this.chooser.addEventListener('change', () => {
       if (this.chooser.files.length > 0) this.convert(this.chooser.files[0]);
@@ -41,17 +43,27 @@ class PriceListPanel {
     });
   }
 
+  startWorker() {
+    this.worker = new Worker(this.workerAddress);
+    this.worker.postMessage({ module: this.coreModule });
+    this.busy = false;
+  }
+
+  // A list dropped while another converts replaces it.
   convert(file) {
     const programArguments = priceListArguments();
-    this.worker?.terminate();
-    this.worker = new Worker(this.workerAddress);
+    if (this.busy) {
+      this.worker.terminate();
+      this.startWorker();
+    }
+    this.busy = true;
     this.showProgress(0);
     this.worker.onmessage = ({ data }) => {
       if ('progress' in data) this.showProgress(data.progress);
       else this.showResult(file.name, programArguments, data);
     };
     this.worker.onerror = (event) => this.showFailure(event.message);
-    this.worker.postMessage({ module: this.coreModule, file, arguments: programArguments });
+    this.worker.postMessage({ file, arguments: programArguments });
   }
 
   showProgress(share) {
@@ -61,8 +73,7 @@ class PriceListPanel {
   }
 
   showResult(inputName, programArguments, { output, messages, messageCount, status }) {
-    this.worker.terminate();
-    this.worker = null;
+    this.busy = false;
     this.progress.hidden = true;
     if (this.download) URL.revokeObjectURL(this.download);
     this.download = URL.createObjectURL(output);
@@ -91,6 +102,8 @@ class PriceListPanel {
   }
 
   showFailure(message) {
+    this.worker.terminate();
+    this.startWorker();
     this.progress.hidden = true;
     const failure = document.createElement('p');
     failure.textContent = `Prevod zlyhal: ${message}`;

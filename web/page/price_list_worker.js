@@ -3,8 +3,9 @@
 // page's module, run on a chosen file away from the page's thread. It runs
 // after emscripten's loader (createBrevinaCore) in the worker's script.
 //
-// The page posts { module, file, arguments }: the compiled WebAssembly, the
-// File and brevina-convert's arguments. The worker answers with
+// The page first posts { module }, the compiled WebAssembly, which the worker
+// instantiates once, ahead of any list; then { file, arguments } for each
+// list: the File and brevina-convert's arguments. The worker answers with
 // { progress } now and then and at the end with { output, messages,
 // messageCount, status }: the converted file as a Blob, the first messages
 // as the program writes them, how many there were, and the exit status.
@@ -59,28 +60,23 @@ class FirstMessages {
   }
 }
 
-function convertPriceList({ module, file, arguments: programArguments }) {
-  let lastReported = 0;
-  const input = new ChosenFile(file, (share) => {
-    if (share - lastReported < 0.01 && share < 1) return;
-    lastReported = share;
-    self.postMessage({ progress: share });
-  });
-  const output = [];
-  const messages = new FirstMessages();
+// The module's streams for the list being converted.
+const streams = { input: null, output: [], messages: null };
+
+function instantiate(module) {
   const core = {
     page: {},
     files: {
       read(at, size) {
-        const bytes = input.next(size);
+        const bytes = streams.input.next(size);
         if (bytes === null) return -1;
         core.HEAPU8.set(bytes, at);
         return bytes.length;
       },
       write(stream, at, size) {
         const bytes = core.HEAPU8.slice(at, at + size);
-        if (stream === 1) output.push(bytes);
-        else messages.add(bytes);
+        if (stream === 1) streams.output.push(bytes);
+        else streams.messages.add(bytes);
         return 0;
       },
     },
@@ -91,14 +87,33 @@ function convertPriceList({ module, file, arguments: programArguments }) {
     },
   };
   createBrevinaCore(core);
+  return core;
+}
+
+function convertPriceList(core, { file, arguments: programArguments }) {
+  let lastReported = 0;
+  streams.input = new ChosenFile(file, (share) => {
+    if (share - lastReported < 0.01 && share < 1) return;
+    lastReported = share;
+    self.postMessage({ progress: share });
+  });
+  streams.output = [];
+  streams.messages = new FirstMessages();
   const joined = new TextEncoder().encode(programArguments.map((argument) => `${argument}\0`).join(''));
   const at = core._brevina_reserve_text(joined.length);
   core.HEAPU8.set(joined, at);
   const status = core._brevina_convert(at, joined.length);
   // Bytes as they are: a browser then adds no extension of its own to a
   // name that has none.
-  const converted = new Blob(output, { type: 'application/octet-stream' });
-  return { output: converted, messages: messages.text, messageCount: messages.count, status };
+  const converted = new Blob(streams.output, { type: 'application/octet-stream' });
+  const { text, count } = streams.messages;
+  streams.input = null;
+  streams.output = [];
+  return { output: converted, messages: text, messageCount: count, status };
 }
 
-self.onmessage = ({ data }) => self.postMessage(convertPriceList(data));
+let core = null;
+self.onmessage = ({ data }) => {
+  if (data.module) core = instantiate(data.module);
+  else self.postMessage(convertPriceList(core, data));
+};
