@@ -10,7 +10,7 @@ import { mkdtempSync, openSync, readFileSync, rmSync, writeFileSync, closeSync }
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launchBrowser, pageUrl } from '../../tests/web/page_session.mjs';
+import { launchBrowser, pageUrl, saveDownload } from '../../tests/web/page_session.mjs';
 
 const lines = 2_000_000;
 const rounds = 3;
@@ -55,18 +55,6 @@ async function convertInPage(tab, listFile) {
   return { seconds: Number(process.hrtime.bigint() - start) / 1e9, link };
 }
 
-async function downloadedBytes(tab, link, folder) {
-  const client = await tab.createCDPSession();
-  await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
-  const done = new Promise((resolveDone) => client.on('Browser.downloadProgress', (event) => {
-    if (event.state === 'completed') resolveDone();
-  }));
-  const name = await link.evaluate((a) => a.download);
-  await link.click();
-  await done;
-  return readFileSync(join(folder, name));
-}
-
 function median(values) {
   return [...values].sort((a, b) => a - b)[(values.length - 1) / 2];
 }
@@ -79,7 +67,7 @@ try {
   const tab = await browser.newPage();
   const first = await convertInPage(tab, listFile);
   const expected = execFileSync(nativeConverter, [], { input: readFileSync(listFile), maxBuffer: 1 << 30 });
-  if (!(await downloadedBytes(tab, first.link, folder)).equals(expected)) {
+  if (!(await saveDownload(tab, first.link, folder)).equals(expected)) {
     throw new Error('the page converts the list to other bytes than brevina-convert: not timed');
   }
   const times = { page: [], native: [] };

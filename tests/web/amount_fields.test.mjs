@@ -3,7 +3,7 @@
 // drives them: the core's own rules through the page's inputs.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertNoFaults, browserForFile, openPage, pressKeys, setClipboard, windowState } from './page_session.mjs';
+import { browserForFile, onPage, pressKeys, setClipboard, windowState } from './page_session.mjs';
 
 const session = browserForFile();
 
@@ -38,80 +38,73 @@ async function pressAll(page, keys) {
 
 describe('amount fields', () => {
   it('start as the window does: the crown field focused with "Sk" selected', async () => {
-    const { page, faults } = await openPage(session.browser);
-    assert.deepEqual(await windowState(page), { sk: 'Sk', euro: '€', focused: 'edtSK', selection: [0, 2] });
-    const attributes = await page.$$eval('.amount', (inputs) => inputs.map((input) => [input.id, input.inputMode, input.maxLength]));
-    assert.deepEqual(attributes, [['edtSK', 'decimal', 16384], ['edtEURO', 'decimal', 16384]]);
-    assertNoFaults(faults);
-    await page.close();
+    await onPage(session.browser, async (page) => {
+      assert.deepEqual(await windowState(page), { sk: 'Sk', euro: '€', focused: 'edtSK', selection: [0, 2] });
+      const attributes = await page.$$eval('.amount', (inputs) => inputs.map((input) => [input.id, input.inputMode, input.maxLength]));
+      assert.deepEqual(attributes, [['edtSK', 'decimal', 16384], ['edtEURO', 'decimal', 16384]]);
+    });
   });
 
   for (const { name, keys, sk, euro } of typingCases) {
     it(name, async () => {
-      const { page, faults } = await openPage(session.browser);
-      await pressAll(page, keys);
-      const state = await windowState(page);
-      assert.deepEqual([state.sk, state.euro], [sk, euro]);
-      assertNoFaults(faults);
-      await page.close();
+      await onPage(session.browser, async (page) => {
+        await pressAll(page, keys);
+        const state = await windowState(page);
+        assert.deepEqual([state.sk, state.euro], [sk, euro]);
+      });
     });
   }
 
   it('Tab goes from the crown field to the euro field and selects its text', async () => {
-    const { page, faults } = await openPage(session.browser);
-    await page.keyboard.type('1');
-    await pressKeys(page, 'Tab');
-    assert.deepEqual(await windowState(page), { sk: '1', euro: '0,03 €', focused: 'edtEURO', selection: [0, 6] });
-    await pressKeys(page, 'Shift+Tab');
-    assert.equal((await windowState(page)).focused, 'edtSK');
-    assertNoFaults(faults);
-    await page.close();
+    await onPage(session.browser, async (page) => {
+      await page.keyboard.type('1');
+      await pressKeys(page, 'Tab');
+      assert.deepEqual(await windowState(page), { sk: '1', euro: '0,03 €', focused: 'edtEURO', selection: [0, 6] });
+      await pressKeys(page, 'Shift+Tab');
+      assert.equal((await windowState(page)).focused, 'edtSK');
+    });
   });
 
   it('a "." typed becomes "," with the caret after it', async () => {
-    const { page, faults } = await openPage(session.browser);
-    await page.keyboard.type('12');
-    await pressKeys(page, 'ArrowLeft');
-    await page.keyboard.type('.');
-    assert.deepEqual(await windowState(page), { sk: '1,2', euro: '0,04 €', focused: 'edtSK', selection: [2, 2] });
-    assertNoFaults(faults);
-    await page.close();
+    await onPage(session.browser, async (page) => {
+      await page.keyboard.type('12');
+      await pressKeys(page, 'ArrowLeft');
+      await page.keyboard.type('.');
+      assert.deepEqual(await windowState(page), { sk: '1,2', euro: '0,04 €', focused: 'edtSK', selection: [2, 2] });
+    });
   });
 
   it('a text the core rewrites gets the caret at the start', async () => {
-    const { page, faults } = await openPage(session.browser);
-    await page.keyboard.type('12');
-    // Not an amount: the last amount comes back, written by the core.
-    await page.keyboard.type('😀');
-    assert.deepEqual(await windowState(page), { sk: '12', euro: '0,40 €', focused: 'edtSK', selection: [0, 0] });
-    assertNoFaults(faults);
-    await page.close();
+    await onPage(session.browser, async (page) => {
+      await page.keyboard.type('12');
+      // Not an amount: the last amount comes back, written by the core.
+      await page.keyboard.type('😀');
+      assert.deepEqual(await windowState(page), { sk: '12', euro: '0,40 €', focused: 'edtSK', selection: [0, 0] });
+    });
   });
 
   it('a pasted "1.5" shows 1,5 with the caret at the start', async () => {
-    const { page, faults } = await openPage(session.browser);
-    await setClipboard(page, '1.5');
-    await pressKeys(page, 'Control+KeyV');
-    assert.deepEqual(await windowState(page), { sk: '1,5', euro: '0,05 €', focused: 'edtSK', selection: [0, 0] });
-    assertNoFaults(faults);
-    await page.close();
+    await onPage(session.browser, async (page) => {
+      await setClipboard(page, '1.5');
+      await pressKeys(page, 'Control+KeyV');
+      assert.deepEqual(await windowState(page), { sk: '1,5', euro: '0,05 €', focused: 'edtSK', selection: [0, 0] });
+    });
   });
 
   it('a 10 MB paste keeps 16 384 characters, and the window answers', async () => {
-    const { page, faults } = await openPage(session.browser);
-    await setClipboard(page, '1'.repeat(10 * 1024 * 1024));
-    await pressKeys(page, 'Control+KeyV');
-    // 16 384 digits are beyond the number range: the overflow is reported
-    // and the text stays as pasted.
-    await page.waitForSelector('#overflowAlert button');
-    const state = await windowState(page);
-    assert.equal(state.sk, '1'.repeat(16384));
-    assert.equal(state.euro, '€');
-    await page.click('#overflowAlert button');
-    await pressKeys(page, 'Control+KeyA');
-    await page.keyboard.type('2');
-    assert.deepEqual((await windowState(page)).euro, '0,07 €');
-    assertNoFaults(faults);
-    await page.close();
+    await onPage(session.browser, async (page) => {
+      await setClipboard(page, '1'.repeat(10 * 1024 * 1024));
+      await pressKeys(page, 'Control+KeyV');
+      // 16 384 digits are beyond the number range: the overflow is reported
+      // and the text stays as pasted.
+      await page.waitForSelector('#overflowAlert button');
+      const state = await windowState(page);
+      assert.equal(state.sk, '1'.repeat(16384));
+      assert.equal(state.euro, '€');
+      await page.click('#overflowAlert button');
+      await pressKeys(page, 'Control+KeyA');
+      await page.keyboard.type('2');
+      assert.deepEqual((await windowState(page)).euro, '0,07 €');
+    });
   });
 });

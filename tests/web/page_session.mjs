@@ -5,7 +5,8 @@
 // anything but the page itself) kept for the test to check.
 import { after, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { resolve } from 'node:path';
+import { readFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -68,6 +69,18 @@ export function assertNoFaults(faults) {
   assert.deepEqual(faults.requests, [], 'requests beyond the page');
 }
 
+// Runs `test` on a fresh tab with the page, then checks that the tab did
+// nothing it must not; the tab is closed either way.
+export async function onPage(browser, test, options) {
+  const { page, faults } = await openPage(browser, options);
+  try {
+    await test(page);
+    assertNoFaults(faults);
+  } finally {
+    await page.close();
+  }
+}
+
 // Presses a combination such as "Alt+Shift+Digit3" or "Control+KeyV".
 export async function pressKeys(page, combination) {
   const keys = combination.split('+');
@@ -112,4 +125,20 @@ export async function setClipboard(page, text) {
     field.focus();
     field.setSelectionRange(...selection);
   }, returnTo);
+}
+
+// Clicks a download link and waits until Chromium has saved the file into
+// `folder` (through its protocol: Firefox has no such call here). Gives the
+// saved bytes.
+export async function saveDownload(page, link, folder) {
+  const client = await page.createCDPSession();
+  await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
+  const done = new Promise((resolveDone, reject) => client.on('Browser.downloadProgress', (event) => {
+    if (event.state === 'completed') resolveDone();
+    if (event.state === 'canceled') reject(new Error('download canceled'));
+  }));
+  const name = await link.evaluate((a) => a.download);
+  await link.click();
+  await done;
+  return readFileSync(join(folder, name));
 }

@@ -12,7 +12,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
-import { assertNoFaults, browserForFile, browserName, openPage, windowState } from './page_session.mjs';
+import { browserForFile, browserName, onPage, windowState } from './page_session.mjs';
 
 const session = browserForFile();
 const phone = { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
@@ -60,52 +60,48 @@ function boxesOf(page, selector) {
 
 describe('phone layout', () => {
   it('fills the width of a 360 pixel screen without scrolling sideways', async () => {
-    const { page, faults } = await openPage(session.browser, { viewport: phone });
-    const [frame] = await boxesOf(page, '#frmMain');
-    assert.ok(Math.abs(frame.width - 360) < 0.5 && Math.abs(frame.left) < 0.5, JSON.stringify(frame));
-    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 360));
-    assertNoFaults(faults);
-    await page.close();
+    await onPage(session.browser, async (page) => {
+      const [frame] = await boxesOf(page, '#frmMain');
+      assert.ok(Math.abs(frame.width - 360) < 0.5 && Math.abs(frame.left) < 0.5, JSON.stringify(frame));
+      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 360));
+    }, { viewport: phone });
   });
 
   it('gives every control at least 24 x 24 pixels to tap', async () => {
-    const { page, faults } = await openPage(session.browser, { viewport: phone });
-    await page.tap('#imgAbout');
-    await page.tap('#imgOptions');
-    const boxes = await boxesOf(page, 'input, button, a, [role="menuitemradio"]');
-    for (const box of boxes.filter((candidate) => candidate.id && candidate.width > 0)) {
-      assert.ok(box.width >= smallestTarget && box.height >= smallestTarget, JSON.stringify(box));
-    }
-    assertNoFaults(faults);
-    await page.close();
+    await onPage(session.browser, async (page) => {
+      await page.tap('#imgAbout');
+      await page.tap('#imgOptions');
+      const boxes = await boxesOf(page, 'input, button, a, [role="menuitemradio"]');
+      for (const box of boxes.filter((candidate) => candidate.id && candidate.width > 0)) {
+        assert.ok(box.width >= smallestTarget && box.height >= smallestTarget, JSON.stringify(box));
+      }
+    }, { viewport: phone });
   });
 
   it('answers taps: the menu chooses, the about panel opens and closes', async () => {
-    const { page, faults } = await openPage(session.browser, { viewport: phone });
-    await page.keyboard.type('100');
-    await page.tap('#imgOptions');
-    await page.tap('#Round3');
-    assert.equal((await windowState(page)).euro, '3,319 €');
-    await page.tap('#imgAbout');
-    assert.equal(await page.$eval('#frmAbout', (panel) => panel.hidden), false);
-    await page.tap('#Image1');
-    assert.equal(await page.$eval('#frmAbout', (panel) => panel.hidden), true);
-    assertNoFaults(faults);
-    await page.close();
+    await onPage(session.browser, async (page) => {
+      await page.keyboard.type('100');
+      await page.tap('#imgOptions');
+      await page.tap('#Round3');
+      assert.equal((await windowState(page)).euro, '3,319 €');
+      await page.tap('#imgAbout');
+      assert.equal(await page.$eval('#frmAbout', (panel) => panel.hidden), false);
+      await page.tap('#Image1');
+      assert.equal(await page.$eval('#frmAbout', (panel) => panel.hidden), true);
+    }, { viewport: phone });
   });
 
   it('looks as the reference picture does', async () => {
-    const { page, faults } = await openPage(session.browser, { viewport: phone });
-    await page.keyboard.type('1000.5');
-    // The caret blinks; the picture is taken without it.
-    await page.$eval('#edtSK', (input) => input.blur());
-    const picture = Buffer.from(await page.screenshot({ type: 'png' }));
-    if (process.env.BREVINA_UPDATE_SCREENSHOTS === '1' || !existsSync(reference)) {
-      writeFileSync(reference, picture);
-    }
-    const share = await differingPixels(session.browser, picture, readFileSync(reference));
-    assert.ok(share <= differingShare, `${(share * 100).toFixed(2)} % of the pixels differ`);
-    assertNoFaults(faults);
-    await page.close();
+    await onPage(session.browser, async (page) => {
+      await page.keyboard.type('1000.5');
+      // The caret blinks; the picture is taken without it.
+      await page.$eval('#edtSK', (input) => input.blur());
+      const picture = Buffer.from(await page.screenshot({ type: 'png' }));
+      if (process.env.BREVINA_UPDATE_SCREENSHOTS === '1' || !existsSync(reference)) {
+        writeFileSync(reference, picture);
+      }
+      const share = await differingPixels(session.browser, picture, readFileSync(reference));
+      assert.ok(share <= differingShare, `${(share * 100).toFixed(2)} % of the pixels differ`);
+    }, { viewport: phone });
   });
 });

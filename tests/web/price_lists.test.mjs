@@ -5,10 +5,10 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { assertNoFaults, browserForFile, inFirefox, openPage } from './page_session.mjs';
+import { browserForFile, inFirefox, onPage, saveDownload } from './page_session.mjs';
 
 const session = browserForFile();
 const here = new URL('.', import.meta.url).pathname;
@@ -75,77 +75,61 @@ async function drop(page, fileName, bytes) {
   return page.waitForSelector('#priceDownload');
 }
 
-// Clicks the link and waits for the browser to save the file.
-async function download(page, link, folder) {
-  const client = await page.createCDPSession();
-  await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
-  const done = new Promise((resolveDone, reject) => client.on('Browser.downloadProgress', (event) => {
-    if (event.state === 'completed') resolveDone();
-    if (event.state === 'canceled') reject(new Error('download canceled'));
-  }));
-  await link.click();
-  await done;
-}
-
 describe('price lists', () => {
   for (const list of priceLists) {
     it(`${list.name}: the download equals brevina-convert's output`, {
       skip: inFirefox && 'downloads are saved through Chromium\'s protocol, which Firefox lacks',
     }, async () => {
-      const { page, faults } = await openPage(session.browser);
-      await setForm(page, list.form);
-      const link = await drop(page, list.fileName, list.bytes);
-      assert.equal(await link.evaluate((a) => a.download), list.download);
-      const folder = mkdtempSync(join(tmpdir(), 'brevina-page-'));
-      try {
-        await download(page, link, folder);
-        const saved = readFileSync(join(folder, list.download));
-        assert.ok(saved.equals(nativeOutput(list.arguments, list.bytes)), saved.toString('latin1'));
-      } finally {
-        rmSync(folder, { recursive: true, force: true });
-      }
-      assertNoFaults(faults);
-      await page.close();
+      await onPage(session.browser, async (page) => {
+        await setForm(page, list.form);
+        const link = await drop(page, list.fileName, list.bytes);
+        assert.equal(await link.evaluate((a) => a.download), list.download);
+        const folder = mkdtempSync(join(tmpdir(), 'brevina-page-'));
+        try {
+          const saved = await saveDownload(page, link, folder);
+          assert.ok(saved.equals(nativeOutput(list.arguments, list.bytes)), saved.toString('latin1'));
+        } finally {
+          rmSync(folder, { recursive: true, force: true });
+        }
+      });
     });
   }
 
   it('shows the messages as brevina-convert writes them, and the status in words', async () => {
-    const { page, faults } = await openPage(session.browser);
-    const [list] = priceLists;
-    await setForm(page, list.form);
-    await drop(page, list.fileName, list.bytes);
-    const shown = await page.$eval('#priceResult', (result) => ({
-      summary: result.querySelector('#priceSummary').textContent,
-      messages: result.querySelector('#priceMessages').textContent,
-    }));
-    let nativeMessages = '';
-    try {
-      execFileSync(nativeConverter, list.arguments, { input: list.bytes, stdio: ['pipe', 'ignore', 'pipe'] });
-    } catch (failure) {
-      nativeMessages = failure.stderr.toString();
-    }
-    assert.equal(shown.messages, nativeMessages);
-    assert.match(shown.summary, /^Niektoré sumy sa nedali previesť/);
-    assertNoFaults(faults);
-    await page.close();
+    await onPage(session.browser, async (page) => {
+      const [list] = priceLists;
+      await setForm(page, list.form);
+      await drop(page, list.fileName, list.bytes);
+      const shown = await page.$eval('#priceResult', (result) => ({
+        summary: result.querySelector('#priceSummary').textContent,
+        messages: result.querySelector('#priceMessages').textContent,
+      }));
+      let nativeMessages = '';
+      try {
+        execFileSync(nativeConverter, list.arguments, { input: list.bytes, stdio: ['pipe', 'ignore', 'pipe'] });
+      } catch (failure) {
+        nativeMessages = failure.stderr.toString();
+      }
+      assert.equal(shown.messages, nativeMessages);
+      assert.match(shown.summary, /^Niektoré sumy sa nedali previesť/);
+    });
   });
 
   it('follows a long list with a progress bar that only grows', async () => {
-    const { page, faults } = await openPage(session.browser);
-    await page.evaluate(() => {
-      const bar = document.getElementById('priceProgress');
-      window.progressSeen = [];
-      new MutationObserver(() => window.progressSeen.push(bar.hidden ? 'hidden' : bar.value))
-        .observe(bar, { attributes: true, attributeFilter: ['value', 'hidden'] });
+    await onPage(session.browser, async (page) => {
+      await page.evaluate(() => {
+        const bar = document.getElementById('priceProgress');
+        window.progressSeen = [];
+        new MutationObserver(() => window.progressSeen.push(bar.hidden ? 'hidden' : bar.value))
+          .observe(bar, { attributes: true, attributeFilter: ['value', 'hidden'] });
+      });
+      const lines = Array.from({ length: 400000 }, (_, i) => `${i},${i % 100}`).join('\n');
+      await drop(page, 'dlhy.txt', Buffer.from(lines));
+      const seen = await page.evaluate(() => window.progressSeen);
+      const values = seen.filter((value) => value !== 'hidden');
+      assert.ok(values.some((value) => value > 0 && value < 1), JSON.stringify(seen));
+      assert.deepEqual(values, [...values].sort((a, b) => a - b));
+      assert.equal(seen.at(-1), 'hidden');
     });
-    const lines = Array.from({ length: 400000 }, (_, i) => `${i},${i % 100}`).join('\n');
-    await drop(page, 'dlhy.txt', Buffer.from(lines));
-    const seen = await page.evaluate(() => window.progressSeen);
-    const values = seen.filter((value) => value !== 'hidden');
-    assert.ok(values.some((value) => value > 0 && value < 1), JSON.stringify(seen));
-    assert.deepEqual(values, [...values].sort((a, b) => a - b));
-    assert.equal(seen.at(-1), 'hidden');
-    assertNoFaults(faults);
-    await page.close();
   });
 });

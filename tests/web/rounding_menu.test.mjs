@@ -3,7 +3,7 @@
 // hears of a precision change.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertNoFaults, browserForFile, inFirefox, openPage, pressKeys, windowState } from './page_session.mjs';
+import { browserForFile, inFirefox, onPage, pressKeys, windowState } from './page_session.mjs';
 
 const session = browserForFile();
 
@@ -30,103 +30,96 @@ const keyboardChoices = [
 
 describe('rounding menu', () => {
   it('opens from the keyboard on the marked choice, and the focus stays with the field', async () => {
-    const { page, faults } = await openPage(session.browser);
-    await page.keyboard.type('100');
-    await pressKeys(page, 'Alt+Shift+KeyR');
-    assert.deepEqual(await menuState(page), { open: true, focused: 'Round2', checked: ['Round2'] });
-    assert.equal(await page.$eval('#imgOptions', (button) => button.getAttribute('aria-expanded')), 'true');
-    await pressKeys(page, 'Escape');
-    assert.deepEqual(await menuState(page), { open: false, focused: 'edtSK', checked: ['Round2'] });
-    assertNoFaults(faults);
-    await page.close();
+    await onPage(session.browser, async (page) => {
+      await page.keyboard.type('100');
+      await pressKeys(page, 'Alt+Shift+KeyR');
+      assert.deepEqual(await menuState(page), { open: true, focused: 'Round2', checked: ['Round2'] });
+      assert.equal(await page.$eval('#imgOptions', (button) => button.getAttribute('aria-expanded')), 'true');
+      await pressKeys(page, 'Escape');
+      assert.deepEqual(await menuState(page), { open: false, focused: 'edtSK', checked: ['Round2'] });
+    });
   });
 
   for (const { name, keys, euro, checked } of keyboardChoices) {
     it(name, async () => {
-      const { page, faults } = await openPage(session.browser);
-      await page.keyboard.type('100');
-      for (const key of keys) await pressKeys(page, key);
-      const state = await windowState(page);
-      assert.deepEqual([state.sk, state.euro, state.focused], ['100', euro, 'edtSK']);
-      assert.deepEqual((await menuState(page)).checked, [checked]);
-      assertNoFaults(faults);
-      await page.close();
+      await onPage(session.browser, async (page) => {
+        await page.keyboard.type('100');
+        for (const key of keys) await pressKeys(page, key);
+        const state = await windowState(page);
+        assert.deepEqual([state.sk, state.euro, state.focused], ['100', euro, 'edtSK']);
+        assert.deepEqual((await menuState(page)).checked, [checked]);
+      });
     });
   }
 
   it('converts the euro field again when it has the focus', async () => {
-    const { page, faults } = await openPage(session.browser);
-    await page.keyboard.type('1');
-    await pressKeys(page, 'Tab');
-    await pressKeys(page, 'Alt+Shift+Digit3');
-    const state = await windowState(page);
-    assert.deepEqual([state.sk, state.euro, state.focused], ['0,904 Sk', '0,03 €', 'edtEURO']);
-    assertNoFaults(faults);
-    await page.close();
+    await onPage(session.browser, async (page) => {
+      await page.keyboard.type('1');
+      await pressKeys(page, 'Tab');
+      await pressKeys(page, 'Alt+Shift+Digit3');
+      const state = await windowState(page);
+      assert.deepEqual([state.sk, state.euro, state.focused], ['0,904 Sk', '0,03 €', 'edtEURO']);
+    });
   });
 
   it('right after start parses the placeholder, which empties both fields', async () => {
-    const { page, faults } = await openPage(session.browser);
-    await pressKeys(page, 'Alt+Shift+Digit4');
-    const state = await windowState(page);
-    assert.deepEqual([state.sk, state.euro], ['', '']);
-    assertNoFaults(faults);
-    await page.close();
+    await onPage(session.browser, async (page) => {
+      await pressKeys(page, 'Alt+Shift+Digit4');
+      const state = await windowState(page);
+      assert.deepEqual([state.sk, state.euro], ['', '']);
+    });
   });
 
   it('opens with the options button and chooses with a click; a right click opens it at the pointer', async () => {
-    const { page, faults } = await openPage(session.browser);
-    await page.keyboard.type('100');
-    await page.click('#imgOptions');
-    assert.equal((await menuState(page)).open, true);
-    await page.click('#Round4');
-    assert.deepEqual((await windowState(page)).euro, '3,3194 €');
-    assert.equal((await menuState(page)).open, false);
-    const button = await (await page.$('#imgOptions')).boundingBox();
-    await page.mouse.click(button.x + 5, button.y + 5, { button: 'right' });
-    const menu = await (await page.$('#PopupMenu1')).boundingBox();
-    assert.deepEqual([Math.round(menu.x), Math.round(menu.y)], [Math.round(button.x + 5), Math.round(button.y + 5)]);
-    await page.mouse.click(5, 590);
-    assert.equal((await menuState(page)).open, false);
-    assertNoFaults(faults);
-    await page.close();
+    await onPage(session.browser, async (page) => {
+      await page.keyboard.type('100');
+      await page.click('#imgOptions');
+      assert.equal((await menuState(page)).open, true);
+      await page.click('#Round4');
+      assert.deepEqual((await windowState(page)).euro, '3,3194 €');
+      assert.equal((await menuState(page)).open, false);
+      const button = await (await page.$('#imgOptions')).boundingBox();
+      await page.mouse.click(button.x + 5, button.y + 5, { button: 'right' });
+      const menu = await (await page.$('#PopupMenu1')).boundingBox();
+      assert.deepEqual([Math.round(menu.x), Math.round(menu.y)], [Math.round(button.x + 5), Math.round(button.y + 5)]);
+      await page.mouse.click(5, 590);
+      assert.equal((await menuState(page)).open, false);
+    });
   });
 
   it('a precision change is announced and named in the descriptions', async () => {
-    const { page, faults } = await openPage(session.browser);
-    const descriptionOf = (id) =>
-      page.$eval(`#${id}`, (control) => document.getElementById(control.getAttribute('aria-describedby')).textContent);
-    assert.equal(await descriptionOf('edtSK'),
-      'Suma v slovenských korunách, prepočíta sa na eurá. Zaokrúhľuje sa na 2 desatinné miesta.');
-    await pressKeys(page, 'Alt+Shift+Digit3');
-    assert.equal(await page.$eval('#precisionStatus', (status) => [status.getAttribute('role'), status.textContent].join(': ')),
-      'status: Zaokrúhľuje sa na 3 desatinné miesta.');
-    assert.equal(await descriptionOf('edtEURO'),
-      'Suma v eurách, prepočíta sa na slovenské koruny. Zaokrúhľuje sa na 3 desatinné miesta.');
-    assert.equal(await descriptionOf('imgOptions'),
-      'Otvorí ponuku na výber počtu desatinných miest. Zaokrúhľuje sa na 3 desatinné miesta.');
-    assertNoFaults(faults);
-    await page.close();
+    await onPage(session.browser, async (page) => {
+      const descriptionOf = (id) =>
+        page.$eval(`#${id}`, (control) => document.getElementById(control.getAttribute('aria-describedby')).textContent);
+      assert.equal(await descriptionOf('edtSK'),
+        'Suma v slovenských korunách, prepočíta sa na eurá. Zaokrúhľuje sa na 2 desatinné miesta.');
+      await pressKeys(page, 'Alt+Shift+Digit3');
+      assert.equal(await page.$eval('#precisionStatus', (status) => [status.getAttribute('role'), status.textContent].join(': ')),
+        'status: Zaokrúhľuje sa na 3 desatinné miesta.');
+      assert.equal(await descriptionOf('edtEURO'),
+        'Suma v eurách, prepočíta sa na slovenské koruny. Zaokrúhľuje sa na 3 desatinné miesta.');
+      assert.equal(await descriptionOf('imgOptions'),
+        'Otvorí ponuku na výber počtu desatinných miest. Zaokrúhľuje sa na 3 desatinné miesta.');
+    });
   });
 
   it('a screen reader finds the fields and buttons by the desktop names', {
     skip: inFirefox && 'the accessibility tree is read through Chromium\'s protocol, which Firefox lacks',
   }, async () => {
-    const { page, faults } = await openPage(session.browser);
-    await pressKeys(page, 'Alt+Shift+Digit4');
-    const seen = [];
-    for (const id of ['edtSK', 'edtEURO', 'imgOptions', 'imgAbout', 'imgBanner']) {
-      const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`) });
-      seen.push([node.role, node.name, node.description]);
-    }
-    assert.deepEqual(seen, [
-      ['textbox', 'Sk', 'Suma v slovenských korunách, prepočíta sa na eurá. Zaokrúhľuje sa na 4 desatinné miesta.'],
-      ['textbox', 'Euro', 'Suma v eurách, prepočíta sa na slovenské koruny. Zaokrúhľuje sa na 4 desatinné miesta.'],
-      ['button', 'Zaokrúhliť na...', 'Otvorí ponuku na výber počtu desatinných miest. Zaokrúhľuje sa na 4 desatinné miesta.'],
-      ['button', 'O programe...', 'Zobrazí okno s informáciami o programe.'],
-      ['link', 'www.example.com', 'Otvorí domovskú stránku v prehliadači.'],
-    ]);
-    assertNoFaults(faults);
-    await page.close();
+    await onPage(session.browser, async (page) => {
+      await pressKeys(page, 'Alt+Shift+Digit4');
+      const seen = [];
+      for (const id of ['edtSK', 'edtEURO', 'imgOptions', 'imgAbout', 'imgBanner']) {
+        const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`) });
+        seen.push([node.role, node.name, node.description]);
+      }
+      assert.deepEqual(seen, [
+        ['textbox', 'Sk', 'Suma v slovenských korunách, prepočíta sa na eurá. Zaokrúhľuje sa na 4 desatinné miesta.'],
+        ['textbox', 'Euro', 'Suma v eurách, prepočíta sa na slovenské koruny. Zaokrúhľuje sa na 4 desatinné miesta.'],
+        ['button', 'Zaokrúhliť na...', 'Otvorí ponuku na výber počtu desatinných miest. Zaokrúhľuje sa na 4 desatinné miesta.'],
+        ['button', 'O programe...', 'Zobrazí okno s informáciami o programe.'],
+        ['link', 'www.example.com', 'Otvorí domovskú stránku v prehliadači.'],
+      ]);
+    });
   });
 });
