@@ -76,9 +76,26 @@ class TestPairedFields : public QObject {
     Q_OBJECT
 
 private slots:
+    // A window created again starts as the first did, whatever was chosen
+    // and typed in the one before.
+    void startsLikeAFreshWindow_data()
+    {
+        QTest::addColumn<bool>("usedBefore");
+        QTest::newRow("first window") << false;
+        QTest::newRow("window created again") << true;
+    }
+
     void startsLikeAFreshWindow()
     {
+        QFETCH(bool, usedBefore);
         MemoryWindow window;
+        if (usedBefore) {
+            chooseDecimals(window, 4);
+            typeKeys(window.edtSK, "1");
+            window.pressTab();
+            typeKeys(window.edtEURO, "2");
+            window.restart();
+        }
         QVERIFY(window.fields.Rate.bits() == brevina::fixedRateBits);
         QCOMPARE(window.fields.RoundFormat, Precision::Two);
         QVERIFY(window.fields.LastSK.empty() && window.fields.LastEURO.empty());
@@ -257,17 +274,33 @@ private slots:
         QVERIFY(window.fields.LastSK.empty() && window.fields.LastEURO.empty());
     }
 
-    // Leaving a field forgets both amounts, so a bad character typed right
-    // after entering the other field has nothing to restore.
-    void tabForgetsTheRememberedAmounts()
+    // Leaving either field forgets both amounts, so a bad character typed
+    // right after entering the other field has nothing to restore. Both are
+    // remembered before the focus moves: the field without the focus gets
+    // its amount as a drop would bring it.
+    void leavingAFieldForgetsBothAmounts_data()
     {
+        QTest::addColumn<bool>("fromEuros");
+        QTest::newRow("leaving the crown field") << false;
+        QTest::newRow("leaving the euro field") << true;
+    }
+
+    void leavingAFieldForgetsBothAmounts()
+    {
+        QFETCH(bool, fromEuros);
         MemoryWindow window;
-        typeKeys(window.edtSK, "1");
+        if (fromEuros)
+            window.pressTab();
+        pasteOverAll(window.edtSK, "1");
+        pasteOverAll(window.edtEURO, "2");
+        QCOMPARE(window.fields.LastSK, std::string("1"));
+        QCOMPARE(window.fields.LastEURO, std::string("2"));
+
         window.pressTab();
         QVERIFY(window.fields.LastSK.empty() && window.fields.LastEURO.empty());
-        QCOMPARE(textOf(window.edtSK), QString("1"));
+        QCOMPARE(textOf(window.edtEURO), QString("2"));
 
-        typeKeys(window.edtEURO, "x");
+        typeKeys(window.focusedField(), "x");
         QCOMPARE(textOf(window.edtSK), QString());
         QCOMPARE(textOf(window.edtEURO), QString());
     }

@@ -14,7 +14,9 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 
+#include "amount_text/decimal_units.h"
 #include "amount_text/format.h"
 #include "amount_text/parse.h"
 #include "extended_bits_testing.h"
@@ -27,8 +29,12 @@ constexpr int randomTexts = 200000;
 constexpr int randomValues = 200000;
 
 // Longer than the separator and suffix that the integer formatter accepts,
-// so every value takes the digit-string path.
-const std::string longSuffix = " " + std::string(60, 'x');
+// so every value takes the digit-string path; otherwise the test would
+// compare the integer path with itself.
+constexpr std::size_t longSuffixLength = 61;
+static_assert(std::string_view(",").size() + longSuffixLength > decimal_units::maxSeparatorAndSuffix,
+              "the long suffix must be longer than the integer formatter takes");
+const std::string longSuffix = " " + std::string(longSuffixLength - 1, 'x');
 
 std::string randomDigits(std::mt19937_64& random, int count)
 {
