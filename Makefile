@@ -204,7 +204,8 @@ tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/pack
 # runner).
 WEB_TEST_ENV = BREVINA_PAGE=$(abspath $(WEB_BUILD_DIR))/brevina.html \
                BREVINA_CONVERT=$(abspath $(BUILD_DIR))/cli/brevina-convert
-test-web: web tests/web/node_modules/.package-lock.json configure
+test-web: REQUIRE_TEST_TOOLS := ON
+test-web: deps-test web tests/web/node_modules/.package-lock.json configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-convert
 	cd tests/web && $(WEB_TEST_ENV) node --test --test-concurrency=1
 	cd tests/web && $(WEB_TEST_ENV) BREVINA_BROWSER=firefox node --test --test-concurrency=1
@@ -213,7 +214,7 @@ test-web: web tests/web/node_modules/.package-lock.json configure
 # bare page with two inputs, medians of 21 loads each, interleaved; and a
 # price list of 2 000 000 lines converted in the page beside the native
 # brevina-convert, medians of 3 runs each.
-bench-web: web tests/web/node_modules/.package-lock.json configure
+bench-web: deps-test web tests/web/node_modules/.package-lock.json configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-convert
 	$(WEB_TEST_ENV) node bench/web/startup.mjs
 	$(WEB_TEST_ENV) node bench/web/price_list.mjs
