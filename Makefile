@@ -10,6 +10,7 @@ ASAN_BUILD_DIR ?= build-asan
 FUZZ_BUILD_DIR ?= build-fuzz
 BARE_BUILD_DIR ?= build-bare
 WEB_BUILD_DIR ?= build-web
+WINDOWS_BUILD_DIR ?= build-windows
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
@@ -20,12 +21,12 @@ RUN_PACKAGES := cmake ninja-build g++ make pkg-config \
 # What the tests, benchmarks and packaging need besides (make check, make
 # test): the windows' tests under a real window manager need openbox,
 # xdotool, xrandr and a D-Bus session with the accessibility bus; the second
-# processor is emulated by qemu-user; the Windows compile check needs
-# MinGW-w64.
+# processor is emulated by qemu-user; the Windows compile check and the
+# Windows build of brevina-convert need MinGW-w64, and its test Wine.
 TEST_PACKAGES := python3 libbenchmark-dev xvfb xauth clang libclang-rt-14-dev dpkg-dev libxcb1-dev \
                  openbox xdotool x11-xserver-utils dbus-daemon dbus-bin at-spi2-core \
                  appstream desktop-file-utils groff-base weston xwayland lintian \
-                 qemu-user g++-mingw-w64-x86-64-posix
+                 qemu-user g++-mingw-w64-x86-64-posix wine wine64
 
 # What the page needs (make web, make test-web): emscripten, and cwebp
 # (webp) for its pictures; its tests drive chromium and firefox-esr from node
@@ -58,7 +59,7 @@ CMAKE_CHECKS := -DBREVINA_WERROR=ON
 CMAKE_TEST_CHECKS := $(CMAKE_CHECKS) -DBREVINA_REQUIRE_TEST_TOOLS=ON
 
 .PHONY: all deps deps-test deps-web configure build run check test test-soft test-sanitize test-fuzz \
-        test-bare test-emulated-cpu web test-web bench-web clean
+        test-bare test-emulated-cpu windows test-windows web test-web bench-web clean
 
 all: build
 
@@ -113,6 +114,7 @@ test: check
 	$(MAKE) --no-print-directory test-soft
 	$(MAKE) --no-print-directory test-sanitize
 	$(MAKE) --no-print-directory test-fuzz
+	$(MAKE) --no-print-directory test-windows
 	$(MAKE) --no-print-directory test-web
 
 # The tests of $(BUILD_DIR) once more on an emulated processor of another
@@ -156,6 +158,24 @@ test-fuzz: deps-test
 	  -DBREVINA_FUZZ=ON -DBREVINA_BUILD_GUI=OFF -DBREVINA_BUILD_BENCH=OFF $(CMAKE_TEST_CHECKS)
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_parse_display fuzz_paired_fields fuzz_converter
 	cd $(FUZZ_BUILD_DIR) && ctest -L fuzz --output-on-failure -j $(JOBS)
+
+# brevina-convert for Windows x64, cross-built with Debian's MinGW-w64 as one
+# static program: $(WINDOWS_BUILD_DIR)/cli/brevina-convert.exe.
+windows: deps-test
+	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DBREVINA_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DBREVINA_BUILD_BENCH=OFF \
+	  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON $(CMAKE_CHECKS)
+	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS) --target brevina-convert
+
+# The Windows program under Wine (no display needed) gives the Linux
+# program's bytes, messages and status on a plain list and on CRLF CSV
+# lists. The first run creates Wine's prefix in the build folder (about
+# 30 seconds); later runs reuse it.
+test-windows: windows configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-convert
+	tests/windows/compare_under_wine.sh $(WINDOWS_BUILD_DIR)/cli/brevina-convert.exe \
+	  $(BUILD_DIR)/cli/brevina-convert $(WINDOWS_BUILD_DIR)/wine-test
 
 # The benchmarks in $(BUILD_DIR) (not part of `make test`): the core's
 # conversion beside the C library's, one keystroke's handler chain beside the
@@ -220,4 +240,5 @@ bench-web: deps-test web tests/web/node_modules/.package-lock.json configure
 	$(WEB_TEST_ENV) node bench/web/price_list.mjs
 
 clean:
-	rm -rf $(BUILD_DIR) $(SOFT_BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(BARE_BUILD_DIR) $(WEB_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SOFT_BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(BARE_BUILD_DIR) \
+	  $(WINDOWS_BUILD_DIR) $(WEB_BUILD_DIR)

@@ -42,6 +42,8 @@ constexpr double maximumMemoryGrowth = 1.05;
 constexpr double minimumSpeedupOverAwk = 3.0;
 constexpr double minimumRejectedShare = 0.2;
 constexpr double minimumCsvShare = 0.5;
+constexpr double minimumWindows1250Share = 1.0 / 3.0;
+constexpr double minimumCrShare = 0.5;
 // A line far beyond any amount: it is held once, in a buffer that grew by doubling.
 constexpr std::size_t longLineBytes = 200'000'000;
 constexpr double maximumLongLineMemory = 2.2;
@@ -111,6 +113,8 @@ struct ConverterRuns {
     ConverterRun awk;  // mawk on the 1 M prices
     ConverterRun rejected;  // 1 M lines that are no amounts, messages to a file
     ConverterRun csv;  // 1 M records of delimited text
+    ConverterRun windows1250;  // 1 M records of delimited text in Windows-1250
+    ConverterRun cr;  // 1 M prices with lone CRs as line ends
     ConverterRun longLine;  // one line of longLineBytes
 };
 
@@ -127,6 +131,10 @@ ConverterRuns measureConverterRuns(const Paths& paths)
     writeRejectedList(rejected, oneMillionLines);
     const std::filesystem::path csv = listFile(paths, "prices-csv", oneMillionLines);
     writeCsvPriceList(csv, oneMillionLines);
+    const std::filesystem::path windows1250 = listFile(paths, "prices-windows-1250", oneMillionLines);
+    writeWindows1250PriceList(windows1250, oneMillionLines);
+    const std::filesystem::path cr = listFile(paths, "prices-cr", oneMillionLines);
+    writeCrPriceList(cr, oneMillionLines);
     const std::filesystem::path longLine = paths.workDirectory / "long-line.txt";
     writeLongLine(longLine, longLineBytes);
 
@@ -137,11 +145,13 @@ ConverterRuns measureConverterRuns(const Paths& paths)
             {awkCommand, prices, oneMillionLines, {}},
             {{converter}, rejected, oneMillionLines, paths.workDirectory / "rejected-messages.txt"},
             {{converter, "--column", "2"}, csv, oneMillionLines, {}},
+            {{converter, "--column", "2", "--encoding", "windows-1250"}, windows1250, oneMillionLines, {}},
+            {{converter}, cr, oneMillionLines, {}},
             {{converter}, longLine, 1, {}},
         },
         converterRepetitions);
     std::filesystem::remove(longLine);
-    return {runs[0], runs[1], runs[2], runs[3], runs[4], runs[5]};
+    return {runs[0], runs[1], runs[2], runs[3], runs[4], runs[5], runs[6], runs[7]};
 }
 
 std::string linesPerSecondOf(std::string_view what, const ConverterRun& run)
@@ -158,6 +168,8 @@ std::vector<TableRow> converterRows(const Paths& paths)
     const double overAwk = runs.awk.seconds / one.seconds;
     const double rejectedShare = runs.rejected.linesPerSecond() / one.linesPerSecond();
     const double csvShare = runs.csv.linesPerSecond() / one.linesPerSecond();
+    const double windows1250Share = runs.windows1250.linesPerSecond() / one.linesPerSecond();
+    const double crShare = runs.cr.linesPerSecond() / one.linesPerSecond();
     const double lineKiB = static_cast<double>(longLineBytes) / 1024.0;
     const double longLineMemory = static_cast<double>(runs.longLine.peakResidentKiB) / lineKiB;
     return {
@@ -175,6 +187,11 @@ std::vector<TableRow> converterRows(const Paths& paths)
          runs.rejected.exitStatus == 1 && rejectedShare >= minimumRejectedShare},
         {"CSV, --column 2, 1 000 000 records", linesPerSecondOf("", runs.csv), linesPerSecondOf("plain ", one),
          formatRatio(csvShare), "CSV / plain >= 0.50x", runs.csv.exitStatus == 0 && csvShare >= minimumCsvShare},
+        {"Windows-1250 CSV, --encoding, 1 000 000 records", linesPerSecondOf("", runs.windows1250),
+         linesPerSecondOf("plain ", one), formatRatio(windows1250Share), "Windows-1250 / plain >= 0.33x",
+         runs.windows1250.exitStatus == 0 && windows1250Share >= minimumWindows1250Share},
+        {"CR line ends, 1 000 000 lines", linesPerSecondOf("", runs.cr), linesPerSecondOf("plain ", one),
+         formatRatio(crShare), "CR / plain >= 0.50x", runs.cr.exitStatus == 0 && crShare >= minimumCrShare},
         {"one line of 200 000 000 digits", "peak " + formatKiB(runs.longLine.peakResidentKiB),
          "line " + formatKiB(static_cast<long>(lineKiB)), formatRatio(longLineMemory), "peak / line < 2.2x",
          runs.longLine.exitStatus == 1 && longLineMemory < maximumLongLineMemory},

@@ -94,6 +94,22 @@ void writeCsvPriceList(const std::filesystem::path& file, std::size_t lines)
     });
 }
 
+void writeCrPriceList(const std::filesystem::path& file, std::size_t lines)
+{
+    TypedAmountGenerator generator;
+    writeLines(file, lines, [&generator](std::ofstream& out, std::size_t) { out << generator.next() << '\r'; });
+}
+
+void writeWindows1250PriceList(const std::filesystem::path& file, std::size_t lines)
+{
+    // "Čokoláda" in Windows-1250: Č is 0xC8, á is 0xE1.
+    TypedAmountGenerator generator;
+    writeLines(file, lines, [&generator](std::ofstream& out, std::size_t i) {
+        out << "\xC8okol\xE1"
+            << "da " << i << ';' << generator.next() << " Sk\r\n";
+    });
+}
+
 void writeLongLine(const std::filesystem::path& file, std::size_t bytes)
 {
     std::string chunk;

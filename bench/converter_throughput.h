@@ -30,6 +30,12 @@ void writePriceList(const std::filesystem::path& file, std::size_t lines);
 void writeRejectedList(const std::filesystem::path& file, std::size_t lines);
 // A price list as a spreadsheet exports it: a name and the price, CRLF.
 void writeCsvPriceList(const std::filesystem::path& file, std::size_t lines);
+// The same price list as writePriceList with lone CRs as line ends, as
+// "CSV (Macintosh)" exports are written.
+void writeCrPriceList(const std::filesystem::path& file, std::size_t lines);
+// A price list as a spreadsheet on a Slovak Windows desktop exports it: a
+// name with diacritics and the price, in Windows-1250, CRLF.
+void writeWindows1250PriceList(const std::filesystem::path& file, std::size_t lines);
 // One line of `bytes` digits.
 void writeLongLine(const std::filesystem::path& file, std::size_t bytes);
 

@@ -20,20 +20,28 @@ constexpr std::size_t shortestBeyondRange = 4096;
 
 }  // namespace
 
-AmountConverter::AmountConverter(const ConvertOptions& options)
+AmountConverter::AmountConverter(const ConvertOptions& options, std::string_view euroUnit)
     : direction_(options.from == SourceCurrency::Crowns ? ConversionDirection::CrownsToEuros
                                                         : ConversionDirection::EurosToCrowns),
       from_(options.from),
       decimals_(options.decimals),
+      decimalMark_(options.decimalMark),
       rate_(fixedRate())
-{ }
+{
+    if (options.unit)
+        suffix_.append(" ").append(options.from == SourceCurrency::Crowns ? euroUnit : "Sk");
+}
 
 AmountResult AmountConverter::convert(std::span<char> amount)
 {
     const std::string_view original(amount.data(), amount.size());
-    const AmountScan scan = scanAmount(original, from_);
+    const AmountScan scan = scanAmount(original, from_, decimalMark_);
     if (!scan.fits) {
         quoted_ = original;
+        if (scan.empty)
+            return {AmountResult::Outcome::Empty, {}, scan.stop};
+        if (scan.ambiguous)
+            return {AmountResult::Outcome::Ambiguous, {}, 0};
         return {AmountResult::Outcome::NotAnAmount, {}, scan.stop};
     }
     // Only a text long enough to exceed the range is ever quoted after its
@@ -43,14 +51,14 @@ AmountResult AmountConverter::convert(std::span<char> amount)
         std::memcpy(head_.data(), amount.data(), head_.size());
         quoted_ = std::string_view(head_.data(), head_.size());
     }
-    const std::string_view pointForm = turnIntoPointForm(amount);
+    const std::string_view pointForm = turnIntoPointForm(amount, decimalMark_);
     const AmountConversion converted = convertAmount(pointForm, direction_, rate_);
     if (converted.status != ConversionStatus::Converted) {
         if (!mayExceedRange)
             quoted_ = pointForm;
         return {AmountResult::Outcome::BeyondRange, {}, 0};
     }
-    text_ = convertedAmountText(converted.value, direction_, decimals_, pointSeparator);
+    text_ = displayAmount(converted.value, decimals_, pointSeparator, suffix_);
     return {AmountResult::Outcome::Converted, text_, 0};
 }
 

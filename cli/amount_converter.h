@@ -19,7 +19,9 @@ namespace brevina::cli {
 struct AmountResult {
     enum class Outcome {
         Converted,  // text holds the converted amount, such as "0,03 €"
+        Empty,  // nothing but blanks: nothing to convert
         NotAnAmount,  // stop is the byte offset at which the text stops fitting
+        Ambiguous,  // "1.000" and the like with DecimalMark::Either
         BeyondRange,  // the amount, or its value in crowns, exceeds the number range
     };
     Outcome outcome = Outcome::NotAnAmount;
@@ -29,7 +31,9 @@ struct AmountResult {
 
 class AmountConverter {
 public:
-    explicit AmountConverter(const ConvertOptions& options);
+    // `euroUnit` is the unit written after a converted amount in euros: "€",
+    // or "EUR" where the output's encoding has no euro sign.
+    explicit AmountConverter(const ConvertOptions& options, std::string_view euroUnit = "\u20AC");
 
     // Converts `amount`, whose bytes it may overwrite: the point form is
     // built in place, so that a line of hundreds of megabytes is not held
@@ -45,6 +49,8 @@ private:
     ConversionDirection direction_;
     SourceCurrency from_;
     Precision decimals_;
+    DecimalMark decimalMark_;
+    std::string suffix_;  // " €", " EUR", " Sk", or nothing
     Extended rate_;
     std::string text_;
     std::string_view quoted_;

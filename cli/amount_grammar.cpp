@@ -59,46 +59,102 @@ struct Cursor {
     bool failed = false;
 };
 
-// The integer digits after the first group: each group a single blank and
-// exactly three digits. A blank not followed by a digit is left for the unit
-// or the trailing blanks.
-Cursor readGroups(std::string_view text, std::size_t at)
+// The marks an amount may hold for a choice of decimal mark: one or two
+// decimal marks, and a mark that may group thousands besides the blanks.
+struct Marks {
+    char decimal = ',';
+    char otherDecimal = '.';  // the same as `decimal` when only one is allowed
+    char group = 0;  // 0: only blanks group
+};
+
+// Indexed by DecimalMark: Either, Comma, Point.
+constexpr Marks marksByChoice[] = {{',', '.', 0}, {',', ',', '.'}, {'.', '.', ','}};
+
+constexpr const Marks& marksFor(DecimalMark mark) { return marksByChoice[static_cast<int>(mark)]; }
+
+// The length of the group separator at `at` (a blank, or the group mark), or 0.
+std::size_t separatorAt(std::string_view text, std::size_t at, char groupMark)
 {
+    if (groupMark != 0 && at < text.size() && text[at] == groupMark)
+        return 1;
+    return blankAt(text, at);
+}
+
+// The integer digits after the first group: each group a separator and
+// exactly three digits, every separator of one kind (blanks, or the group
+// mark). A separator not followed by a digit is left for what follows.
+struct Groups {
+    Cursor cursor;
+    bool any = false;  // at least one group was read
+};
+
+Groups readGroups(std::string_view text, std::size_t at, char groupMark)
+{
+    bool any = false;
+    bool byMark = false;
     for (;;) {
-        const std::size_t blank = blankAt(text, at);
-        if (blank == 0 || at + blank >= text.size() || !isDigit(text[at + blank]))
-            return {at, false};
-        const std::size_t start = at + blank;
+        const std::size_t separator = separatorAt(text, at, groupMark);
+        if (separator == 0 || at + separator >= text.size() || !isDigit(text[at + separator]))
+            return {{at, false}, any};
+        const bool isMark = text[at] == groupMark;
+        if (any && isMark != byMark)
+            return {{at, true}, any};
+        byMark = isMark;
+        any = true;
+        const std::size_t start = at + separator;
         const std::size_t digits = digitsFrom(text, start);
         if (digits != groupDigits) {
             // Too short: the text ends too early or the next byte misfits;
             // too long: the fourth digit misfits.
-            return {start + (digits < groupDigits ? digits : groupDigits), true};
+            return {{start + (digits < groupDigits ? digits : groupDigits), true}, any};
         }
         at = start + groupDigits;
     }
 }
 
+// What readNumber saw, enough to tell an ambiguous "." from a clear one.
+struct NumberShape {
+    Cursor cursor;
+    std::size_t integerDigits = 0;
+    bool grouped = false;
+    bool leadingZero = false;
+    char mark = 0;  // the decimal mark read, or 0
+    std::size_t decimals = 0;
+};
+
 // Sign, integer digits with their groups, mark and decimals.
-Cursor readNumber(std::string_view text, std::size_t at)
+NumberShape readNumber(std::string_view text, std::size_t at, const Marks& marks)
 {
+    NumberShape shape;
     if (at < text.size() && (text[at] == '+' || text[at] == '-'))
         ++at;
-    const std::size_t integerDigits = digitsFrom(text, at);
-    at += integerDigits;
-    if (integerDigits > 0 && integerDigits <= groupDigits) {
-        const Cursor groups = readGroups(text, at);
-        if (groups.failed)
-            return groups;
-        at = groups.at;
+    shape.integerDigits = digitsFrom(text, at);
+    shape.leadingZero = shape.integerDigits > 0 && text[at] == '0';
+    at += shape.integerDigits;
+    if (shape.integerDigits > 0 && shape.integerDigits <= groupDigits) {
+        const Groups groups = readGroups(text, at, marks.group);
+        shape.grouped = groups.any;
+        if (groups.cursor.failed) {
+            shape.cursor = groups.cursor;
+            return shape;
+        }
+        at = groups.cursor.at;
     }
-    std::size_t decimals = 0;
-    if (at < text.size() && (text[at] == ',' || text[at] == '.')) {
+    if (at < text.size() && (text[at] == marks.decimal || text[at] == marks.otherDecimal)) {
+        shape.mark = text[at];
         ++at;
-        decimals = digitsFrom(text, at);
-        at += decimals;
+        shape.decimals = digitsFrom(text, at);
+        at += shape.decimals;
     }
-    return {at, integerDigits + decimals == 0};
+    shape.cursor = {at, shape.integerDigits + shape.decimals == 0};
+    return shape;
+}
+
+// "1.000" may be one or a thousand: only the other marks of the list could tell.
+bool isAmbiguous(const NumberShape& shape)
+{
+    return shape.mark == '.' && shape.decimals == groupDigits && shape.integerDigits >= 1 &&
+        shape.integerDigits <= groupDigits && !shape.grouped && !shape.leadingZero;
 }
 
 // How many bytes of the unit `unit` the text matches at `at`.
@@ -125,41 +181,54 @@ Cursor readUnit(std::string_view text, std::size_t at, SourceCurrency from)
     return {at + longestPart, true};
 }
 
-}  // namespace
-
-AmountScan scanAmount(std::string_view text, SourceCurrency from)
+// The amount's end after the number: the unit, right after the number or
+// after one blank; then only blanks.
+Cursor readEnd(std::string_view text, std::size_t at, SourceCurrency from)
 {
-    const Cursor number = readNumber(text, skipBlanks(text, 0));
-    if (number.failed)
-        return {false, number.at};
-    std::size_t at = number.at;
     if (at == text.size())
-        return {true, 0};
-    // The unit, right after the number or after one blank; else only blanks.
+        return {at, false};
     const std::size_t unitAt = at + blankAt(text, at);
     const bool blanksOnly = unitAt == text.size() || blankAt(text, unitAt) > 0;
     if (!blanksOnly) {
         const Cursor unit = readUnit(text, unitAt, from);
         if (unit.failed && unit.at > unitAt)
-            return {false, unit.at};
+            return unit;
         if (!unit.failed)
             at = unit.at;
     }
     at = skipBlanks(text, at);
-    if (at == text.size())
-        return {true, 0};
-    return {false, at};
+    return {at, at != text.size()};
 }
 
-std::string_view turnIntoPointForm(std::span<char> amount)
+}  // namespace
+
+AmountScan scanAmount(std::string_view text, SourceCurrency from, DecimalMark mark)
+{
+    const std::size_t start = skipBlanks(text, 0);
+    if (start == text.size())
+        return {false, true, false, start};
+    const NumberShape number = readNumber(text, start, marksFor(mark));
+    if (number.cursor.failed)
+        return {false, false, false, number.cursor.at};
+    const Cursor end = readEnd(text, number.cursor.at, from);
+    if (end.failed)
+        return {false, false, false, end.at};
+    if (mark == DecimalMark::Either && isAmbiguous(number))
+        return {false, false, true, 0};
+    return {true, false, false, 0};
+}
+
+std::string_view turnIntoPointForm(std::span<char> amount, DecimalMark mark)
 {
     // In an amount that fits, the only signs, digits and marks are those of
-    // the number: the blanks and the unit's letters are left out.
+    // the number: the blanks, the group marks and the unit's letters are
+    // left out.
+    const Marks& marks = marksFor(mark);
     std::size_t length = 0;
     for (const char c : amount) {
         if (isDigit(c) || c == '-' || c == '+')
             amount[length++] = c;
-        else if (c == ',' || c == '.')
+        else if (c == marks.decimal || c == marks.otherDecimal)
             amount[length++] = '.';
     }
     return {amount.data(), length};

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace brevina::cli {
 
@@ -20,6 +21,8 @@ public:
     virtual ~ByteSource() = default;
     // Reads at most `size` bytes into `buffer`; blocks until some are there.
     virtual ReadResult read(char* buffer, std::size_t size) = 0;
+    // The file descriptor read from, or -1 when there is none.
+    virtual int descriptor() const { return -1; }
 };
 
 class ByteSink {
@@ -33,9 +36,33 @@ class FileDescriptorSource final : public ByteSource {
 public:
     explicit FileDescriptorSource(int descriptor) : descriptor_(descriptor) { }
     ReadResult read(char* buffer, std::size_t size) override;
+    int descriptor() const override { return descriptor_; }
 
 private:
     int descriptor_;
+};
+
+// The bytes read ahead from a source, handed out again before the rest of
+// it: a look at the start of the input that loses nothing. When the reads
+// ahead met the end of the input or a failure (`finished`), that is what
+// follows the bytes, without another read.
+class ReplayingSource final : public ByteSource {
+public:
+    ReplayingSource(ByteSource& rest, std::string readAhead, bool finished, int error)
+        : rest_(rest),
+          readAhead_(std::move(readAhead)),
+          finished_(finished),
+          error_(error)
+    { }
+    ReadResult read(char* buffer, std::size_t size) override;
+    int descriptor() const override { return rest_.descriptor(); }
+
+private:
+    ByteSource& rest_;
+    std::string readAhead_;
+    std::size_t handedOut_ = 0;
+    bool finished_;
+    int error_;
 };
 
 // A write the kernel takes only in part is continued; a signal that

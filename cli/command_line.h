@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The arguments of brevina-convert:
-//   brevina-convert [--from sk|eur] [--decimals 2|3|4] [AMOUNT...]
-//   brevina-convert [--from sk|eur] [--decimals 2|3|4] --column N [--delimiter C] [--header]
+//   brevina-convert [OPTION...] [AMOUNT...]
+//   brevina-convert [OPTION...] --column N [--delimiter C] [--header]
+// with the options of the usage text below (command_line.cpp).
 #pragma once
 
 #include <cstddef>
@@ -16,6 +17,13 @@ namespace brevina::cli {
 
 enum class SourceCurrency { Crowns, Euros };
 
+// Which mark of an amount is decimal (see amount_grammar.h).
+enum class DecimalMark {
+    Either,  // "," or "."; "1.000" and the like are ambiguous
+    Comma,  // "," only; "." may group thousands
+    Point,  // "." only; "," may group thousands
+};
+
 // The delimiter a spreadsheet in a Slovak locale writes: the comma is the
 // decimal mark there.
 inline constexpr char defaultDelimiter = ';';
@@ -27,6 +35,13 @@ struct ConvertOptions {
     std::size_t column = 0;
     char delimiter = defaultDelimiter;
     bool header = false;  // the first record holds the titles
+    DecimalMark decimalMark = DecimalMark::Either;
+    bool unit = true;  // the converted amount carries its unit (" €" or " Sk")
+    // The text encoding of the input and the output, a name iconv knows;
+    // empty: UTF-8, or UTF-16 when the input starts with its byte order mark.
+    std::string_view encoding;
+    std::string_view inputFile;  // empty: standard input
+    std::string_view outputFile;  // empty: standard output
 };
 
 struct CommandLine {

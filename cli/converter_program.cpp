@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "converter_program.h"
 
-#include <algorithm>
+#include <cerrno>
 #include <string>
 #include <string_view>
 
 #include "command_line.h"
+#include "conversion_streams.h"
 #include "converter_session.h"
+#include "csv_record.h"
+#include "line_ends.h"
+#include "message_text.h"
 #include "record_reader.h"
 
 namespace brevina::cli {
@@ -14,25 +18,6 @@ namespace brevina::cli {
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
-std::span<char> withoutLineEnd(std::span<char> record)
-{
-    std::size_t length = record.size();
-    if (length > 0 && record[length - 1] == '\n')
-        --length;
-    if (length > 0 && record[length - 1] == '\r')
-        --length;
-    return record.first(length);
-}
-
-// A record usually ends with its only line feed.
-std::size_t linesIn(std::span<const char> record)
-{
-    const std::string_view bytes(record.data(), record.size());
-    if (bytes.find('\n') + 1 >= bytes.size())
-        return bytes.ends_with('\n') ? 1 : 0;
-    return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-}
 
 void convertArguments(ConverterSession& session, const CommandLine& commandLine)
 {
@@ -44,48 +29,123 @@ void convertArguments(ConverterSession& session, const CommandLine& commandLine)
     }
 }
 
-void convertLines(ConverterSession& session, RecordReader& reader)
+// Text decoded from UTF-16 keeps its byte order mark in plain lines too:
+// without it, the output could not be read back.
+bool keepsByteOrderMark(const ConversionStreams& streams) { return !streams.readsUtf8(); }
+
+// Gives the number of the line after the last one converted.
+std::size_t convertLines(ConverterSession& session, RecordReader& reader, const ConversionStreams& streams)
 {
     std::size_t number = 0;
     while (!session.outputFailed()) {
         const auto record = reader.next();
+        if (number == 0 && keepsByteOrderMark(streams) && reader.skippedByteOrderMark())
+            session.output().append(byteOrderMark);
         if (!record)
-            return;
-        session.convertLine(withoutLineEnd(*record), ++number);
+            break;
+        ++number;
+        if (streams.readsUtf8() && reader.sawNonAscii())
+            session.checkUtf8({record->data(), record->size()}, number);
+        session.convertLine(*record, number);
     }
+    return number + 1;
+}
+
+// A --column that the first record (the titles, with --header) does not
+// reach is a wrong command line, not a million faulty records.
+bool firstRecordHasColumn(ConverterSession& session, std::span<const char> record, const ConvertOptions& options)
+{
+    const std::string_view bytes(record.data(), record.size());
+    const std::size_t fields =
+        countCsvFields(bytes.substr(0, bytes.size() - trailingLineEndLength(bytes)), options.delimiter);
+    if (fields >= options.column)
+        return true;
+    session.reportFailure("--column " + std::to_string(options.column) + " is beyond the first record, which has " +
+                              std::to_string(fields) + (fields == 1 ? " field" : " fields") +
+                              "; check --column and --delimiter",
+                          exitUsageError);
+    return false;
 }
 
 // The byte order mark a spreadsheet wrote stays in its output, so that the
-// spreadsheet reads the file back as UTF-8.
-void convertCsv(ConverterSession& session, RecordReader& reader, const ConvertOptions& options)
+// spreadsheet reads the file back in the same encoding. Gives the number of
+// the line after the last record converted.
+std::size_t convertCsv(ConverterSession& session, RecordReader& reader, const ConversionStreams& streams,
+                       const ConvertOptions& options)
 {
     std::size_t line = 1;
-    bool first = true;
-    while (!session.outputFailed()) {
+    for (bool first = true; !session.outputFailed(); first = false) {
         const auto record = reader.next();
+        if (first && record && !firstRecordHasColumn(session, *record, options))
+            break;
         if (first && reader.skippedByteOrderMark())
             session.output().append(byteOrderMark);
         if (!record)
-            return;
+            break;
+        if (streams.readsUtf8() && reader.sawNonAscii())
+            session.checkUtf8({record->data(), record->size()}, line);
         if (first && options.header)
             session.passHeader({record->data(), record->size()});
         else
             session.convertCsvRecord(*record, line);
-        first = false;
-        line += linesIn(*record);
+        line += countLineEnds({record->data(), record->size()});
     }
+    return line;
 }
 
-int convertInput(ConverterSession& session, ByteSource& in, const ConvertOptions& options)
+void reportReadFailure(ConverterSession& session, const ConversionStreams& streams, int error, std::size_t line)
+{
+    std::string problem;
+    if (error == EILSEQ && !streams.readsUtf8()) {
+        problem =
+            "line " + std::to_string(line) + " of " + streams.inputName() + " is not " + streams.encoding() + ": ";
+        appendQuoted(problem, streams.invalidInputBytes());
+        problem += "; the lines from there on were not converted";
+    } else {
+        problem = "cannot read " + streams.inputName() + ": " + systemErrorText(error);
+    }
+    session.reportFailure(problem, exitReadOrWriteFailed);
+}
+
+void convertInput(ConverterSession& session, ConversionStreams& streams, const ConvertOptions& options)
 {
     const bool delimited = options.column != 0;
-    RecordReader reader(in, delimited ? RecordReader::Framing::CsvRecords : RecordReader::Framing::Lines,
+    RecordReader reader(streams.input(), delimited ? RecordReader::Framing::CsvRecords : RecordReader::Framing::Lines,
                         options.delimiter, [&session] { session.flush(); });
-    if (delimited)
-        convertCsv(session, reader, options);
+    const std::size_t line =
+        delimited ? convertCsv(session, reader, streams, options) : convertLines(session, reader, streams);
+    if (reader.error() != 0)
+        reportReadFailure(session, streams, reader.error(), line);
+}
+
+// The output file takes its name only when everything was written and no
+// failure cut the run short.
+int finishRun(ConverterSession& session, ConversionStreams& streams)
+{
+    const bool written = session.endOutput();
+    const bool keep = written && session.status() < exitUsageError;
+    const int error = streams.finishOutput(keep);
+    if (keep && error != 0)
+        session.reportFailure("cannot write " + streams.outputName() + ": " + systemErrorText(error),
+                              exitReadOrWriteFailed);
+    return session.finish();
+}
+
+int convert(const CommandLine& commandLine, ByteSource& in, ByteSink& out, ByteSink& err)
+{
+    ConversionStreams streams(in, out);
+    if (const auto failure = streams.open(commandLine.options, commandLine.amounts.empty())) {
+        ConverterSession session(out, err, commandLine.options);
+        session.reportFailure(failure->message, failure->status);
+        return session.finish();
+    }
+    ConverterSession session(streams.output(), err, commandLine.options, streams.euroUnit());
+    session.setOutputName(streams.outputName());
+    if (commandLine.amounts.empty())
+        convertInput(session, streams, commandLine.options);
     else
-        convertLines(session, reader);
-    return session.finish(reader.error());
+        convertArguments(session, commandLine);
+    return finishRun(session, streams);
 }
 
 }  // namespace
@@ -93,19 +153,18 @@ int convertInput(ConverterSession& session, ByteSource& in, const ConvertOptions
 int runConverter(std::span<const char* const> arguments, ByteSource& in, ByteSink& out, ByteSink& err)
 {
     const CommandLine commandLine = parseCommandLine(arguments);
+    if (commandLine.action == CommandLine::Action::Convert)
+        return convert(commandLine, in, out, err);
     ConverterSession session(out, err, commandLine.options);
     switch (commandLine.action) {
-    case CommandLine::Action::ShowHelp: session.output().append(helpText()); return session.finish(0);
+    case CommandLine::Action::ShowHelp: session.output().append(helpText()); return session.finish();
     case CommandLine::Action::ShowVersion:
         session.output().append(std::string("brevina-convert ") + BREVINA_VERSION + "\n");
-        return session.finish(0);
-    case CommandLine::Action::UsageError: session.reportUsageError(commandLine.error); return session.finish(0);
+        return session.finish();
+    case CommandLine::Action::UsageError: session.reportUsageError(commandLine.error); return session.finish();
     case CommandLine::Action::Convert: break;
     }
-    if (commandLine.amounts.empty())
-        return convertInput(session, in, commandLine.options);
-    convertArguments(session, commandLine);
-    return session.finish(0);
+    return session.finish();
 }
 
 }  // namespace brevina::cli

@@ -2,10 +2,14 @@
 #include "converter_session.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "converter_program.h"
 #include "csv_record.h"
+#include "file_streams.h"
+#include "line_ends.h"
 #include "message_text.h"
+#include "utf8_text.h"
 
 namespace brevina::cli {
 
@@ -14,60 +18,75 @@ namespace {
 constexpr std::string_view programName = "brevina-convert";
 constexpr std::string_view notAnAmount = "not an amount";
 constexpr std::string_view beyondRange = "beyond the number range";
-
-// The title of the new column of delimited text: the unit of its amounts.
-std::string_view newColumnTitle(SourceCurrency from) { return from == SourceCurrency::Crowns ? "\u20AC" : "Sk"; }
-
-// The length of a record without its line end, "\n" or "\r\n".
-std::size_t contentLength(std::string_view record)
-{
-    if (record.ends_with("\r\n"))
-        return record.size() - 2;
-    if (record.ends_with('\n'))
-        return record.size() - 1;
-    return record.size();
-}
+constexpr std::string_view ambiguous = "ambiguous amount";
+constexpr std::string_view ambiguousAdvice =
+    "; give --decimal-mark , if its \".\" groups thousands, or --decimal-mark . if it is decimal";
+constexpr std::string_view notUtf8 = "not UTF-8";
+constexpr std::string_view notUtf8Advice =
+    "; if the file is in Windows-1250, as spreadsheets on Windows write it, give --encoding windows-1250";
 
 }  // namespace
 
-ConverterSession::ConverterSession(ByteSink& out, ByteSink& err, const ConvertOptions& options)
+ConverterSession::ConverterSession(ByteSink& out, ByteSink& err, const ConvertOptions& options,
+                                   std::string_view euroUnit)
     : out_(out),
       err_(err),
       options_(options),
-      converter_(options)
-{ }
+      converter_(options, euroUnit),
+      euroUnit_(euroUnit)
+{
+    if (options.column != 0)
+        unitsCounted_ = "records";
+}
 
+// An argument is given on purpose: an empty one is a mistake, not a gap in a list.
 void ConverterSession::convertArgument(std::string_view argument, std::size_t number)
 {
+    unitsCounted_ = "arguments";
+    ++count_;
     scratch_.assign(argument);
-    const AmountResult result = converter_.convert(scratch_);
+    AmountResult result = converter_.convert(scratch_);
+    if (result.outcome == AmountResult::Outcome::Empty)
+        result.outcome = AmountResult::Outcome::NotAnAmount;
     writeConverted(result);
+    out_.append('\n');
     reportResult(result, "argument", number, argument);
+    if (result.outcome == AmountResult::Outcome::NotAnAmount && isExistingFile(std::string(argument))) {
+        message_.clear();
+        message_.append(programName).append(": ");
+        appendQuoted(message_, argument);
+        message_.append(" is a file; to convert the file, use --input FILE\n");
+        addMessage(message_);
+    }
 }
 
 void ConverterSession::convertLine(std::span<char> line, std::size_t number)
 {
-    if (line.empty()) {
-        out_.append('\n');
-        return;
-    }
+    ++count_;
+    const std::string_view bytes(line.data(), line.size());
+    const std::size_t contentLength = bytes.size() - trailingLineEndLength(bytes);
     // Not changed by the conversion unless it is an amount, and only one
     // that is not is reported with its column.
-    const std::string_view original(line.data(), line.size());
-    const AmountResult result = converter_.convert(line);
+    const std::string_view original = bytes.substr(0, contentLength);
+    const AmountResult result = converter_.convert(line.first(contentLength));
     writeConverted(result);
-    reportResult(result, "line", number, original);
+    out_.append(bytes.substr(contentLength));
+    if (result.outcome != AmountResult::Outcome::Converted)
+        reportResult(result, "line", number, original);
 }
 
 void ConverterSession::convertCsvRecord(std::span<char> record, std::size_t firstLine)
 {
+    ++count_;
     const std::string_view bytes(record.data(), record.size());
-    const std::string_view content = bytes.substr(0, contentLength(bytes));
+    const std::string_view content = bytes.substr(0, bytes.size() - trailingLineEndLength(bytes));
     const CsvField field = content.empty() ? CsvField{} : findCsvField(content, options_.column, options_.delimiter);
     if (!field.found) {
         out_.append(bytes);
-        if (!content.empty())
+        if (!content.empty()) {
+            ++notConverted_;
             reportAt("line", firstLine, 0, "no column " + std::to_string(options_.column), content);
+        }
         return;
     }
     // The record up to the end of the field goes out first: an unquoted
@@ -88,11 +107,12 @@ void ConverterSession::convertCsvRecord(std::span<char> record, std::size_t firs
 
 void ConverterSession::passHeader(std::string_view record)
 {
-    const std::string_view content = record.substr(0, contentLength(record));
+    const std::string_view content = record.substr(0, record.size() - trailingLineEndLength(record));
     const CsvField field = findCsvField(content, options_.column, options_.delimiter);
     const std::size_t titleAt = field.found ? field.end : content.size();
     field_.clear();
-    appendAsCsvField(field_, newColumnTitle(options_.from), options_.delimiter);
+    appendAsCsvField(field_, options_.from == SourceCurrency::Crowns ? std::string_view(euroUnit_) : "Sk",
+                     options_.delimiter);
     out_.append(record.substr(0, titleAt));
     out_.append(options_.delimiter);
     out_.append(field_);
@@ -103,7 +123,6 @@ void ConverterSession::writeConverted(const AmountResult& result)
 {
     if (result.outcome == AmountResult::Outcome::Converted)
         out_.append(result.text);
-    out_.append('\n');
 }
 
 void ConverterSession::appendCsvAmount(const AmountResult& result)
@@ -119,13 +138,42 @@ void ConverterSession::appendCsvAmount(const AmountResult& result)
     out_.append(field_);
 }
 
+// Only the first line that is not UTF-8 is reported: a file in another
+// encoding would give a message on nearly every line.
+void ConverterSession::checkUtf8(std::string_view bytes, std::size_t firstLine)
+{
+    if (reportedNotUtf8_)
+        return;
+    const std::size_t invalid = firstInvalidUtf8(bytes);
+    if (invalid == std::string_view::npos)
+        return;
+    reportedNotUtf8_ = true;
+    status_ = std::max(status_, exitSomeNotConverted);
+    const LinePosition position = linePositionOf(bytes, invalid);
+    const std::string_view line = bytes.substr(position.lineStart);
+    message_.clear();
+    message_.append(programName).append(": line ").append(std::to_string(firstLine + position.lineEnds));
+    message_.append(", column ");
+    message_.append(std::to_string(columnOf(line, invalid - position.lineStart))).append(": ").append(notUtf8);
+    message_.append(notUtf8Advice).append("\n");
+    addMessage(message_);
+}
+
 void ConverterSession::reportResult(const AmountResult& result, std::string_view place, std::size_t number,
                                     std::string_view line)
 {
-    if (result.outcome == AmountResult::Outcome::NotAnAmount)
+    switch (result.outcome) {
+    case AmountResult::Outcome::Converted:
+    case AmountResult::Outcome::Empty: return;
+    case AmountResult::Outcome::NotAnAmount:
         reportAt(place, number, columnOf(line, result.stop), notAnAmount, converter_.quotedText());
-    else if (result.outcome == AmountResult::Outcome::BeyondRange)
-        reportAt(place, number, 0, beyondRange, converter_.quotedText());
+        break;
+    case AmountResult::Outcome::Ambiguous:
+        reportAt(place, number, 0, ambiguous, converter_.quotedText(), ambiguousAdvice);
+        break;
+    case AmountResult::Outcome::BeyondRange: reportAt(place, number, 0, beyondRange, converter_.quotedText()); break;
+    }
+    ++notConverted_;
 }
 
 // A record of delimited text may span lines: the message names the line and
@@ -133,32 +181,40 @@ void ConverterSession::reportResult(const AmountResult& result, std::string_view
 void ConverterSession::reportCsvResult(const AmountResult& result, std::string_view content, std::size_t offset,
                                        std::size_t firstLine)
 {
+    if (result.outcome == AmountResult::Outcome::Converted || result.outcome == AmountResult::Outcome::Empty)
+        return;
     if (result.outcome != AmountResult::Outcome::NotAnAmount) {
-        reportResult(result, "line", firstLine, content);
+        const LinePosition fieldStart = linePositionOf(content, offset);
+        reportResult(result, "line", firstLine + fieldStart.lineEnds, content);
         return;
     }
-    const std::string_view before = content.substr(0, offset);
-    const std::size_t lineFeeds = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
-    const std::size_t lastLineFeed = before.rfind('\n');
-    const std::size_t lineStart = lastLineFeed == std::string_view::npos ? 0 : lastLineFeed + 1;
-    const std::size_t column = columnOf(content.substr(lineStart), offset - lineStart);
-    reportAt("line", firstLine + lineFeeds, column, notAnAmount, converter_.quotedText());
+    const LinePosition position = linePositionOf(content, offset);
+    const std::size_t column = columnOf(content.substr(position.lineStart), offset - position.lineStart);
+    reportAt("line", firstLine + position.lineEnds, column, notAnAmount, converter_.quotedText());
+    ++notConverted_;
 }
 
 // Example: brevina-convert: line 4, column 2: not an amount: "1e3"
 void ConverterSession::reportAt(std::string_view place, std::size_t number, std::size_t column,
-                                std::string_view problem, std::string_view quoted)
+                                std::string_view problem, std::string_view quoted, std::string_view advice)
 {
     status_ = std::max(status_, exitSomeNotConverted);
+    if (++lineMessages_ > messageLimit) {
+        if (lineMessages_ == messageLimit + 1)
+            addMessage(std::string(programName) + ": more lines were not converted; their messages are left out\n");
+        return;
+    }
     message_.clear();
     message_.append(programName).append(": ").append(place).append(" ").append(std::to_string(number));
     if (column != 0)
         message_.append(", column ").append(std::to_string(column));
     message_.append(": ").append(problem).append(": ");
     appendQuoted(message_, quoted);
-    message_ += '\n';
-    err_.add(message_);
+    message_.append(advice).append("\n");
+    addMessage(message_);
 }
+
+void ConverterSession::addMessage(std::string_view text) { err_.add(text); }
 
 void ConverterSession::reportUsageError(std::string_view error)
 {
@@ -166,7 +222,13 @@ void ConverterSession::reportUsageError(std::string_view error)
     message_.clear();
     message_.append(programName).append(": ").append(error).append("\n").append(usageText());
     message_.append("Try '").append(programName).append(" --help' for more.\n");
-    err_.add(message_);
+    addMessage(message_);
+}
+
+void ConverterSession::reportFailure(std::string_view problem, int status)
+{
+    status_ = std::max(status_, status);
+    addMessage(std::string(programName) + ": " + std::string(problem) + "\n");
 }
 
 void ConverterSession::flush()
@@ -175,20 +237,29 @@ void ConverterSession::flush()
     err_.flush();
 }
 
-int ConverterSession::finish(int readError)
+bool ConverterSession::endOutput()
 {
-    int status = status_;
-    if (!out_.flush()) {
-        err_.add(std::string(programName) + ": cannot write standard output: " + systemErrorText(out_.error()) + "\n");
-        status = exitReadOrWriteFailed;
-    }
-    if (readError != 0) {
-        err_.add(std::string(programName) + ": cannot read standard input: " + systemErrorText(readError) + "\n");
-        status = exitReadOrWriteFailed;
+    if (out_.flush())
+        return true;
+    if (std::exchange(outputFailureReported_, true))
+        return false;
+    reportFailure("cannot write " + outputName_ + ": " + systemErrorText(out_.error()), exitReadOrWriteFailed);
+    return false;
+}
+
+int ConverterSession::finish()
+{
+    endOutput();
+    if (notConverted_ > 0) {
+        message_.clear();
+        message_.append(programName).append(": ").append(std::to_string(notConverted_)).append(" of ");
+        message_.append(std::to_string(count_)).append(" ").append(unitsCounted_);
+        message_.append(notConverted_ == 1 ? " was" : " were").append(" not converted\n");
+        addMessage(message_);
     }
     if (!err_.flush())
-        status = exitReadOrWriteFailed;
-    return status;
+        status_ = exitReadOrWriteFailed;
+    return status_;
 }
 
 }  // namespace brevina::cli

@@ -10,22 +10,6 @@ namespace {
 constexpr char quote = '"';
 constexpr std::size_t none = std::string_view::npos;
 
-// Where a stretch of bytes without quotes, [from, to), leaves the scan.
-CsvState stateAfterStretch(std::string_view bytes, std::size_t from, std::size_t to, CsvState state, char delimiter)
-{
-    if (from == to)
-        return state;
-    return bytes[to - 1] == delimiter ? CsvState::FieldStart : CsvState::Unquoted;
-}
-
-// What a quote does in the state the scan is in when it comes: it opens a
-// field at the field's start, is the second of two inside a quoted field,
-// and is an ordinary byte anywhere else.
-CsvState stateAfterQuote(CsvState state)
-{
-    return state == CsvState::FieldStart || state == CsvState::QuoteInQuoted ? CsvState::Quoted : CsvState::Unquoted;
-}
-
 // The end of the field that starts at `begin`: the delimiter after it, or
 // the end of the record.
 std::size_t fieldEnd(std::string_view record, std::size_t begin, char delimiter)
@@ -48,38 +32,6 @@ std::size_t fieldEnd(std::string_view record, std::size_t begin, char delimiter)
 
 }  // namespace
 
-// Only quotes decide whether a line feed ends the record, so the scan jumps
-// from quote to quote with the library's searches instead of looking at
-// every byte.
-std::size_t csvRecordEnd(std::string_view bytes, CsvState& state, char delimiter)
-{
-    std::size_t at = 0;
-    std::size_t lineFeed = bytes.find('\n');
-    while (at < bytes.size()) {
-        if (state == CsvState::Quoted) {
-            const std::size_t closing = bytes.find(quote, at);
-            if (closing == none)
-                return none;
-            state = CsvState::QuoteInQuoted;
-            at = closing + 1;
-            continue;
-        }
-        if (lineFeed != none && lineFeed < at)
-            lineFeed = bytes.find('\n', at);
-        const std::size_t stretchEnd = lineFeed == none ? bytes.size() : lineFeed;
-        const std::size_t nextQuote = bytes.substr(0, stretchEnd).find(quote, at);
-        if (nextQuote == none) {
-            if (lineFeed != none)
-                return lineFeed;
-            state = stateAfterStretch(bytes, at, bytes.size(), state, delimiter);
-            return none;
-        }
-        state = stateAfterQuote(stateAfterStretch(bytes, at, nextQuote, state, delimiter));
-        at = nextQuote + 1;
-    }
-    return none;
-}
-
 CsvField findCsvField(std::string_view record, std::size_t column, char delimiter)
 {
     std::size_t begin = 0;
@@ -91,6 +43,15 @@ CsvField findCsvField(std::string_view record, std::size_t column, char delimite
             return {};
         begin = end + 1;
     }
+}
+
+std::size_t countCsvFields(std::string_view record, char delimiter)
+{
+    std::size_t fields = 1;
+    for (std::size_t end = fieldEnd(record, 0, delimiter); end != record.size();
+         end = fieldEnd(record, end + 1, delimiter))
+        ++fields;
+    return fields;
 }
 
 void appendCsvFieldText(std::string& out, std::string_view field, bool quoted)

@@ -10,19 +10,6 @@
 
 namespace brevina::cli {
 
-// Where a scan through a record stands after the bytes it has seen.
-enum class CsvState : unsigned char {
-    FieldStart,  // at the start of a field
-    Unquoted,  // inside a field that did not start with a quote
-    Quoted,  // inside a quoted field
-    QuoteInQuoted,  // a quote inside a quoted field: its end, or the first of two
-};
-
-// The offset in `bytes` of the line feed that ends the record, or npos when
-// the record goes on past them; `state` carries the scan from one piece of a
-// record to the next and must start as FieldStart.
-std::size_t csvRecordEnd(std::string_view bytes, CsvState& state, char delimiter);
-
 struct CsvField {
     bool found = false;
     std::size_t begin = 0;  // byte offsets into the record, quotes included
@@ -32,6 +19,9 @@ struct CsvField {
 
 // Field `column` (1-based) of `record` (without its line end).
 CsvField findCsvField(std::string_view record, std::size_t column, char delimiter);
+
+// How many fields `record` (without its line end) has; an empty record has one.
+std::size_t countCsvFields(std::string_view record, char delimiter);
 
 // The text of a field: without its enclosing quotes, doubled quotes single.
 void appendCsvFieldText(std::string& out, std::string_view field, bool quoted);

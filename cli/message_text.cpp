@@ -3,60 +3,11 @@
 
 #include <array>
 
+#include "utf8_text.h"
+
 namespace brevina::cli {
 
 namespace {
-
-constexpr char32_t noCharacter = 0xFFFFFFFF;
-
-constexpr bool isContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-struct Decoded {
-    char32_t character = noCharacter;  // noCharacter: the byte is not valid UTF-8
-    std::size_t length = 1;
-};
-
-// The length of a UTF-8 sequence by its first byte, the payload bits of that
-// byte, and the smallest character the length may hold (no overlong forms).
-struct SequenceStart {
-    std::size_t length = 0;  // 0: no sequence starts with this byte
-    char32_t payloadMask = 0;
-    char32_t smallest = 0;
-};
-
-constexpr SequenceStart sequenceStart(unsigned char lead)
-{
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return {2, 0x1F, 0x80};
-    if (lead >= 0xE0 && lead <= 0xEF)
-        return {3, 0x0F, 0x800};
-    if (lead >= 0xF0 && lead <= 0xF4)
-        return {4, 0x07, 0x10000};
-    return {};
-}
-
-// One UTF-8 sequence at the start of `text`, strictly: no overlong forms, no
-// surrogates, nothing above U+10FFFF.
-Decoded decodeOne(std::string_view text)
-{
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80)
-        return {lead, 1};
-    const SequenceStart start = sequenceStart(lead);
-    if (start.length == 0 || text.size() < start.length)
-        return {};
-    char32_t character = lead & start.payloadMask;
-    for (std::size_t i = 1; i < start.length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (!isContinuationByte(byte))
-            return {};
-        character = (character << 6) | (byte & 0x3Fu);
-    }
-    const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
-    if (character < start.smallest || surrogate || character > 0x10FFFF)
-        return {};
-    return {character, start.length};
-}
 
 // Characters a terminal does not show as themselves: controls, and the
 // invisible ones that change how the text around them is laid out (soft
@@ -105,7 +56,7 @@ void appendCharacter(std::string& out, std::string_view bytes, char32_t characte
     if (character == U'\\' || character == U'"') {
         out += '\\';
         out += bytes;
-    } else if (character != noCharacter && isPrintable(character)) {
+    } else if (character != notUtf8Character && isPrintable(character)) {
         out += bytes;
     } else {
         appendEscapedBytes(out, bytes);
@@ -123,7 +74,7 @@ void appendQuoted(std::string& out, std::string_view text)
             out += "\u2026";
             break;
         }
-        const Decoded decoded = decodeOne(text);
+        const Utf8Character decoded = decodeUtf8(text);
         appendCharacter(out, text.substr(0, decoded.length), decoded.character);
         text.remove_prefix(decoded.length);
         ++characters;
@@ -136,7 +87,7 @@ std::size_t columnOf(std::string_view line, std::size_t offset)
     std::size_t column = 1;
     std::size_t at = 0;
     while (at < line.size() && at < offset) {
-        at += decodeOne(line.substr(at)).length;
+        at += decodeUtf8(line.substr(at)).length;
         ++column;
     }
     // An offset inside a character belongs to that character.

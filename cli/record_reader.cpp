@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "record_reader.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -15,10 +16,9 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 RecordReader::RecordReader(ByteSource& source, Framing framing, char delimiter, std::function<void()> beforeRead)
     : source_(source),
-      framing_(framing),
-      delimiter_(delimiter),
       beforeRead_(std::move(beforeRead)),
-      buffer_(new char[readSize])
+      buffer_(new char[readSize]),
+      recordEnd_(framing, delimiter)
 { }
 
 std::optional<std::span<char>> RecordReader::next()
@@ -30,8 +30,8 @@ std::optional<std::span<char>> RecordReader::next()
             skipByteOrderMark();
         if (!atStart_) {
             const std::size_t end = findRecordEnd();
-            if (end != std::string_view::npos)
-                return take(end + 1);
+            if (end != RecordEndFinder::npos)
+                return take(end + 1 - begin_);
         }
         if (ended_) {
             if (begin_ == end_)
@@ -44,30 +44,13 @@ std::optional<std::span<char>> RecordReader::next()
 
 // Searches only the bytes not searched before: a long record that comes in
 // many reads is still scanned once.
-std::size_t RecordReader::findRecordEnd()
-{
-    const std::string_view unsearched(buffer_.get() + begin_ + scanned_, end_ - begin_ - scanned_);
-    std::size_t found = std::string_view::npos;
-    if (framing_ == Framing::Lines) {
-        const void* lineFeed = std::memchr(unsearched.data(), '\n', unsearched.size());
-        if (lineFeed != nullptr)
-            found = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - unsearched.data());
-    } else {
-        found = csvRecordEnd(unsearched, csvState_, delimiter_);
-    }
-    if (found == std::string_view::npos) {
-        scanned_ += unsearched.size();
-        return found;
-    }
-    return scanned_ + found;
-}
+std::size_t RecordReader::findRecordEnd() { return recordEnd_.find(buffer_.get(), begin_, end_, ended_); }
 
 std::span<char> RecordReader::take(std::size_t length)
 {
     const std::span<char> record(buffer_.get() + begin_, length);
     begin_ += length;
-    scanned_ = 0;
-    csvState_ = CsvState::FieldStart;
+    recordEnd_.startRecord();
     return record;
 }
 
@@ -96,7 +79,23 @@ void RecordReader::readMore()
     else if (result.bytes == 0)
         ended_ = true;
     else
-        end_ += result.bytes;
+        noteNonAscii(result.bytes);
+}
+
+// A price list is often ASCII from start to end: then no record needs to be
+// checked for UTF-8 on its own.
+void RecordReader::noteNonAscii(std::size_t count)
+{
+    const char* bytes = buffer_.get() + end_;
+    end_ += count;
+    std::size_t at = 0;
+    for (; !sawNonAscii_ && at + 8 <= count; at += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, bytes + at, 8);
+        sawNonAscii_ = (eight & 0x8080808080808080u) != 0;
+    }
+    for (; !sawNonAscii_ && at < count; ++at)
+        sawNonAscii_ = static_cast<unsigned char>(bytes[at]) >= 0x80;
 }
 
 // The unfinished record moves to the front; when it fills the whole buffer,
@@ -104,6 +103,7 @@ void RecordReader::readMore()
 void RecordReader::makeRoom()
 {
     if (begin_ > 0) {
+        recordEnd_.moveBack(begin_);
         std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
         end_ -= begin_;
         begin_ = 0;

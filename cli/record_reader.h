@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Standard input of brevina-convert, record by record: a line, or a record
-// of delimited text whose quoted fields may hold line breaks. The records
+// The input of brevina-convert, record by record: a line, or a record of
+// delimited text whose quoted fields may hold line breaks; either ends at
+// LF, CRLF or a lone CR. The records
 // are handed out in place in one buffer, which grows only as far as the
 // longest record needs, and may be changed there by the caller.
 #pragma once
@@ -12,13 +13,13 @@
 #include <span>
 
 #include "byte_streams.h"
-#include "csv_record.h"
+#include "record_end_finder.h"
 
 namespace brevina::cli {
 
 class RecordReader {
 public:
-    enum class Framing { Lines, CsvRecords };
+    using Framing = RecordEndFinder::Framing;
 
     // `beforeRead` runs before every read that may wait for input, so that
     // what came out of the records before reaches its reader first.
@@ -31,6 +32,9 @@ public:
     std::optional<std::span<char>> next();
 
     bool skippedByteOrderMark() const { return skippedByteOrderMark_; }
+    // Whether any byte read so far is not ASCII: every record handed out
+    // before such a byte was read is ASCII, and so valid UTF-8.
+    bool sawNonAscii() const { return sawNonAscii_; }
     // The errno of the read that failed, or 0.
     int error() const { return error_; }
 
@@ -39,13 +43,12 @@ public:
 private:
     std::size_t findRecordEnd();
     void readMore();
+    void noteNonAscii(std::size_t count);
     void makeRoom();
     void skipByteOrderMark();
     std::span<char> take(std::size_t length);
 
     ByteSource& source_;
-    Framing framing_;
-    char delimiter_;
     std::function<void()> beforeRead_;
     // Not a std::vector: growing one would write every new byte, and the
     // untouched part of a large buffer costs no memory.
@@ -53,11 +56,11 @@ private:
     std::size_t capacity_ = readSize;
     std::size_t begin_ = 0;  // the unread records are [begin_, end_)
     std::size_t end_ = 0;
-    std::size_t scanned_ = 0;  // bytes after begin_ already searched for the record's end
-    CsvState csvState_ = CsvState::FieldStart;
+    RecordEndFinder recordEnd_;
     bool ended_ = false;
     bool atStart_ = true;
     bool skippedByteOrderMark_ = false;
+    bool sawNonAscii_ = false;
     int error_ = 0;
 };
 

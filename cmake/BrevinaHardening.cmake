@@ -18,7 +18,14 @@ if(BREVINA_HARDENING AND NOT (BREVINA_SANITIZE OR BREVINA_FUZZ))
     "$<${optimised}:-fstack-protector-strong>"
     "$<${optimised}:-Wformat;-Werror=format-security>"
     "$<${optimised}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
-  add_link_options("$<${optimised}:-Wl,-z,relro,-z,now>")
+  # RELRO is for ELF; a Windows program (make windows) gets address space
+  # randomisation and no-execute data from the linker's defaults instead,
+  # and its stack protector from libssp, which the flag links in.
+  if(WIN32)
+    add_link_options("$<${optimised}:-fstack-protector-strong>")
+  else()
+    add_link_options("$<${optimised}:-Wl,-z,relro,-z,now>")
+  endif()
 endif()
 
 # The programs find Qt where the system keeps it: no RUNPATH pointing next to

@@ -4,10 +4,13 @@
 // column 1 to 3 and ";" or "," as the delimiter; the rest is standard input.
 //
 // Properties:
-// - the program ends with status 0 or 1 (reads and writes never fail here);
+// - the program ends with status 0 or 1 (reads and writes never fail here),
+//   2 for delimited text whose first record lacks the column, 3 for input
+//   that starts as UTF-16 and is not;
 // - standard error holds no control byte other than the line feeds that end
 //   messages, so no input reaches a terminal raw;
-// - plain lines: one output line per input line;
+// - plain lines (UTF-8): every line end of the input is in the output, LF,
+//   CRLF and a lone CR alike;
 // - delimited text: the output is at least as long as the input, since
 //   every byte of it is kept.
 #include <algorithm>
@@ -20,6 +23,7 @@
 
 #include "converter_program.h"
 #include "fuzz_check.h"
+#include "line_ends.h"
 
 namespace {
 
@@ -53,13 +57,7 @@ public:
     std::string text;
 };
 
-std::size_t linesOf(std::string_view input)
-{
-    if (input.starts_with("\xEF\xBB\xBF"))
-        input.remove_prefix(3);
-    const auto feeds = static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n'));
-    return feeds + (!input.empty() && input.back() != '\n' ? 1 : 0);
-}
+bool startsAsUtf16(std::string_view input) { return input.starts_with("\xFF\xFE") || input.starts_with("\xFE\xFF"); }
 
 std::vector<const char*> argumentsFor(unsigned char mode)
 {
@@ -94,11 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const int status = brevina::cli::runConverter(arguments, in, out, err);
 
-    check(status == 0 || status == 1, "the status is 0 or 1", err.text);
+    const bool delimited = arguments.size() > 1;
+    const bool utf16 = startsAsUtf16(input);
+    check(status == 0 || status == 1 || (status == 2 && delimited) || (status == 3 && utf16), "the status fits",
+          err.text);
     check(!holdsRawControl(err.text), "messages hold no raw control byte", err.text);
-    if (arguments.size() <= 1)
-        check(linesOf(out.text) == linesOf(input), "one output line per input line", out.text);
-    else
+    if (status > 1 || utf16)
+        return 0;
+    if (delimited)
         check(out.text.size() >= input.size(), "delimited text keeps every byte", out.text);
+    else
+        check(brevina::cli::countLineEnds(out.text) == brevina::cli::countLineEnds(input), "every line end kept",
+              out.text);
     return 0;
 }

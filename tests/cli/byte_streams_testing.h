@@ -26,6 +26,7 @@ public:
 
     brevina::cli::ReadResult read(char* buffer, std::size_t size) override
     {
+        ++reads;
         const std::size_t left = static_cast<std::size_t>(bytes_.size()) - at_;
         if (left == 0)
             return {0, failure_};
@@ -34,6 +35,8 @@ public:
         at_ += count;
         return {count, 0};
     }
+
+    std::size_t reads = 0;
 
 private:
     QByteArray bytes_;

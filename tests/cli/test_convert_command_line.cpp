@@ -74,7 +74,13 @@ private slots:
         QTest::newRow("unknown short option") << QStringList{"-x"} << A::UsageError << defaults << none;
         QTest::newRow("short options are not bundled") << QStringList{"-hv"} << A::UsageError << defaults << none;
         QTest::newRow("unknown currency") << QStringList{"--from", "usd"} << A::UsageError << defaults << none;
-        QTest::newRow("currency in capitals") << QStringList{"--from", "EUR"} << A::UsageError << defaults << none;
+        QTest::newRow("currency in capitals") << QStringList{"--from", "EUR"} << A::Convert << "eur 2 0 ; -" << none;
+        QTest::newRow("crowns in any case") << QStringList{"--from=Sk"} << A::Convert << defaults << none;
+        QTest::newRow("tab by name") << QStringList{"--column", "1", "--delimiter", "tab"} << A::Convert
+                                     << "sk 2 1 \t -" << none;
+        QTest::newRow("tab as backslash t")
+            << QStringList{"--column", "1", "--delimiter=\\t"} << A::Convert << "sk 2 1 \t -" << none;
+        QTest::newRow("capital letter after - is an option") << QStringList{"-V"} << A::UsageError << defaults << none;
         QTest::newRow("decimals out of range") << QStringList{"--decimals", "5"} << A::UsageError << defaults << none;
         QTest::newRow("empty decimals after =") << QStringList{"--decimals="} << A::UsageError << defaults << none;
         QTest::newRow("missing value") << QStringList{"1", "--decimals"} << A::UsageError << defaults << none;
@@ -93,6 +99,13 @@ private slots:
             << QStringList{"--column", "1", "--header=yes"} << A::UsageError << defaults << none;
         QTest::newRow("column with amounts as arguments")
             << QStringList{"--column", "1", "5"} << A::UsageError << defaults << none;
+        QTest::newRow("input with amounts as arguments")
+            << QStringList{"--input", "a.csv", "5"} << A::UsageError << defaults << none;
+        QTest::newRow("decimal mark other than , or .")
+            << QStringList{"--decimal-mark", ";"} << A::UsageError << defaults << none;
+        QTest::newRow("empty encoding") << QStringList{"--encoding="} << A::UsageError << defaults << none;
+        QTest::newRow("empty input name") << QStringList{"--input", ""} << A::UsageError << defaults << none;
+        QTest::newRow("no-unit with a value") << QStringList{"--no-unit=yes"} << A::UsageError << defaults << none;
     }
 
     void parse()
@@ -116,6 +129,40 @@ private slots:
             }
             QCOMPARE(parsedAmounts, amounts);
         }
+    }
+
+    // The options about the text and the files, as "mark unit encoding input output".
+    void fileAndTextOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("options");
+        QTest::newRow("defaults") << QStringList{} << "either unit - - -";
+        QTest::newRow("decimal comma") << QStringList{"--decimal-mark", ","} << "comma unit - - -";
+        QTest::newRow("decimal point after =") << QStringList{"--decimal-mark=."} << "point unit - - -";
+        QTest::newRow("no unit") << QStringList{"--no-unit"} << "either - - - -";
+        QTest::newRow("encoding") << QStringList{"--encoding", "windows-1250"} << "either unit windows-1250 - -";
+        QTest::newRow("long file options")
+            << QStringList{"--input", "in.csv", "--output=out.csv"} << "either unit - in.csv out.csv";
+        QTest::newRow("short file options")
+            << QStringList{"-i", "in.csv", "-o", "out.csv"} << "either unit - in.csv out.csv";
+    }
+
+    void fileAndTextOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, options);
+        const ArgumentVector argv(arguments);
+        const CommandLine parsed = brevina::cli::parseCommandLine(argv.span());
+        QCOMPARE(parsed.action, CommandLine::Action::Convert);
+        const brevina::cli::ConvertOptions& o = parsed.options;
+        const auto text = [](std::string_view value) {
+            return value.empty() ? QString("-") : QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+        };
+        const char* const marks[] = {"either", "comma", "point"};
+        const QString parsedText = QStringList{marks[static_cast<int>(o.decimalMark)], o.unit ? "unit" : "-",
+                                               text(o.encoding), text(o.inputFile), text(o.outputFile)}
+                                       .join(' ');
+        QCOMPARE(parsedText, options);
     }
 
     // What a user typed wrong is shown escaped, never raw.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // brevina-convert gives the very text the window's other field shows when
 // the same amount is pasted into it as plain digits with a decimal comma:
-// random amounts in every form the converter reads, against the paired
-// fields fed the plain form.
+// random amounts in every form the converter reads, with each choice of
+// decimal mark, against the paired fields fed the plain form.
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -15,6 +15,7 @@ using brevina::MemoryWindow;
 using brevina::Precision;
 using brevina::cli::AmountConverter;
 using brevina::cli::AmountResult;
+using brevina::cli::DecimalMark;
 using brevina::cli::SourceCurrency;
 
 Q_DECLARE_METATYPE(SourceCurrency)
@@ -27,17 +28,35 @@ constexpr int maxDigits = 25;
 constexpr std::size_t groupDigits = 3;
 
 // One amount in two spellings: as a price list may hold it, and as plain
-// digits with a comma.
+// digits with a comma; and whether the list's spelling is ambiguous, a "."
+// and three digits after one to three that do not start with 0.
 struct Spellings {
     std::string listed;
     std::string plain;
+    bool ambiguous = false;
 };
+
+// The decimal mark and the mark that may group thousands besides blanks.
+struct Marks {
+    const char* decimal;
+    const char* group;  // nullptr: blanks only
+};
+
+Marks marksFor(DecimalMark mark, bool pointInEither)
+{
+    switch (mark) {
+    case DecimalMark::Comma: return {",", "."};
+    case DecimalMark::Point: return {".", ","};
+    case DecimalMark::Either: break;
+    }
+    return {pointInEither ? "." : ",", nullptr};
+}
 
 class AmountSpeller {
 public:
     AmountSpeller(SourceCurrency from, quint32 seed) : from_(from), random_(seed) { }
 
-    Spellings next()
+    Spellings next(DecimalMark mark)
     {
         const int digits = pick(maxDigits + 1);
         const int integerDigits = pick(digits + 1);
@@ -47,10 +66,14 @@ public:
         static const char* const signs[] = {"", "+", "-"};
         const std::string sign = signs[pick(3)];
 
+        const Marks marks = marksFor(mark, pick(2) == 0);
         Spellings amount;
         amount.plain = sign + integerPart + (marked ? "," + fraction : "");
-        amount.listed = maybeBlanks() + sign + grouped(integerPart) + (marked ? (pick(2) ? "," : ".") + fraction : "") +
-            maybeUnit() + maybeBlanks();
+        amount.listed = maybeBlanks() + sign + grouped(integerPart, marks.group) +
+            (marked ? marks.decimal + fraction : "") + maybeUnit() + maybeBlanks();
+        amount.ambiguous = mark == DecimalMark::Either && marked && std::string(marks.decimal) == "." &&
+            fraction.size() == groupDigits && !integerPart.empty() && integerPart.size() <= groupDigits &&
+            integerPart[0] != '0';
         return amount;
     }
 
@@ -73,17 +96,19 @@ private:
 
     std::string maybeBlanks() { return pick(3) == 0 ? blank() + (pick(2) ? blank() : "") : ""; }
 
-    // Half of the integer parts with more than three digits in groups.
-    std::string grouped(const std::string& digits)
+    // Half of the integer parts with more than three digits in groups, by
+    // blanks or, where the decimal mark allows, half of them by `groupMark`.
+    std::string grouped(const std::string& digits, const char* groupMark)
     {
         if (digits.size() <= groupDigits || pick(2) == 0)
             return digits;
         std::size_t first = digits.size() % groupDigits;
         if (first == 0)
             first = groupDigits;
+        const bool byMark = groupMark != nullptr && pick(2) == 0;
         std::string result = digits.substr(0, first);
         for (std::size_t at = first; at < digits.size(); at += groupDigits)
-            result += blank() + digits.substr(at, groupDigits);
+            result += (byMark ? std::string(groupMark) : blank()) + digits.substr(at, groupDigits);
         return result;
     }
 
@@ -142,16 +167,28 @@ private slots:
         QFETCH(Precision, decimals);
         QFETCH(quint32, seed);
         AmountSpeller speller(from, seed);
-        AmountConverter converter({from, decimals});
+        const DecimalMark marks[] = {DecimalMark::Either, DecimalMark::Comma, DecimalMark::Point};
+        AmountConverter converters[] = {
+            AmountConverter({from, decimals, 0, ';', false, marks[0]}),
+            AmountConverter({from, decimals, 0, ';', false, marks[1]}),
+            AmountConverter({from, decimals, 0, ';', false, marks[2]}),
+        };
         MemoryWindow window;
 
         for (int i = 0; i < amountsPerRow; ++i) {
-            const Spellings amount = speller.next();
+            const std::size_t choice = static_cast<std::size_t>(i) % std::size(marks);
+            const Spellings amount = speller.next(marks[choice]);
             std::string listed = amount.listed;
-            const AmountResult result = converter.convert(listed);
+            const AmountResult result = converters[choice].convert(listed);
             const bool hasDigits = amount.plain.find_first_of("0123456789") != std::string::npos;
             if (!hasDigits) {
-                QVERIFY2(result.outcome == AmountResult::Outcome::NotAnAmount, amount.listed.c_str());
+                const bool blanksOnly = QString::fromStdString(amount.listed).trimmed().isEmpty();
+                const auto expected = blanksOnly ? AmountResult::Outcome::Empty : AmountResult::Outcome::NotAnAmount;
+                QVERIFY2(result.outcome == expected, amount.listed.c_str());
+                continue;
+            }
+            if (amount.ambiguous) {
+                QVERIFY2(result.outcome == AmountResult::Outcome::Ambiguous, amount.listed.c_str());
                 continue;
             }
             QVERIFY2(result.outcome == AmountResult::Outcome::Converted, amount.listed.c_str());

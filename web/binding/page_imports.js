@@ -21,4 +21,7 @@ mergeInto(LibraryManager.library, {
   brevina_file_write: function (stream, bytes, size) {
     return Module['files'].write(stream, bytes, size);
   },
+  brevina_single_byte_characters: function (name, size, characters) {
+    return Module['files'].singleByteCharacters(name, size, characters);
+  },
 });

@@ -14,11 +14,25 @@ const priceListOptions = [
     argumentsOf: (value) => ['--decimals', value],
   },
   {
+    id: 'priceDecimalMark', label: 'Desatinná značka (druhá oddeľuje tisíce)', kind: 'choice', initial: '',
+    choices: [['', 'čiarka aj bodka'], [',', 'iba čiarka'], ['.', 'iba bodka']],
+    argumentsOf: (value) => (value === '' ? [] : ['--decimal-mark', value]),
+  },
+  {
+    id: 'priceNoUnit', label: 'Výsledok bez jednotky (€ alebo Sk), ako číslo pre tabuľku', kind: 'checkbox', initial: false,
+    argumentsOf: (value) => (value ? ['--no-unit'] : []),
+  },
+  {
+    id: 'priceEncoding', label: 'Kódovanie súboru', kind: 'choice', initial: '',
+    choices: [['', 'UTF-8'], ['windows-1250', 'windows-1250'], ['iso-8859-2', 'ISO-8859-2']],
+    argumentsOf: (value) => (value === '' ? [] : ['--encoding', value]),
+  },
+  {
     id: 'priceColumn', label: 'Stĺpec so sumou (prázdne: jedna suma na riadok)', kind: 'number', initial: '',
     argumentsOf: (value) => (value === '' ? [] : ['--column', value]),
   },
   {
-    id: 'priceDelimiter', label: 'Oddeľovač stĺpcov', kind: 'text', initial: ';', withColumn: true,
+    id: 'priceDelimiter', label: 'Oddeľovač stĺpcov (jeden znak alebo tab)', kind: 'text', initial: ';', withColumn: true,
     argumentsOf: (value) => ['--delimiter', value],
   },
   {
@@ -44,7 +58,7 @@ function createOptionControl(option) {
     input.value = option.initial;
   } else {
     input.type = 'text';
-    input.maxLength = 1;
+    input.maxLength = 3;
     input.value = option.initial;
   }
   return input;

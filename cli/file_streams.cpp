@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: MIT
+#include "file_streams.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace brevina::cli {
+
+namespace {
+
+// The temporary name: hidden beside the output, so that a rename within one
+// folder (one file system) replaces the output in one step.
+std::string temporaryPattern(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
+    return path.substr(0, nameAt) + "." + path.substr(nameAt) + ".XXXXXX";
+}
+
+#ifdef _WIN32
+
+struct FileIdentity {
+    DWORD volume = 0;
+    DWORD high = 0;
+    DWORD low = 0;
+    bool known = false;
+};
+
+FileIdentity identityOf(HANDLE handle)
+{
+    BY_HANDLE_FILE_INFORMATION information;
+    if (handle == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(handle, &information))
+        return {};
+    return {information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow, true};
+}
+
+#endif
+
+}  // namespace
+
+OpenedFile openInputFile(const std::string& path)
+{
+#ifdef _WIN32
+    const int descriptor = _open(path.c_str(), _O_RDONLY | _O_BINARY);
+#else
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+#endif
+    if (descriptor < 0)
+        return {-1, errno};
+    return {descriptor, 0};
+}
+
+void closeFile(int descriptor)
+{
+#ifdef _WIN32
+    _close(descriptor);
+#else
+    ::close(descriptor);
+#endif
+}
+
+bool isExistingFile(const std::string& path)
+{
+    struct stat status { };
+    return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+#ifdef _WIN32
+
+bool isSameFile(int descriptor, const std::string& path)
+{
+    const FileIdentity open = identityOf(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor)));
+    const HANDLE named = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const FileIdentity other = identityOf(named);
+    if (named != INVALID_HANDLE_VALUE)
+        CloseHandle(named);
+    return open.known && other.known && open.volume == other.volume && open.high == other.high && open.low == other.low;
+}
+
+int OutputFile::create(const std::string& path)
+{
+    path_ = path;
+    std::string name = temporaryPattern(path);
+    if (_mktemp_s(name.data(), name.size() + 1) != 0)
+        return EEXIST;
+    descriptor_ = _open(name.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (descriptor_ < 0)
+        return errno;
+    temporary_ = name;
+    sink_.emplace(descriptor_);
+    return 0;
+}
+
+int OutputFile::commit()
+{
+    if (_commit(descriptor_) != 0 || _close(descriptor_) != 0) {
+        const int error = errno;
+        descriptor_ = -1;
+        return error;
+    }
+    descriptor_ = -1;
+    if (!MoveFileExA(temporary_.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return EACCES;
+    temporary_.clear();
+    return 0;
+}
+
+void OutputFile::discard()
+{
+    if (descriptor_ >= 0)
+        _close(descriptor_);
+    descriptor_ = -1;
+    if (!temporary_.empty())
+        _unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+#else
+
+bool isSameFile(int descriptor, const std::string& path)
+{
+    struct stat open { };
+    struct stat named { };
+    return ::fstat(descriptor, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+        open.st_ino == named.st_ino;
+}
+
+int OutputFile::create(const std::string& path)
+{
+    path_ = path;
+    std::string name = temporaryPattern(path);
+    descriptor_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (descriptor_ < 0)
+        return errno;
+    temporary_ = name;
+    // mkostemp makes the file private; the output gets the mode of the file
+    // it replaces, or what the user's umask gives a new file.
+    struct stat existing { };
+    mode_t mode = 0;
+    if (::stat(path.c_str(), &existing) == 0) {
+        mode = existing.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(descriptor_, mode) != 0)
+        return errno;
+    sink_.emplace(descriptor_);
+    return 0;
+}
+
+int OutputFile::commit()
+{
+    const int synced = ::fsync(descriptor_);
+    const int syncError = errno;
+    const int closed = ::close(descriptor_);
+    const int closeError = errno;
+    descriptor_ = -1;
+    if (synced != 0)
+        return syncError;
+    if (closed != 0)
+        return closeError;
+    if (::rename(temporary_.c_str(), path_.c_str()) != 0)
+        return errno;
+    temporary_.clear();
+    return 0;
+}
+
+void OutputFile::discard()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+    descriptor_ = -1;
+    if (!temporary_.empty())
+        ::unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+#endif
+
+}  // namespace brevina::cli

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+#include "text_transcoder.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include "single_byte_encoding.h"
+#include "utf16_transcoder.h"
+
+#if __has_include(<iconv.h>)
+#include <iconv.h>
+#define BREVINA_HAVE_ICONV 1
+#endif
+
+namespace brevina::cli {
+
+namespace {
+
+// The name without case, "-" and "_": "Utf_16" gives "UTF16".
+std::string plainName(std::string_view name)
+{
+    std::string plain;
+    for (const char c : name) {
+        if (c != '-' && c != '_')
+            plain += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return plain;
+}
+
+#ifdef BREVINA_HAVE_ICONV
+
+class IconvTranscoder final : public TextTranscoder {
+public:
+    explicit IconvTranscoder(iconv_t descriptor) : descriptor_(descriptor) { }
+    ~IconvTranscoder() override { iconv_close(descriptor_); }
+    IconvTranscoder(const IconvTranscoder&) = delete;
+    IconvTranscoder& operator=(const IconvTranscoder&) = delete;
+
+    Result convert(std::string_view in, std::string& out) override
+    {
+        char* input = const_cast<char*>(in.data());  // iconv's interface; it only reads
+        std::size_t inputLeft = in.size();
+        while (inputLeft > 0) {
+            // Room for the longest growth of any encoding: 4 bytes of UTF-8
+            // for 1 byte of a single-byte encoding.
+            const std::size_t before = out.size();
+            out.resize(before + std::max<std::size_t>(inputLeft * 4, 16));
+            char* output = out.data() + before;
+            std::size_t outputLeft = out.size() - before;
+            const std::size_t converted = iconv(descriptor_, &input, &inputLeft, &output, &outputLeft);
+            const int error = errno;
+            out.resize(static_cast<std::size_t>(output - out.data()));
+            if (converted != static_cast<std::size_t>(-1) || error == E2BIG)
+                continue;
+            const Stop stop = error == EINVAL ? Stop::Incomplete : Stop::Invalid;
+            return {in.size() - inputLeft, stop};
+        }
+        return {in.size(), Stop::Done};
+    }
+
+private:
+    iconv_t descriptor_;
+};
+
+#endif
+
+}  // namespace
+
+std::string_view knownEncodingsHint()
+{
+#ifdef BREVINA_HAVE_ICONV
+    return "`iconv -l` lists the known ones";
+#else
+    return "known are windows-NNNN, cpNNNN and iso-8859-N of the system's code pages, UTF-16LE and UTF-16BE";
+#endif
+}
+
+bool namesUtf8(std::string_view name) { return plainName(name) == "UTF8"; }
+
+bool namesUtf16(std::string_view name) { return plainName(name) == "UTF16"; }
+
+std::unique_ptr<TextTranscoder> TextTranscoder::open(std::string_view from, std::string_view to)
+{
+    // "//TRANSLIT" and "//IGNORE" would change or drop characters silently.
+    if (from.find('/') != std::string_view::npos || to.find('/') != std::string_view::npos)
+        return nullptr;
+    // A single-byte encoding by its table; everything else through iconv.
+    if (namesUtf8(from)) {
+        if (const auto encoding = SingleByteEncoding::read(to))
+            return encoding->encoder();
+    }
+    if (namesUtf8(to)) {
+        if (const auto encoding = SingleByteEncoding::read(from))
+            return encoding->decoder();
+    }
+#ifdef BREVINA_HAVE_ICONV
+    const iconv_t descriptor = iconv_open(std::string(to).c_str(), std::string(from).c_str());
+    if (descriptor == reinterpret_cast<iconv_t>(-1))
+        return nullptr;
+    return std::make_unique<IconvTranscoder>(descriptor);
+#else
+    return openUtf16Transcoder(plainName(from), plainName(to));
+#endif
+}
+
+}  // namespace brevina::cli

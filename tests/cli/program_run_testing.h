@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// brevina-convert run for a test: in-process on streams of the test's own
+// (which can fail where a test chooses), or the real executable where only
+// a real system fails; and the columns and check of a table of runs.
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QStringList>
+#include <QtTest>
+
+#include "argument_vector_testing.h"
+#include "byte_streams_testing.h"
+#include "converter_program.h"
+
+struct ProgramRun {
+    QByteArray out;
+    QByteArray err;
+    int status = -1;
+};
+
+inline ProgramRun runInProcess(const QStringList& arguments, const QByteArray& input, std::size_t pieceSize = 7)
+{
+    const ArgumentVector argv(arguments);
+    PieceSource in(input, pieceSize);
+    RecordingSink out;
+    RecordingSink err;
+    const int status = brevina::cli::runConverter(argv.span(), in, out, err);
+    return {out.all(), err.all(), status};
+}
+
+// The executable started by a shell, so that a test can give it a closed
+// standard output or a directory as standard input; `redirections` follow
+// the command. The program's path is the shell's $0.
+inline ProgramRun runExecutable(const QStringList& arguments, const QString& redirections, const QByteArray& input)
+{
+    QStringList shellArguments{"-c", "\"$0\" \"$@\" " + redirections, QStringLiteral(BREVINA_CONVERT_PATH)};
+    shellArguments += arguments;
+    QProcess process;
+    process.start("/bin/sh", shellArguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.readAllStandardOutput(), process.readAllStandardError(), process.exitCode()};
+}
+
+inline void addRunColumns()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expectedOut");
+    QTest::addColumn<int>("expectedStatus");
+    QTest::addColumn<QByteArray>("expectedErr");  // a part of standard error; empty: nothing at all
+}
+
+inline void checkRun(const ProgramRun& run)
+{
+    QFETCH(QByteArray, expectedOut);
+    QFETCH(int, expectedStatus);
+    QFETCH(QByteArray, expectedErr);
+    QCOMPARE(run.out, expectedOut);
+    QCOMPARE(run.status, expectedStatus);
+    if (expectedErr.isEmpty())
+        QCOMPARE(run.err, QByteArray());
+    else
+        QVERIFY2(run.err.contains(expectedErr), run.err.constData());
+}
