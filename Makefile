@@ -9,6 +9,7 @@ SOFT_BUILD_DIR ?= build-soft
 ASAN_BUILD_DIR ?= build-asan
 FUZZ_BUILD_DIR ?= build-fuzz
 BARE_BUILD_DIR ?= build-bare
+WEB_BUILD_DIR ?= build-web
 WINDOWS_BUILD_DIR ?= build-windows
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
@@ -26,6 +27,13 @@ TEST_PACKAGES := python3 libbenchmark-dev xvfb xauth clang libclang-rt-14-dev dp
                  openbox xdotool x11-xserver-utils dbus-daemon dbus-bin at-spi2-core \
                  appstream desktop-file-utils groff-base weston xwayland lintian \
                  qemu-user g++-mingw-w64-x86-64-posix wine wine64
+
+# What the page needs (make web, make test-web): emscripten, and cwebp
+# (webp) for its pictures; its tests drive chromium and firefox-esr from node
+# through puppeteer-core, which npm installs. npm is a package of its own in
+# Debian, but bundled with other builds of nodejs, which then conflict with
+# Debian's: it is installed only when the command is missing.
+WEB_PACKAGES := cmake ninja-build make emscripten webp nodejs chromium firefox-esr fonts-dejavu-core
 
 # The processor emulated for the second run of the tests: one without AVX,
 # so that Qt's and the C library's older code paths run.
@@ -50,8 +58,8 @@ CMAKE_CHECKS := -DBREVINA_WERROR=ON
 # The builds that exist only for their tests leave none out.
 CMAKE_TEST_CHECKS := $(CMAKE_CHECKS) -DBREVINA_REQUIRE_TEST_TOOLS=ON
 
-.PHONY: all deps deps-test configure build run check test test-soft test-sanitize test-fuzz test-bare \
-        test-emulated-cpu windows test-windows clean
+.PHONY: all deps deps-test deps-web configure build run check test test-soft test-sanitize test-fuzz \
+        test-bare test-emulated-cpu windows test-windows web test-web bench-web clean
 
 all: build
 
@@ -60,6 +68,11 @@ deps:
 
 deps-test:
 	$(call install_missing,$(RUN_PACKAGES) $(TEST_PACKAGES))
+
+deps-web:
+	$(call install_missing,$(WEB_PACKAGES))
+	@command -v npm >/dev/null 2>&1 || { $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends npm; }
 
 # Whether configuring fails when a program the tests start is missing: off
 # for make run and a plain build, on wherever the tests run, so that no check
@@ -102,6 +115,7 @@ test: check
 	$(MAKE) --no-print-directory test-sanitize
 	$(MAKE) --no-print-directory test-fuzz
 	$(MAKE) --no-print-directory test-windows
+	$(MAKE) --no-print-directory test-web
 
 # The tests of $(BUILD_DIR) once more on an emulated processor of another
 # generation, $(EMULATED_CPU), with qemu-user: pictures, blending and
@@ -191,5 +205,40 @@ bench-paste: deps-test configure
 	  ./$(BUILD_DIR)/bench/brevina-paste-bench \
 	  ./$(BUILD_DIR)/app/brevina ./$(BUILD_DIR)/bench/brevina-minimal-window
 
+# The page: $(WEB_BUILD_DIR)/brevina.html, one self-contained file with the
+# core compiled to WebAssembly. Debian's emscripten runs its optimiser under
+# the system node, which finds its acorn only on NODE_PATH.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+web: deps-web
+	$(WEB_ENV) emcmake cmake -S web -B $(WEB_BUILD_DIR) -G Ninja $(CMAKE_CHECKS)
+	$(WEB_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
+
+# puppeteer-core as tests/web/package-lock.json pins it; it drives Debian's
+# browsers and downloads none.
+tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json
+	cd tests/web && npm ci --ignore-scripts --no-audit --no-fund
+
+# The page in headless Chromium, then in Firefox ESR: typing, the menu, the
+# about panel, the phone layout, no request and no console error, and price
+# lists converted as the native brevina-convert converts them (node's test
+# runner).
+WEB_TEST_ENV = BREVINA_PAGE=$(abspath $(WEB_BUILD_DIR))/brevina.html \
+               BREVINA_CONVERT=$(abspath $(BUILD_DIR))/cli/brevina-convert
+test-web: REQUIRE_TEST_TOOLS := ON
+test-web: deps-test web tests/web/node_modules/.package-lock.json configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-convert
+	cd tests/web && $(WEB_TEST_ENV) node --test --test-concurrency=1
+	cd tests/web && $(WEB_TEST_ENV) BREVINA_BROWSER=firefox node --test --test-concurrency=1
+
+# The page's time from navigation to the first conversion possible beside a
+# bare page with two inputs, medians of 21 loads each, interleaved; and a
+# price list of 2 000 000 lines converted in the page beside the native
+# brevina-convert, medians of 3 runs each.
+bench-web: deps-test web tests/web/node_modules/.package-lock.json configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-convert
+	$(WEB_TEST_ENV) node bench/web/startup.mjs
+	$(WEB_TEST_ENV) node bench/web/price_list.mjs
+
 clean:
-	rm -rf $(BUILD_DIR) $(SOFT_BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(BARE_BUILD_DIR) $(WINDOWS_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SOFT_BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(BARE_BUILD_DIR) \
+	  $(WINDOWS_BUILD_DIR) $(WEB_BUILD_DIR)

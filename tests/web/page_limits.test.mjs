@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+// What the page must not do, and how it reports what it cannot do: no
+// request beyond itself, no cookie or storage, no browser dialog; the
+// overflow message in an alert region of the page.
+import { describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { browserForFile, onPage, pressKeys, setClipboard, windowState } from './page_session.mjs';
+
+const session = browserForFile();
+
+describe('page limits', () => {
+  it('shows an overflow inside the page once the handlers have returned, and OK hides it', async () => {
+    await onPage(session.browser, async (page) => {
+      const dialogs = [];
+      page.on('dialog', async (dialog) => {
+        dialogs.push(dialog.message());
+        await dialog.dismiss();
+      });
+      await pressKeys(page, 'Tab');
+      // Close to the largest amount, so that its value in crowns is too large.
+      await setClipboard(page, '9'.repeat(4932));
+      await pressKeys(page, 'Control+KeyV');
+      const alert = await page.waitForSelector('#overflowAlert:not(:empty)');
+      assert.deepEqual(await alert.evaluate((region) => [region.getAttribute('role'), region.querySelector('span').textContent]),
+        ['alert', 'Floating point overflow']);
+      assert.equal((await windowState(page)).sk, 'Sk');
+      await page.click('#overflowAlert button');
+      assert.equal(await page.$eval('#overflowAlert', (region) => region.childElementCount), 0);
+      assert.equal((await windowState(page)).focused, 'edtEURO');
+      // Both fields convert again afterwards.
+      await pressKeys(page, 'Shift+Tab');
+      await page.keyboard.type('1');
+      assert.equal((await windowState(page)).euro, '0,03 €');
+      assert.deepEqual(dialogs, []);
+    });
+  });
+
+  it('makes no request beyond itself and keeps nothing, whatever is used', async () => {
+    await onPage(session.browser, async (page) => {
+      await page.keyboard.type('1000.5');
+      await pressKeys(page, 'Alt+Shift+KeyR');
+      await pressKeys(page, 'ArrowDown');
+      await pressKeys(page, 'Enter');
+      await page.hover('#imgOptions');
+      await page.click('#imgAbout');
+      await page.hover('#Image2');
+      await pressKeys(page, 'Escape');
+      await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 300)));
+      const kept = await page.evaluate(() => ({ cookie: document.cookie, local: localStorage.length, session: sessionStorage.length }));
+      assert.deepEqual(kept, { cookie: '', local: 0, session: 0 });
+    });
+  });
+});

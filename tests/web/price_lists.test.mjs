@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: MIT
+// Price lists in the page: a dropped file is converted by brevina-convert's
+// own program in a worker, and the downloaded bytes equal the native
+// brevina-convert's output for the same file and options.
+import { describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { browserForFile, inFirefox, onPage, saveDownload } from './page_session.mjs';
+
+const session = browserForFile();
+const here = new URL('.', import.meta.url).pathname;
+const nativeConverter = process.env.BREVINA_CONVERT ?? resolve(here, '../../build/cli/brevina-convert');
+
+// Windows-1250: Č 0xC8, á 0xE1, š 0x9A, ž 0x9E.
+const windows1250 = (text) => Buffer.from([...text].map((c) => ({ Č: 0xc8, á: 0xe1, š: 0x9a, ž: 0x9e })[c] ?? c.charCodeAt(0)));
+
+// A list, the form's settings, the arguments they stand for, and the name
+// the download gets.
+// prettier-ignore
+const priceLists = [
+  {
+    name: 'UTF-8 delimited text with a byte order mark, a header and a bad amount',
+    fileName: 'cennik.csv',
+    bytes: Buffer.from('\uFEFFTovar;Cena\r\nChlieb tmavý;29,90 Sk\r\nMaslo "Tatra";1.234,50\r\nSyr;x\r\n"Víno; biele";199,9 SKK\r\n'),
+    form: { priceFrom: 'sk', priceDecimals: '2', priceDecimalMark: ',', priceNoUnit: true, priceEncoding: '',
+      priceColumn: '2', priceDelimiter: ';', priceHeader: true },
+    arguments: ['--from', 'sk', '--decimals', '2', '--decimal-mark', ',', '--no-unit', '--column', '2', '--delimiter', ';', '--header'],
+    download: 'cennik-eur.csv',
+  },
+  {
+    name: 'Windows-1250 delimited text in euros, three decimals, another delimiter',
+    fileName: 'ceny-2009.txt',
+    bytes: windows1250('Čokoláda|1,50 €\nŠpenát mražený|2,99\nŽemľa|0.08 EUR\n'),
+    form: { priceFrom: 'eur', priceDecimals: '3', priceDecimalMark: '', priceNoUnit: false, priceEncoding: 'windows-1250',
+      priceColumn: '2', priceDelimiter: '|', priceHeader: false },
+    arguments: ['--from', 'eur', '--decimals', '3', '--encoding', 'windows-1250', '--column', '2', '--delimiter', '|'],
+    download: 'ceny-2009-sk.txt',
+  },
+  {
+    name: 'a plain list, one amount a line',
+    fileName: 'sumy',
+    bytes: Buffer.from('1\n1 000,50 Sk\n0,15063\nabc\n'),
+    form: { priceFrom: 'sk', priceDecimals: '4', priceDecimalMark: '', priceNoUnit: false, priceEncoding: '',
+      priceColumn: '', priceDelimiter: ';', priceHeader: false },
+    arguments: ['--from', 'sk', '--decimals', '4'],
+    download: 'sumy-eur',
+  },
+];
+
+function nativeOutput(programArguments, input) {
+  try {
+    return execFileSync(nativeConverter, programArguments, { input, stdio: ['pipe', 'pipe', 'ignore'] });
+  } catch (failure) {
+    return failure.stdout; // exit status 1: some line was no amount
+  }
+}
+
+async function setForm(page, form) {
+  for (const [id, value] of Object.entries(form)) {
+    await page.$eval(`#${id}`, (control, wanted) => {
+      if (control.type === 'checkbox') control.checked = wanted;
+      else control.value = wanted;
+    }, value);
+  }
+}
+
+async function drop(page, fileName, bytes) {
+  await page.evaluate((name, base64) => {
+    const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([data], name));
+    const panel = document.getElementById('priceLists');
+    panel.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+  }, fileName, bytes.toString('base64'));
+  return page.waitForSelector('#priceDownload');
+}
+
+describe('price lists', () => {
+  for (const list of priceLists) {
+    it(`${list.name}: the download equals brevina-convert's output`, {
+      skip: inFirefox && 'downloads are saved through Chromium\'s protocol, which Firefox lacks',
+    }, async () => {
+      await onPage(session.browser, async (page) => {
+        await setForm(page, list.form);
+        const link = await drop(page, list.fileName, list.bytes);
+        assert.equal(await link.evaluate((a) => a.download), list.download);
+        const folder = mkdtempSync(join(tmpdir(), 'brevina-page-'));
+        try {
+          const saved = await saveDownload(page, link, folder);
+          assert.ok(saved.equals(nativeOutput(list.arguments, list.bytes)), saved.toString('latin1'));
+        } finally {
+          rmSync(folder, { recursive: true, force: true });
+        }
+      });
+    });
+  }
+
+  it('shows the messages as brevina-convert writes them, and the status in words', async () => {
+    await onPage(session.browser, async (page) => {
+      const [list] = priceLists;
+      await setForm(page, list.form);
+      await drop(page, list.fileName, list.bytes);
+      const shown = await page.$eval('#priceResult', (result) => ({
+        summary: result.querySelector('#priceSummary').textContent,
+        messages: result.querySelector('#priceMessages').textContent,
+      }));
+      let nativeMessages = '';
+      try {
+        execFileSync(nativeConverter, list.arguments, { input: list.bytes, stdio: ['pipe', 'ignore', 'pipe'] });
+      } catch (failure) {
+        nativeMessages = failure.stderr.toString();
+      }
+      assert.equal(shown.messages, nativeMessages);
+      assert.match(shown.summary, /^Niektoré sumy sa nedali previesť/);
+    });
+  });
+
+  it('follows a long list with a progress bar that only grows', async () => {
+    await onPage(session.browser, async (page) => {
+      await page.evaluate(() => {
+        const bar = document.getElementById('priceProgress');
+        window.progressSeen = [];
+        new MutationObserver(() => window.progressSeen.push(bar.hidden ? 'hidden' : bar.value))
+          .observe(bar, { attributes: true, attributeFilter: ['value', 'hidden'] });
+      });
+      const lines = Array.from({ length: 400000 }, (_, i) => `${i},${i % 100}`).join('\n');
+      await drop(page, 'dlhy.txt', Buffer.from(lines));
+      const seen = await page.evaluate(() => window.progressSeen);
+      const values = seen.filter((value) => value !== 'hidden');
+      assert.ok(values.some((value) => value > 0 && value < 1), JSON.stringify(seen));
+      assert.deepEqual(values, [...values].sort((a, b) => a - b));
+      assert.equal(seen.at(-1), 'hidden');
+    });
+  });
+});

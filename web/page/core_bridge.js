@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+// The compiled core (createBrevinaCore, from brevina_core.js) and what passes
+// between it and the page. Texts cross as UTF-8 in the core's memory; fields
+// are named by number, 0 for crowns and 1 for euros.
+class CoreBridge {
+  // `fields` are the page's two AmountField adapters; `onError` receives an
+  // error of the handlers (the overflow message) while they are running.
+  // The core is compiled and started before this returns, so that the page
+  // converts from the moment its fields exist.
+  static create(fields, onError) {
+    const bridge = new CoreBridge(fields, onError);
+    const module = { page: bridge, instantiateWasm: instantiateInlinedCore };
+    createBrevinaCore(module);
+    bridge.core = module;
+    bridge.core._brevina_start();
+    return bridge;
+  }
+
+  constructor(fields, onError) {
+    this.fields = fields;
+    this.onError = onError;
+    this.encoder = new TextEncoder();
+    this.decoder = new TextDecoder();
+  }
+
+  // The core's imports (page_imports.h).
+  readText(field) {
+    this.passText(this.fields[field].text());
+  }
+
+  writeText(field, at, size) {
+    return this.fields[field].write(this.textAt(at, size));
+  }
+
+  isFocused(field) {
+    return this.fields[field].focused();
+  }
+
+  reportError(at, size) {
+    this.onError(this.textAt(at, size));
+  }
+
+  // The core's handlers.
+  changed(field) {
+    this.core._brevina_field_changed(field);
+  }
+
+  // A typed text as the field's key-press handler lets it in, one
+  // character (code point) at a time.
+  keyPressed(field, typed) {
+    let handled = '';
+    for (const character of typed) {
+      handled += String.fromCodePoint(this.core._brevina_key_press(field, character.codePointAt(0)));
+    }
+    return handled;
+  }
+
+  exit(field) {
+    this.core._brevina_field_exit(field);
+  }
+
+  round(decimals) {
+    this.core._brevina_round(decimals);
+  }
+
+  decimals() {
+    return this.core._brevina_decimals();
+  }
+
+  setDecimalSeparator(separator) {
+    const size = this.passText(separator);
+    this.core._brevina_set_decimal_separator(this.lastPassed, size);
+  }
+
+  // Puts a text into the core's buffer for texts handed over.
+  passText(text) {
+    const bytes = this.encoder.encode(text);
+    this.lastPassed = this.core._brevina_reserve_text(bytes.length);
+    // Read after reserving: the memory may have grown, with a new view.
+    this.core.HEAPU8.set(bytes, this.lastPassed);
+    return bytes.length;
+  }
+
+  textAt(at, size) {
+    return this.decoder.decode(this.core.HEAPU8.subarray(at, at + size));
+  }
+}
+
+// emscripten's hook for instantiating the core: at once, from the
+// WebAssembly inlined in the page in base64, rather than by its loader,
+// which would wait a turn of the event loop and first try to fetch it.
+function instantiateInlinedCore(imports, receiveInstance) {
+  const text = atob(document.getElementById('coreWasm').textContent);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+  const module = new WebAssembly.Module(bytes);
+  // Kept for the price-list worker, which runs the same code.
+  CoreBridge.compiledModule = module;
+  const instance = new WebAssembly.Instance(module, imports);
+  receiveInstance(instance, module);
+  return instance.exports;
+}

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+// brevina-convert's options as the price-list form's controls, with the
+// program's defaults: each row is one control and the arguments it gives.
+// Rows marked withColumn apply to delimited text only (a column is given).
+const priceListOptions = [
+  {
+    id: 'priceFrom', label: 'Prevod', kind: 'choice', initial: 'sk',
+    choices: [['sk', 'zo Sk na €'], ['eur', 'z € na Sk']],
+    argumentsOf: (value) => ['--from', value],
+  },
+  {
+    id: 'priceDecimals', label: 'Desatinné miesta', kind: 'choice', initial: '2',
+    choices: [['2', '2'], ['3', '3'], ['4', '4']],
+    argumentsOf: (value) => ['--decimals', value],
+  },
+  {
+    id: 'priceDecimalMark', label: 'Desatinná značka (druhá oddeľuje tisíce)', kind: 'choice', initial: '',
+    choices: [['', 'čiarka aj bodka'], [',', 'iba čiarka'], ['.', 'iba bodka']],
+    argumentsOf: (value) => (value === '' ? [] : ['--decimal-mark', value]),
+  },
+  {
+    id: 'priceNoUnit', label: 'Výsledok bez jednotky (€ alebo Sk), ako číslo pre tabuľku', kind: 'checkbox', initial: false,
+    argumentsOf: (value) => (value ? ['--no-unit'] : []),
+  },
+  {
+    id: 'priceEncoding', label: 'Kódovanie súboru', kind: 'choice', initial: '',
+    choices: [['', 'UTF-8'], ['windows-1250', 'windows-1250'], ['iso-8859-2', 'ISO-8859-2']],
+    argumentsOf: (value) => (value === '' ? [] : ['--encoding', value]),
+  },
+  {
+    id: 'priceColumn', label: 'Stĺpec so sumou (prázdne: jedna suma na riadok)', kind: 'number', initial: '',
+    argumentsOf: (value) => (value === '' ? [] : ['--column', value]),
+  },
+  {
+    id: 'priceDelimiter', label: 'Oddeľovač stĺpcov (jeden znak alebo tab)', kind: 'text', initial: ';', withColumn: true,
+    argumentsOf: (value) => ['--delimiter', value],
+  },
+  {
+    id: 'priceHeader', label: 'Prvý riadok sú nadpisy', kind: 'checkbox', initial: false, withColumn: true,
+    argumentsOf: (value) => (value ? ['--header'] : []),
+  },
+];
+
+function createOptionControl(option) {
+  if (option.kind === 'choice') {
+    const select = document.createElement('select');
+    for (const [value, text] of option.choices) select.add(new Option(text, value, false, value === option.initial));
+    return select;
+  }
+  const input = document.createElement('input');
+  if (option.kind === 'checkbox') {
+    input.type = 'checkbox';
+    input.checked = option.initial;
+  } else if (option.kind === 'number') {
+    input.type = 'number';
+    input.min = '1';
+    input.inputMode = 'numeric';
+    input.value = option.initial;
+  } else {
+    input.type = 'text';
+    input.maxLength = 3;
+    input.value = option.initial;
+  }
+  return input;
+}
+
+// Fills `form` with a labelled control for each option.
+function buildPriceListForm(form) {
+  for (const option of priceListOptions) {
+    const row = document.createElement('div');
+    row.className = `option option-${option.kind}`;
+    const control = createOptionControl(option);
+    control.id = option.id;
+    const label = document.createElement('label');
+    label.htmlFor = option.id;
+    label.textContent = option.label;
+    row.append(...(option.kind === 'checkbox' ? [control, label] : [label, control]));
+    form.append(row);
+  }
+}
+
+function valueOf(option) {
+  const control = document.getElementById(option.id);
+  return option.kind === 'checkbox' ? control.checked : control.value.trim();
+}
+
+// brevina-convert's arguments for the form as it stands.
+function priceListArguments() {
+  const column = valueOf(priceListOptions.find((option) => option.id === 'priceColumn'));
+  return priceListOptions
+    .filter((option) => !option.withColumn || column !== '')
+    .flatMap((option) => option.argumentsOf(valueOf(option)));
+}
+
+// The converted file's name: the input's with "-eur" (or "-sk", converting
+// into crowns) before its extension.
+function convertedFileName(inputName, programArguments) {
+  const into = programArguments[programArguments.indexOf('--from') + 1] === 'eur' ? '-sk' : '-eur';
+  const dot = inputName.lastIndexOf('.');
+  return dot > 0 ? `${inputName.slice(0, dot)}${into}${inputName.slice(dot)}` : `${inputName}${into}`;
+}
