@@ -89,15 +89,15 @@ void TfrmAbout::bindKeys()
 void TfrmAbout::Show()
 {
     if (!isVisible())
-        followMainWindowScreen();
+        placeBeforeShowing();
     // Minimised by the window manager, the window is still visible to Qt,
     // and neither showing nor raising it brings it back.
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
-    if (followed_) {
+    if (placement_) {
         if (windowHandle()->isExposed())
-            placeFrameOnFollowedScreen();
+            placeFrameInsideScreen();
         else
             windowHandle()->installEventFilter(this);
     }
@@ -132,43 +132,47 @@ void TfrmAbout::hideAndReturnToMainWindow()
 
 // Shown from hidden while the main window is on another screen, the window
 // comes to that screen at the same place relative to the screen's corner.
-// It is placed with the frame as Qt knows it now; a window that has never
-// been mapped reads as having none, so once the window manager has framed
-// the mapped window, the place is set again with the real frame.
-void TfrmAbout::followMainWindowScreen()
+// Either way it is kept inside the available area of its screen, so that a
+// small screen or a large scale does not cut it. It is placed with the frame
+// as Qt knows it now; a window that has never been mapped reads as having
+// none, so once the window manager has framed the mapped window, the place
+// is set again with the real frame.
+void TfrmAbout::placeBeforeShowing()
 {
-    followed_.reset();
-    if (!mainWindow_)
-        return;
-    QScreen* target = mainWindow_->screen();
     QScreen* current = QGuiApplication::screenAt(pos());
     if (current == nullptr)
         current = screen();
-    if (target == nullptr || current == nullptr || target == current)
+    QScreen* target = mainWindow_ ? mainWindow_->screen() : nullptr;
+    if (target == nullptr)
+        target = current;
+    if (target == nullptr) {
+        placement_.reset();
         return;
-    const QPoint sameOffset = target->geometry().topLeft() + (pos() - current->geometry().topLeft());
-    followed_ = FollowedScreen{sameOffset, target->geometry()};
-    move(positionOnOtherScreen(QRect(sameOffset, frameGeometry().size()), target->geometry(), target->geometry()));
+    }
+    QPoint corner = pos();
+    if (current != nullptr && target != current)
+        corner = positionOnOtherScreen(QRect(pos(), frameGeometry().size()), current->geometry(), target->geometry());
+    placement_ = Placement{corner, target->availableGeometry()};
+    move(positionInside(QRect(corner, frameGeometry().size()), placement_->area));
 }
 
 bool TfrmAbout::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
-        if (followed_)
-            placeFrameOnFollowedScreen();
+        if (placement_)
+            placeFrameInsideScreen();
     }
     return QWidget::eventFilter(watched, event);
 }
 
 // Once mapped, the window manager's frame is known: the frame goes where it
 // belongs, if it is not there already.
-void TfrmAbout::placeFrameOnFollowedScreen()
+void TfrmAbout::placeFrameInsideScreen()
 {
-    const FollowedScreen followed = *std::exchange(followed_, std::nullopt);
+    const Placement placement = *std::exchange(placement_, std::nullopt);
     const QRect frame = windowHandle()->frameGeometry();
-    const QPoint corner =
-        positionOnOtherScreen(QRect(followed.frameCorner, frame.size()), followed.screen, followed.screen);
+    const QPoint corner = positionInside(QRect(placement.frameCorner, frame.size()), placement.area);
     if (corner == frame.topLeft())
         return;
     // The client area's place, which the window manager keeps as it is.

@@ -19,13 +19,15 @@
 #include "decimal_separator.h"
 #include "hint_style.h"
 #include "overflow_message.h"
+#include "screen_placement.h"
 #include "skin_picture.h"
 #include "window_keys.h"
 
 namespace {
 
 // The window is designed at 96 DPI in pixels; it never changes its size, and
-// it moves only when the user drags it.
+// it moves only when the user drags it, or at start when its designed place
+// would leave part of it off the screen (a small screen, or a large scale).
 constexpr QPoint windowPosition(482, 190);
 constexpr int clientWidth = 292;
 constexpr int clientHeight = 120;
@@ -104,7 +106,7 @@ TfrmMain::TfrmMain(QWidget* parent)
       openUrl_(desktopUrlOpener())
 {
     setFixedSize(clientWidth, clientHeight);
-    move(windowPosition);
+    move(placeOnScreen(windowPosition, size()));
     QPalette formPalette = palette();
     formPalette.setColor(QPalette::Window, QColor(formColour));
     setPalette(formPalette);

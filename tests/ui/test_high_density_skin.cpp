@@ -70,6 +70,14 @@ void TestHighDensitySkin::initTestCase()
     QCOMPARE(about_->size(), QSize(469, 334));
     QCOMPARE(mainShot_.size(), QSize(292, 120) * scale);
     QCOMPARE(aboutShot_.size(), QSize(469, 334) * scale);
+    // Qt's offscreen screen, 800 x 800 pixels, is 400 x 400 at 200 %: too
+    // small for the designed places, so both windows come just inside it;
+    // the about window, wider than the screen, shows its left edge.
+    const QRect area = main_->screen()->availableGeometry();
+    QCOMPARE(area, QRect(0, 0, 400, 400));
+    QCOMPARE(main_->frameGeometry(), QRect(400 - 292, 190, 292, 120));
+    QCOMPARE(about_->frameGeometry().left(), 0);
+    QCOMPARE(about_->frameGeometry().bottom(), area.bottom());
 }
 
 void TestHighDensitySkin::cleanupTestCase()

@@ -5,14 +5,13 @@
 // about window, minimises it by itself, and takes Alt+F4; keys are pressed
 // on the X server as a user's keyboard presses them.
 #include <QAccessible>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QScreen>
 
 #include <memory>
 
 #include "about_window.h"
 #include "main_window_testing.h"
+#include "window_manager_testing.h"
 
 namespace {
 
@@ -38,35 +37,6 @@ struct ManagedWindows {
         return QTest::qWaitForWindowActive(main.get());
     }
 };
-
-// xdotool, for what only the window system can do: press keys on the X
-// server (the window manager sees them first) or ask the window manager to
-// minimise a window.
-bool xdotool(const QStringList& arguments) { return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0; }
-
-bool pressOnXServer(const char* keys)
-{
-    return xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QString::fromLatin1(keys)});
-}
-
-// The whole display as a picture in BREVINA_SCREENSHOT_DIR, when it is set,
-// to look at what the window manager made of the windows; named after the
-// test and its row.
-void saveScreenshot()
-{
-    const QString folder = qEnvironmentVariable("BREVINA_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QTest::qWait(200);  // until openbox has drawn its frames
-    QString name = QString::fromLatin1(QTest::currentTestFunction());
-    if (QTest::currentDataTag() != nullptr)
-        name += u'-' + QString::fromLatin1(QTest::currentDataTag());
-    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
-    const QRect display = QGuiApplication::primaryScreen()->virtualGeometry();
-    QGuiApplication::primaryScreen()
-        ->grabWindow(0, display.x(), display.y(), display.width(), display.height())
-        .save(folder + u'/' + name + QStringLiteral(".png"));
-}
 
 QList<std::pair<QObject*, QString>> heardDescriptions;
 
@@ -152,8 +122,8 @@ void TestWindowManager::aboutFollowsTheMainWindowWithItsFrame_data()
     // designed place on the right screen.
     QTest::newRow("first show: pulled back up") << false << QPoint(370, 247) << QPoint(1650, -1);
     QTest::newRow("after a show: pulled back up") << true << QPoint(370, 247) << QPoint(1650, -1);
-    QTest::newRow("first show: pulled back into the corner") << false << QPoint(900, 500) << QPoint(-1, -1);
-    QTest::newRow("after a show: pulled back into the corner") << true << QPoint(900, 500) << QPoint(-1, -1);
+    QTest::newRow("first show: pulled back into the corner") << false << QPoint(800, 500) << QPoint(-1, -1);
+    QTest::newRow("after a show: pulled back into the corner") << true << QPoint(800, 500) << QPoint(-1, -1);
 }
 
 // The frame, not only the client area, keeps the offset from the screen's
