@@ -12,6 +12,7 @@
 #include "screen_placement.h"
 #include "skin_picture.h"
 #include "window_keys.h"
+#include "x11_tool_window.h"
 
 namespace {
 
@@ -103,6 +104,13 @@ void TfrmAbout::Show()
     }
     raise();
     activateWindow();
+}
+
+void TfrmAbout::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        markAsX11ToolWindow(this);
+    QWidget::setVisible(visible);
 }
 
 void TfrmAbout::Image1Click() { hideAndReturnToMainWindow(); }

@@ -47,6 +47,10 @@ public:
     void Image1Click();
     void Image2Click();
 
+    // Each time the window is shown, also when the minimised program is
+    // restored, the window system hears again that it is a tool window.
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Watches its own window system window for the moment it is mapped.

@@ -183,6 +183,8 @@ void TfrmMain::bindRoundingMenu()
 
 // The Ctrl+2, Ctrl+3 and Ctrl+4 keys are the menu items' own, so that they
 // run the same handlers; the window carries them while the menu is closed.
+// The program's keys work in either window, the about window included; only
+// Alt+F4 belongs to the window it is pressed in.
 void TfrmMain::bindKeys()
 {
     using namespace windowKeys;
@@ -191,9 +193,10 @@ void TfrmMain::bindKeys()
                                                               {PopupMenu1->Round4, roundTo4()}};
     for (const auto& [item, key] : roundingKeys) {
         item->setShortcut(key);
+        item->setShortcutContext(Qt::ApplicationShortcut);
         addAction(item);
     }
-    bind(this, openRoundingMenu(), Qt::WindowShortcut, [this] { openRoundingMenuFromKeyboard(); });
+    bind(this, openRoundingMenu(), Qt::ApplicationShortcut, [this] { openRoundingMenuFromKeyboard(); });
     bind(this, showAbout(), Qt::ApplicationShortcut, [this] { imgAboutClick(); });
     bind(this, minimize(), Qt::ApplicationShortcut, [this] { imgMinimalizeClick(); });
     bind(this, quit(), Qt::ApplicationShortcut, [this] { imgCloseClick(); });

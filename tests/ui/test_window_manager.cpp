@@ -59,10 +59,14 @@ public:
 
 private slots:
     void initTestCase();
-    void aboutComesBackAfterTheWindowManagerMinimisedIt_data();
-    void aboutComesBackAfterTheWindowManagerMinimisedIt();
+    void aboutComesToTheFrontWhereItIs_data();
+    void aboutComesToTheFrontWhereItIs();
     void aboutFollowsTheMainWindowWithItsFrame_data();
     void aboutFollowsTheMainWindowWithItsFrame();
+    void aboutIsAToolWindow();
+    void aboutLeftOutOfTheTaskSwitcher();
+    void programKeysWorkInTheAboutWindow_data();
+    void programKeysWorkInTheAboutWindow();
     void minimiseKeyTakesBothWindows();
     void quitKeys_data();
     void quitKeys();
@@ -78,7 +82,7 @@ void TestWindowManager::initTestCase()
     QCOMPARE(screens[1]->geometry(), rightScreen);
 }
 
-void TestWindowManager::aboutComesBackAfterTheWindowManagerMinimisedIt_data()
+void TestWindowManager::aboutComesToTheFrontWhereItIs_data()
 {
     QTest::addColumn<bool>("byKey");
 
@@ -86,22 +90,23 @@ void TestWindowManager::aboutComesBackAfterTheWindowManagerMinimisedIt_data()
     QTest::newRow("F1") << true;
 }
 
-void TestWindowManager::aboutComesBackAfterTheWindowManagerMinimisedIt()
+void TestWindowManager::aboutComesToTheFrontWhereItIs()
 {
     QFETCH(bool, byKey);
     ManagedWindows windows;
     QVERIFY(windows.showAbout());
     const QPoint shownAt = windows.about.frameGeometry().topLeft();
 
+    // A tool window cannot be minimised: openbox refuses the request.
     QVERIFY(xdotool({QStringLiteral("windowminimize"), QString::number(windows.about.winId())}));
-    QTRY_VERIFY(windows.about.isMinimized());
+    QTest::qWait(300);
+    QVERIFY(!windows.about.isMinimized());
     QVERIFY(windows.activateMain());
     if (byKey)
         QVERIFY(pressOnXServer("F1"));
     else
         QTest::mouseClick(windows.main->imgAbout, Qt::LeftButton, {}, QPoint(8, 8));
 
-    QTRY_VERIFY(!windows.about.isMinimized());
     QVERIFY(QTest::qWaitForWindowActive(&windows.about));
     QVERIFY(windows.about.windowHandle()->isExposed());
     QCOMPARE(windows.about.frameGeometry().topLeft(), shownAt);
@@ -158,6 +163,75 @@ void TestWindowManager::aboutFollowsTheMainWindowWithItsFrame()
     };
     QTRY_VERIFY2(placed(), qPrintable(QDebug::toString(windows.about.windowHandle()->frameGeometry())));
     saveScreenshot();
+}
+
+// A thin frame with a caption that has only a close box: openbox lets the
+// user close and move the window, but neither minimise nor maximise it, and
+// leaves it out of the taskbar and the pager.
+void TestWindowManager::aboutIsAToolWindow()
+{
+    ManagedWindows windows;
+    QVERIFY(windows.showAbout());
+
+    QTRY_VERIFY(!xPropertyAtoms(windows.about, "_NET_WM_ALLOWED_ACTIONS").isEmpty());
+    const QStringList actions = xPropertyAtoms(windows.about, "_NET_WM_ALLOWED_ACTIONS");
+    QVERIFY2(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")), qPrintable(actions.join(u' ')));
+    QVERIFY2(actions.contains(QStringLiteral("_NET_WM_ACTION_MOVE")), qPrintable(actions.join(u' ')));
+    QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(actions.join(u' ')));
+    QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")), qPrintable(actions.join(u' ')));
+    QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")), qPrintable(actions.join(u' ')));
+    const QStringList states = xPropertyAtoms(windows.about, "_NET_WM_STATE");
+    QVERIFY2(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")), qPrintable(states.join(u' ')));
+    QVERIFY2(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_PAGER")), qPrintable(states.join(u' ')));
+    saveScreenshot();
+}
+
+// Alt+Tab with both windows open goes nowhere: the main window is the only
+// window in openbox's task switcher.
+void TestWindowManager::aboutLeftOutOfTheTaskSwitcher()
+{
+    ManagedWindows windows;
+    QVERIFY(windows.showAbout());
+    QVERIFY(windows.activateMain());
+
+    QVERIFY(pressOnXServer("alt+Tab"));
+    // A switch would take a moment; the about window must not come up.
+    QTest::qWait(500);
+    QVERIFY(windows.main->isActiveWindow());
+    QVERIFY(!windows.about.isActiveWindow());
+}
+
+void TestWindowManager::programKeysWorkInTheAboutWindow_data()
+{
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<bool>("opensMenu");  // else it rounds to 3 decimals
+
+    QTest::newRow("Ctrl+3") << QByteArray("ctrl+3") << false;
+    QTest::newRow("F10") << QByteArray("F10") << true;
+    QTest::newRow("Alt+R") << QByteArray("alt+r") << true;
+}
+
+// The keys are the program's: pressed while the about window is active they
+// act as in the main window, and the precision converts the crown amount
+// being typed there.
+void TestWindowManager::programKeysWorkInTheAboutWindow()
+{
+    QFETCH(QByteArray, keys);
+    QFETCH(bool, opensMenu);
+    ManagedWindows windows;
+    QTest::keyClicks(windows.main->edtSK, QStringLiteral("1"));
+    QCOMPARE(windows.main->edtEURO->text(), QStringLiteral("0,03 €"));
+    QVERIFY(windows.showAbout());
+
+    QVERIFY(pressOnXServer(keys.constData()));
+
+    if (opensMenu) {
+        QTRY_VERIFY(windows.main->PopupMenu1->isVisible());
+        windows.main->PopupMenu1->close();
+        return;
+    }
+    QTRY_VERIFY(windows.main->conversion().RoundFormat == brevina::Precision::Three);
+    QCOMPARE(windows.main->edtEURO->text(), QStringLiteral("0,033 €"));
 }
 
 // Ctrl+M as the keyboard presses it; the window manager restores the main

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QWidget>
 
 // xdotool, for what only the window system can do: press keys on the X
 // server (the window manager sees them first) or ask the window manager to
@@ -16,6 +17,25 @@
 inline bool xdotool(const QStringList& arguments)
 {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+// The atoms of an X property of `window`, as xprop lists them, e.g. the
+// window manager's _NET_WM_ALLOWED_ACTIONS.
+inline QStringList xPropertyAtoms(const QWidget& window, const char* property)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(window.winId()), QString::fromLatin1(property)});
+    if (!xprop.waitForFinished())
+        return {};
+    const QString line = QString::fromLocal8Bit(xprop.readAllStandardOutput()).trimmed();
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals < 0)
+        return {};
+    QStringList atoms = line.mid(equals + 1).split(u',', Qt::SkipEmptyParts);
+    for (QString& atom : atoms)
+        atom = atom.trimmed();
+    return atoms;
 }
 
 inline bool pressOnXServer(const char* keys)
