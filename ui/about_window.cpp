@@ -9,7 +9,10 @@
 
 #include <utility>
 
+#include "about_texts.h"
+#include "readable_text.h"
 #include "screen_placement.h"
+#include "screen_reader.h"
 #include "skin_picture.h"
 #include "window_keys.h"
 #include "x11_tool_window.h"
@@ -33,6 +36,39 @@ constexpr QRect Image2Geometry(-1, -1, 474, 90);
 // window's sibling rather than staying on top of it.
 constexpr Qt::WindowFlags toolWindowFlags =
     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// The texts of both pictures, where the pictures show them, in client
+// coordinates: a block's bold first line is its heading.
+struct TextBlock {
+    QStringList lines;
+    bool headed;
+    QRect heading;
+    QRect body;
+};
+
+QList<TextBlock> textBlocks()
+{
+    return {
+        {aboutTexts::advert(), false, {}, QRect(202, 16, 250, 58)},
+        {{aboutTexts::heading()}, true, QRect(16, 91, 436, 18), {}},
+        {aboutTexts::introduction(), false, {}, QRect(16, 116, 436, 28)},
+        {aboutTexts::maker(), true, QRect(66, 150, 150, 13), QRect(66, 163, 150, 80)},
+        {aboutTexts::disclaimer(), true, QRect(220, 150, 232, 13), QRect(220, 163, 232, 28)},
+        {aboutTexts::instructions(), true, QRect(22, 248, 430, 13), QRect(22, 261, 430, 68)},
+    };
+}
+
+// A paragraph reads as one text, its lines joined as the picture breaks them.
+void addReadableTexts(QWidget* window)
+{
+    for (const TextBlock& block : textBlocks()) {
+        QStringList body = block.lines;
+        if (block.headed)
+            new ReadableText(body.takeFirst(), ReadableText::Kind::Heading, block.heading, window);
+        if (!body.isEmpty())
+            new ReadableText(body.join(u' '), ReadableText::Kind::Paragraph, block.body, window);
+    }
+}
 
 PictureControl* createPicture(QWidget* window, const char* fileName, QRect geometry)
 {
@@ -63,6 +99,9 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     setPalette(buttonFace);
     setAutoFillBackground(true);
 
+    addReadableTexts(this);
+    screenReader::describeWindow(this, windowTitle(),
+                                 QStringLiteral("Čo program robí, kto ho vyrába a ako sa používa."));
     setHints(hintTable());
     bindKeys();
     connect(Image1, &PictureControl::clicked, this, &TfrmAbout::Image1Click);
@@ -76,7 +115,7 @@ void TfrmAbout::setUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
 QList<ControlHint> TfrmAbout::hintTable() const
 {
     return {
-        {Image1, QStringLiteral("Zavrieť"), QStringLiteral("Informácie o programe. Kliknutím sa okno zavrie.")},
+        {Image1, QStringLiteral("Zavrieť"), QStringLiteral("Zavrie okno s informáciami o programe.")},
         {Image2, downloadPageAddress(), QStringLiteral("Otvorí stránku na stiahnutie v prehliadači a zavrie okno.")},
     };
 }

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -20,6 +21,7 @@
 #include "hint_style.h"
 #include "overflow_message.h"
 #include "screen_placement.h"
+#include "screen_reader.h"
 #include "skin_picture.h"
 #include "window_keys.h"
 
@@ -85,6 +87,13 @@ QString precisionSentence(brevina::Precision precision)
     return QStringLiteral(" Zaokrúhľuje sa na %1 desatinné miesta.").arg(brevina::decimalsOf(precision));
 }
 
+// The converted amount as a screen reader says it; nothing while there is
+// none.
+QString resultSentence(const QString& result)
+{
+    return result.isEmpty() ? QString() : QStringLiteral(" Výsledok: %1.").arg(result);
+}
+
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent)
@@ -105,6 +114,9 @@ TfrmMain::TfrmMain(QWidget* parent)
       minimizer_(new ApplicationMinimizer(this)),
       openUrl_(desktopUrlOpener())
 {
+    screenReader::describeWindow(
+        this, QStringLiteral("Brevina"),
+        QStringLiteral("Prevodník slovenských korún na eurá a späť kurzom 30,126 Sk za euro."));
     setFixedSize(clientWidth, clientHeight);
     move(placeOnScreen(windowPosition, size()));
     QPalette formPalette = palette();
@@ -117,6 +129,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     bindButtons();
     bindRoundingMenu();
     bindKeys();
+    bindResultAnnouncement();
     conversion_.FormCreate();
     setHints(hintTable());
     readDecimalSeparator();
@@ -128,9 +141,13 @@ TfrmMain::TfrmMain(QWidget* parent)
 
 TfrmMain::~TfrmMain()
 {
-    // The fields outlive the conversion state while the window is torn down.
+    // The fields outlive the conversion state while the window is torn down,
+    // and the focus moves as they go.
     edtSK->unbindHandlers();
     edtEURO->unbindHandlers();
+    edtSK->disconnect(this);
+    edtEURO->disconnect(this);
+    qApp->disconnect(this);
 }
 
 void TfrmMain::setAboutWindow(TfrmAbout* about)
@@ -203,10 +220,39 @@ void TfrmMain::bindKeys()
     bind(this, closeWindow(), Qt::WindowShortcut, [this] { imgCloseClick(); });
 }
 
+// A conversion writes its result into the field that does not have the
+// focus, where a screen reader would not look. The result is also told as
+// the last sentence of the focused field's description: a screen reader
+// reads out a new description of the control that has the focus, after what
+// it is saying (Qt 6.4 has no announcements of its own). Qt tells assistive
+// technology of the result field's new text as well. Moving the focus drops
+// the sentence.
+void TfrmMain::bindResultAnnouncement()
+{
+    for (AmountLineEdit* field : {edtSK, edtEURO}) {
+        connect(field, &QLineEdit::textChanged, this, [this, field](const QString& text) {
+            if (focusWidget() == field)
+                return;
+            lastResult_ = text;
+            describeForScreenReaders(hintTable());
+        });
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (lastResult_.isEmpty())
+            return;
+        lastResult_.clear();
+        describeForScreenReaders(hintTable());
+    });
+}
+
 // The title strip and the input panel have no hint.
 QList<ControlHint> TfrmMain::hintTable() const
 {
     const QString precision = precisionSentence(conversion_.RoundFormat);
+    const QString result = resultSentence(lastResult_);
+    const auto sentencesOf = [this, &precision, &result](const QWidget* field) {
+        return focusWidget() == field ? precision + result : precision;
+    };
     return {
         {imgBanner, homePageAddress(), QStringLiteral("Otvorí domovskú stránku v prehliadači.")},
         {imgClose, QStringLiteral("Zavrieť"), QStringLiteral("Ukončí program.")},
@@ -214,9 +260,10 @@ QList<ControlHint> TfrmMain::hintTable() const
         {imgAbout, QStringLiteral("O programe..."), QStringLiteral("Zobrazí okno s informáciami o programe.")},
         {imgOptions, QStringLiteral("Zaokrúhliť na..."),
          QStringLiteral("Otvorí ponuku na výber počtu desatinných miest.") + precision},
-        {edtSK, QStringLiteral("Sk"), QStringLiteral("Suma v slovenských korunách, prepočíta sa na eurá.") + precision},
+        {edtSK, QStringLiteral("Sk"),
+         QStringLiteral("Suma v slovenských korunách, prepočíta sa na eurá.") + sentencesOf(edtSK)},
         {edtEURO, QStringLiteral("Euro"),
-         QStringLiteral("Suma v eurách, prepočíta sa na slovenské koruny.") + precision},
+         QStringLiteral("Suma v eurách, prepočíta sa na slovenské koruny.") + sentencesOf(edtEURO)},
     };
 }
 

@@ -83,6 +83,7 @@ private:
     void bindButtons();
     void bindRoundingMenu();
     void bindKeys();
+    void bindResultAnnouncement();
     // Each hinted control with its hint and its description; the amount
     // fields' descriptions name the precision in force.
     QList<ControlHint> hintTable() const;
@@ -94,4 +95,6 @@ private:
     ApplicationMinimizer* const minimizer_;
     TfrmAbout* about_ = nullptr;
     UrlOpener openUrl_;
+    // The amount the last conversion wrote, for screen readers.
+    QString lastResult_;
 };

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QScreen>
 
+#include <algorithm>
 #include <memory>
 
 #include "about_window.h"
@@ -38,12 +39,43 @@ struct ManagedWindows {
     }
 };
 
-QList<std::pair<QObject*, QString>> heardDescriptions;
+// What Qt hands to its bridge to assistive technology (the test listens in
+// the bridge's place): new descriptions, and the text a field gained.
+struct HeardEvent {
+    QObject* object;
+    QAccessible::Event type;
+    QString text;
+};
 
-void hearDescriptions(QAccessibleEvent* event)
+QList<HeardEvent> heardEvents;
+
+void hearEvents(QAccessibleEvent* event)
 {
-    if (event->type() == QAccessible::DescriptionChanged && event->accessibleInterface() != nullptr)
-        heardDescriptions.append({event->object(), event->accessibleInterface()->text(QAccessible::Description)});
+    QAccessibleInterface* accessible = event->accessibleInterface();
+    if (accessible == nullptr)
+        return;
+    switch (event->type()) {
+    case QAccessible::DescriptionChanged:
+        heardEvents.append({event->object(), event->type(), accessible->text(QAccessible::Description)});
+        break;
+    case QAccessible::TextUpdated:
+        heardEvents.append(
+            {event->object(), event->type(), static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted()});
+        break;
+    case QAccessible::TextInserted:
+        heardEvents.append(
+            {event->object(), event->type(), static_cast<QAccessibleTextInsertEvent*>(event)->textInserted()});
+        break;
+    default: break;
+    }
+}
+
+// Whether an event of `type` on `object` carried text containing `part`.
+bool heard(QObject* object, QAccessible::Event type, const QString& part)
+{
+    return std::any_of(heardEvents.cbegin(), heardEvents.cend(), [&](const HeardEvent& event) {
+        return event.object == object && event.type == type && event.text.contains(part);
+    });
 }
 
 }  // namespace
@@ -71,6 +103,7 @@ private slots:
     void quitKeys_data();
     void quitKeys();
     void precisionToldToScreenReaders();
+    void resultToldToScreenReaders();
 };
 
 void TestWindowManager::initTestCase()
@@ -278,17 +311,33 @@ void TestWindowManager::precisionToldToScreenReaders()
 {
     ManagedWindows windows;
     QTRY_VERIFY(QAccessible::isActive());
-    QAccessible::installUpdateHandler(hearDescriptions);
-    heardDescriptions.clear();
+    QAccessible::installUpdateHandler(hearEvents);
+    heardEvents.clear();
 
     QVERIFY(pressOnXServer("ctrl+3"));
     QTRY_VERIFY(windows.main->conversion().RoundFormat == brevina::Precision::Three);
     QAccessible::installUpdateHandler(nullptr);
 
-    const auto heard = std::find_if(heardDescriptions.cbegin(), heardDescriptions.cend(),
-                                    [&windows](const auto& event) { return event.first == windows.main->edtSK; });
-    QVERIFY(heard != heardDescriptions.cend());
-    QVERIFY2(heard->second.contains(QStringLiteral("3 desatinné miesta")), qPrintable(heard->second));
+    QVERIFY(heard(windows.main->edtSK, QAccessible::DescriptionChanged, QStringLiteral("3 desatinné miesta")));
+}
+
+// Typing in the crown field, the user hears the euro amount: it is the new
+// last sentence of the focused field's description, and the euro field
+// tells its new text.
+void TestWindowManager::resultToldToScreenReaders()
+{
+    ManagedWindows windows;
+    QTRY_VERIFY(QAccessible::isActive());
+    QAccessible::installUpdateHandler(hearEvents);
+    heardEvents.clear();
+
+    QVERIFY(pressOnXServer("1"));
+    QTRY_COMPARE(windows.main->edtEURO->text(), QStringLiteral("0,03 €"));
+    QAccessible::installUpdateHandler(nullptr);
+
+    QVERIFY(heard(windows.main->edtSK, QAccessible::DescriptionChanged, QStringLiteral("Výsledok: 0,03 €.")));
+    QVERIFY(heard(windows.main->edtEURO, QAccessible::TextUpdated, QStringLiteral("0,03 €")) ||
+            heard(windows.main->edtEURO, QAccessible::TextInserted, QStringLiteral("0,03 €")));
 }
 
 QTEST_MAIN(TestWindowManager)
