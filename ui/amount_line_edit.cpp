@@ -2,6 +2,7 @@
 #include "amount_line_edit.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -35,6 +36,13 @@ bool insertsText(const QKeyEvent& event)
     return !control && !modifiers.testFlag(Qt::MetaModifier);
 }
 
+// Shift+F10 opens the context menu in desktop programs, as the Menu key
+// does; Qt on Linux knows only the Menu key.
+bool opensContextMenu(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier;
+}
+
 }  // namespace
 
 AmountLineEdit::AmountLineEdit(const QString& initialText, QWidget* parent) : QLineEdit(initialText, parent)
@@ -60,6 +68,10 @@ void AmountLineEdit::unbindHandlers()
 
 void AmountLineEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (opensContextMenu(*event)) {
+        openContextMenuAtCaret();
+        return;
+    }
     if (!keyPressHandler_ || !insertsText(*event)) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -69,6 +81,14 @@ void AmountLineEdit::keyPressEvent(QKeyEvent* event)
                       event->isAutoRepeat(), static_cast<quint16>(event->count()));
     QLineEdit::keyPressEvent(&handled);
     event->setAccepted(handled.isAccepted());
+}
+
+// As the Menu key opens it: at the caret.
+void AmountLineEdit::openContextMenuAtCaret()
+{
+    const QPoint caret = cursorRect().center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, caret, mapToGlobal(caret));
+    QCoreApplication::sendEvent(this, &menuEvent);
 }
 
 QString AmountLineEdit::keyPressHandled(const QString& typed) const

@@ -42,6 +42,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void openContextMenuAtCaret();
     // The typed text with each character passed through the key-press handler.
     QString keyPressHandled(const QString& typed) const;
 

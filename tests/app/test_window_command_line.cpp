@@ -54,6 +54,7 @@ void TestWindowCommandLine::parse_data()
     using A = WindowCommandLine::Action;
     QTest::newRow("none: the window") << QStringList{} << A::Run << false << "";
     QTest::newRow("help") << QStringList{"--help"} << A::ShowHelp << false << "";
+    QTest::newRow("help, short") << QStringList{"-h"} << A::ShowHelp << false << "";
     QTest::newRow("version") << QStringList{"--version"} << A::ShowVersion << false << "";
     QTest::newRow("help wins over what follows") << QStringList{"--help", "--nonsense"} << A::ShowHelp << false << "";
     QTest::newRow("Qt's platform, one dash") << QStringList{"-platform", "offscreen"} << A::Run << true << "";
@@ -131,6 +132,8 @@ void TestWindowCommandLine::programAnswers_data()
     // clang-format off
     QTest::newRow("help without a display")
         << QStringList{"--help"} << QStringList{} << 0 << "Usage: brevina " << "";
+    QTest::newRow("short help without a display")
+        << QStringList{"-h"} << QStringList{} << 0 << "Usage: brevina " << "";
     QTest::newRow("version without a display")
         << QStringList{"--version"} << QStringList{} << 0 << "brevina 1.0.0.0\n" << "";
     QTest::newRow("help with a window system that cannot start")

@@ -55,6 +55,8 @@ private slots:
     void precisionInTheDescriptions();
     void hintGoesAtKeyOrClick_data();
     void hintGoesAtKeyOrClick();
+    void contextMenuKeys_data();
+    void contextMenuKeys();
 };
 
 void TestKeyboard::roundingKeys_data()
@@ -164,6 +166,34 @@ void TestKeyboard::quitKeys()
     }
 
     QCOMPARE(exitCodeOfLoopRunning([&windows, key] { windows.press(key); }), 0);
+}
+
+void TestKeyboard::contextMenuKeys_data()
+{
+    QTest::addColumn<QString>("field");
+
+    for (const char* field : {"edtSK", "edtEURO"})
+        QTest::newRow(field) << field;
+}
+
+// Shift+F10, like the Menu key (which Qt's window system integration turns
+// into a context menu request itself), opens the focused field's own context
+// menu at the caret, not the rounding menu that F10 opens.
+void TestKeyboard::contextMenuKeys()
+{
+    QFETCH(QString, field);
+    KeyboardWindows windows;
+    QWidget* focused = controlNamed(namedControls(*windows.main), field);
+    focused->setFocus();
+
+    windows.press(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QVERIFY(menu != windows.main->PopupMenu1);
+    QCOMPARE(menu->parentWidget(), focused);
+    menu->close();
 }
 
 void TestKeyboard::fieldsKeepTheirOwnKeys_data()

@@ -99,6 +99,7 @@ private slots:
     void aboutLeftOutOfTheTaskSwitcher();
     void programKeysWorkInTheAboutWindow_data();
     void programKeysWorkInTheAboutWindow();
+    void shiftF10OpensTheFieldsMenu();
     void minimiseKeyTakesBothWindows();
     void quitKeys_data();
     void quitKeys();
@@ -265,6 +266,20 @@ void TestWindowManager::programKeysWorkInTheAboutWindow()
     }
     QTRY_VERIFY(windows.main->conversion().RoundFormat == brevina::Precision::Three);
     QCOMPARE(windows.main->edtEURO->text(), QStringLiteral("0,033 €"));
+}
+
+// Pressed on the X server, Shift+F10 reaches the field rather than F10's
+// rounding menu.
+void TestWindowManager::shiftF10OpensTheFieldsMenu()
+{
+    ManagedWindows windows;
+
+    QVERIFY(pressOnXServer("shift+F10"));
+
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+    QCOMPARE(QApplication::activePopupWidget()->parentWidget(), windows.main->edtSK);
+    QVERIFY(!windows.main->PopupMenu1->isVisible());
+    QApplication::activePopupWidget()->close();
 }
 
 // Ctrl+M as the keyboard presses it; the window manager restores the main
