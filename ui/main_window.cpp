@@ -18,8 +18,10 @@
 #include "application_cursor.h"
 #include "application_minimizer.h"
 #include "decimal_separator.h"
+#include "focus_ring.h"
 #include "hint_style.h"
 #include "overflow_message.h"
+#include "precision_mark.h"
 #include "screen_placement.h"
 #include "screen_reader.h"
 #include "skin_picture.h"
@@ -48,6 +50,11 @@ constexpr QRect imgOptionsGeometry(218, 3, 17, 17);
 // Inside the white boxes of the input panel; the euro field one pixel lower.
 constexpr QRect edtSKGeometry(12, 87, 112, 20);
 constexpr QRect edtEUROGeometry(166, 88, 112, 20);
+// The white boxes themselves, which the focus ring lines.
+constexpr QRect edtSKBox(10, 84, 116, 26);
+constexpr QRect edtEUROBox(164, 84, 116, 26);
+// The precision mark ends two pixels left of the options button.
+constexpr int precisionMarkRight = 216;
 
 // The rounding menu opens 120 pixels left of the options button, level with
 // the button's bottom.
@@ -108,6 +115,9 @@ TfrmMain::TfrmMain(QWidget* parent)
       edtSK(createField(this, QStringLiteral("Sk"), edtSKGeometry)),
       edtEURO(createField(this, QStringLiteral("€"), edtEUROGeometry)),
       PopupMenu1(new RoundingMenu(this)),
+      precisionMark(new PrecisionMark(precisionMarkRight, this)),
+      edtSKFocus(new FocusRing(edtSK, edtSKBox, this)),
+      edtEUROFocus(new FocusRing(edtEURO, edtEUROBox, this)),
       edtSKField_(*edtSK),
       edtEUROField_(*edtEURO),
       conversion_(edtSKField_, edtEUROField_, [this](std::string_view message) { showErrorWhenIdle(this, message); }),
@@ -132,6 +142,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     bindResultAnnouncement();
     conversion_.FormCreate();
     setHints(hintTable());
+    precisionMark->showPrecision(conversion_.RoundFormat);
     readDecimalSeparator();
 
     // The first typed character replaces the placeholder.
@@ -349,22 +360,28 @@ void TfrmMain::openRoundingMenuFromKeyboard()
 
 void TfrmMain::imgBannerClick() { openUrl_(homePageUrl()); }
 
-// A screen reader hears the new precision as the focused field's new
+// On the title strip, and for a screen reader as the focused field's new
 // description.
+void TfrmMain::showPrecision()
+{
+    precisionMark->showPrecision(conversion_.RoundFormat);
+    describeForScreenReaders(hintTable());
+}
+
 void TfrmMain::Round2Click()
 {
     conversion_.Round2Click();
-    describeForScreenReaders(hintTable());
+    showPrecision();
 }
 
 void TfrmMain::Round3Click()
 {
     conversion_.Round3Click();
-    describeForScreenReaders(hintTable());
+    showPrecision();
 }
 
 void TfrmMain::Round4Click()
 {
     conversion_.Round4Click();
-    describeForScreenReaders(hintTable());
+    showPrecision();
 }

@@ -12,9 +12,12 @@
 namespace screenReader {
 namespace {
 
+// A picture without a hint, or a drawing that the mouse passes through (the
+// focus ring), unless it has something to say.
 bool isDecoration(const QWidget* widget)
 {
-    return qobject_cast<const PictureControl*>(widget) != nullptr && widget->accessibleName().isEmpty();
+    const bool picture = qobject_cast<const PictureControl*>(widget) != nullptr;
+    return (picture || widget->testAttribute(Qt::WA_TransparentForMouseEvents)) && widget->accessibleName().isEmpty();
 }
 
 // A picture control as assistive technology sees it. The role is read each
