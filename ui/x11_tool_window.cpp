@@ -4,7 +4,15 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-#if defined(BREVINA_HAVE_XCB) && QT_CONFIG(xcb)
+// Only where the build found libxcb, and then only if Qt has its xcb
+// platform; QT_CONFIG needs Qt's feature list, which QGuiApplication brings.
+#if defined(BREVINA_HAVE_XCB)
+#if QT_CONFIG(xcb)
+#define BREVINA_X11_TOOL_WINDOW 1
+#endif
+#endif
+
+#if defined(BREVINA_X11_TOOL_WINDOW)
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
