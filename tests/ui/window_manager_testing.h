@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the tests under a real window manager (with_window_manager.sh) share:
 // keys pressed on the X server, the window manager asked through xdotool,
-// and pictures of the whole display to look at afterwards.
+// its answers read from the X server, and pictures of the whole display to
+// look at afterwards.
 #pragma once
 
 #include <QGuiApplication>
@@ -10,6 +11,12 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
 
 // xdotool, for what only the window system can do: press keys on the X
 // server (the window manager sees them first) or ask the window manager to
@@ -19,23 +26,40 @@ inline bool xdotool(const QStringList& arguments)
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
 }
 
-// The atoms of an X property of `window`, as xprop lists them, e.g. the
-// window manager's _NET_WM_ALLOWED_ACTIONS.
+// The names of the atoms in an X property of `window`, such as the window
+// manager's _NET_WM_ALLOWED_ACTIONS, read from the X server.
 inline QStringList xPropertyAtoms(const QWidget& window, const char* property)
 {
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"),
-                {QStringLiteral("-id"), QString::number(window.winId()), QString::fromLatin1(property)});
-    if (!xprop.waitForFinished())
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr)
         return {};
-    const QString line = QString::fromLocal8Bit(xprop.readAllStandardOutput()).trimmed();
-    const qsizetype equals = line.indexOf(u'=');
-    if (equals < 0)
+    xcb_connection_t* connection = x11->connection();
+    const auto freeing = [](void* reply) { std::free(reply); };
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(freeing)> atom(
+        xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(property)), property), nullptr),
+        freeing);
+    if (!atom)
         return {};
-    QStringList atoms = line.mid(equals + 1).split(u',', Qt::SkipEmptyParts);
-    for (QString& atom : atoms)
-        atom = atom.trimmed();
-    return atoms;
+    constexpr uint32_t mostAtoms = 64;
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(freeing)> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), atom->atom,
+                                                XCB_ATOM_ATOM, 0, mostAtoms),
+                               nullptr),
+        freeing);
+    if (!reply || reply->format != 32)
+        return {};
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    QStringList names;
+    for (uint32_t index = 0; index < reply->value_len; ++index) {
+        const std::unique_ptr<xcb_get_atom_name_reply_t, decltype(freeing)> name(
+            xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atoms[index]), nullptr), freeing);
+        if (name)
+            names.append(
+                QString::fromLatin1(xcb_get_atom_name_name(name.get()), xcb_get_atom_name_name_length(name.get())));
+    }
+    return names;
 }
 
 inline bool pressOnXServer(const char* keys)
