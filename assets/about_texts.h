@@ -10,6 +10,10 @@
 
 namespace aboutTexts {
 
+// Brevina's two-line slogan, in capitals: in the mark at the left of the
+// advertisement strip, and on the main window's banner.
+inline QStringList slogan() { return {QStringLiteral("KORUNY NA EURÁ"), QStringLiteral("RÝCHLO A PRESNE")}; }
+
 // The advertisement strip (Image2).
 inline QStringList advert()
 {

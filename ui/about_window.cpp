@@ -49,6 +49,7 @@ struct TextBlock {
 QList<TextBlock> textBlocks()
 {
     return {
+        {{aboutTexts::slogan().join(u' ')}, false, {}, QRect(18, 16, 156, 54)},
         {aboutTexts::advert(), false, {}, QRect(202, 16, 250, 58)},
         {{aboutTexts::heading()}, true, QRect(16, 91, 436, 18), {}},
         {aboutTexts::introduction(), false, {}, QRect(16, 116, 436, 28)},

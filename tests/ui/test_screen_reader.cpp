@@ -170,6 +170,7 @@ void TestScreenReader::aboutTextsReadable_data()
     QTest::addColumn<QPoint>("shownAt");  // a point of the picture that shows it
 
     // clang-format off
+    QTest::newRow("slogan") << QAccessible::StaticText << "KORUNY NA EURÁ RÝCHLO A PRESNE" << QPoint(96, 43);
     QTest::newRow("advertisement") << QAccessible::StaticText << "Ďalšie praktické programy pre domácnosť aj kanceláriu" << QPoint(400, 30);
     QTest::newRow("program heading") << QAccessible::Heading << "Brevina 1.0 – prevodník korún na eurá" << QPoint(100, 100);
     QTest::newRow("introduction") << QAccessible::StaticText << "Program prepočítava slovenské koruny na eurá a späť oficiálnym konverzným kurzom 30,126" << QPoint(100, 130);
