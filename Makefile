@@ -14,16 +14,17 @@ WINDOWS_BUILD_DIR ?= build-windows
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-# What building and running the program need from Debian (make run).
+# What building and running the program need from Debian (make run); libxcb
+# makes the about window a tool window under X11.
 RUN_PACKAGES := cmake ninja-build g++ make pkg-config \
-                qt6-base-dev qt6-translations-l10n fonts-dejavu-core
+                qt6-base-dev qt6-translations-l10n fonts-dejavu-core libxcb1-dev
 
 # What the tests, benchmarks and packaging need besides (make check, make
 # test): the windows' tests under a real window manager need openbox,
 # xdotool, xrandr and a D-Bus session with the accessibility bus; the second
 # processor is emulated by qemu-user; the Windows compile check and the
 # Windows build of brevina-convert need MinGW-w64, and its test Wine.
-TEST_PACKAGES := python3 libbenchmark-dev xvfb xauth clang libclang-rt-14-dev dpkg-dev libxcb1-dev \
+TEST_PACKAGES := python3 libbenchmark-dev xvfb xauth clang libclang-rt-14-dev dpkg-dev \
                  openbox xdotool x11-xserver-utils dbus-daemon dbus-bin at-spi2-core \
                  appstream desktop-file-utils groff-base weston xwayland lintian \
                  qemu-user g++-mingw-w64-x86-64-posix wine wine64

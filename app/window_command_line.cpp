@@ -5,13 +5,13 @@
 
 namespace {
 
-constexpr std::string_view usage = "Usage: brevina [--help] [--version] [-platform NAME] [-display NAME]\n";
+constexpr std::string_view usage = "Usage: brevina [-h | --help] [--version] [-platform NAME] [-display NAME]\n";
 
-constexpr std::string_view help = "Usage: brevina [--help] [--version] [-platform NAME] [-display NAME]\n"
+constexpr std::string_view help = "Usage: brevina [-h | --help] [--version] [-platform NAME] [-display NAME]\n"
                                   "Opens the calculator window: type an amount in Slovak crowns or in euros and\n"
                                   "the other field shows it converted at 30.126 Sk per euro.\n"
                                   "\n"
-                                  "  --help           show this help and exit\n"
+                                  "  -h, --help       show this help and exit\n"
                                   "  --version        show the version and exit\n"
                                   "  -platform NAME   the window system to use, such as xcb or wayland\n"
                                   "                   (the same as QT_QPA_PLATFORM)\n"
@@ -95,9 +95,9 @@ WindowCommandLine parseWindowCommandLine(std::span<const char* const> arguments)
     WindowCommandLine result;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--help" || argument == "--version") {
-            result.action =
-                argument == "--help" ? WindowCommandLine::Action::ShowHelp : WindowCommandLine::Action::ShowVersion;
+        const bool wantsHelp = argument == "--help" || argument == "-h";
+        if (wantsHelp || argument == "--version") {
+            result.action = wantsHelp ? WindowCommandLine::Action::ShowHelp : WindowCommandLine::Action::ShowVersion;
             return result;
         }
         const QtOptionName* option = qtOptionNamed(argument);

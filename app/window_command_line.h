@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The arguments of the window program:
-//   brevina [--help] [--version] [-platform NAME] [-display NAME] [-session ID]
+//   brevina [-h | --help] [--version] [-platform NAME] [-display NAME] [-session ID]
 // Read before the application object exists, so that --help, --version and a
 // usage error need no display.
 #pragma once
@@ -24,8 +24,8 @@ struct WindowCommandLine {
 // Qt's own options are kept for Qt, with one dash or two and their value as
 // the next argument: -platform chooses the window system (as QT_QPA_PLATFORM
 // does), -display the X display, and -session is how a session manager
-// restores the program. Every other argument is a usage error. --help and
-// --version take effect as soon as they are read.
+// restores the program. Every other argument is a usage error. -h, --help
+// and --version take effect as soon as they are read.
 WindowCommandLine parseWindowCommandLine(std::span<const char* const> arguments);
 
 // The full help text (for --help), the version line (for --version) and the

@@ -9,9 +9,13 @@
 
 #include <utility>
 
+#include "about_texts.h"
+#include "readable_text.h"
 #include "screen_placement.h"
+#include "screen_reader.h"
 #include "skin_picture.h"
 #include "window_keys.h"
+#include "x11_tool_window.h"
 
 namespace {
 
@@ -32,6 +36,40 @@ constexpr QRect Image2Geometry(-1, -1, 474, 90);
 // window's sibling rather than staying on top of it.
 constexpr Qt::WindowFlags toolWindowFlags =
     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// The texts of both pictures, where the pictures show them, in client
+// coordinates: a block's bold first line is its heading.
+struct TextBlock {
+    QStringList lines;
+    bool headed;
+    QRect heading;
+    QRect body;
+};
+
+QList<TextBlock> textBlocks()
+{
+    return {
+        {{aboutTexts::slogan().join(u' ')}, false, {}, QRect(18, 16, 156, 54)},
+        {aboutTexts::advert(), false, {}, QRect(202, 16, 250, 58)},
+        {{aboutTexts::heading()}, true, QRect(16, 91, 436, 18), {}},
+        {aboutTexts::introduction(), false, {}, QRect(16, 116, 436, 28)},
+        {aboutTexts::maker(), true, QRect(66, 150, 150, 13), QRect(66, 163, 150, 80)},
+        {aboutTexts::disclaimer(), true, QRect(220, 150, 232, 13), QRect(220, 163, 232, 28)},
+        {aboutTexts::instructions(), true, QRect(22, 248, 430, 13), QRect(22, 261, 430, 68)},
+    };
+}
+
+// A paragraph reads as one text, its lines joined as the picture breaks them.
+void addReadableTexts(QWidget* window)
+{
+    for (const TextBlock& block : textBlocks()) {
+        QStringList body = block.lines;
+        if (block.headed)
+            new ReadableText(body.takeFirst(), ReadableText::Kind::Heading, block.heading, window);
+        if (!body.isEmpty())
+            new ReadableText(body.join(u' '), ReadableText::Kind::Paragraph, block.body, window);
+    }
+}
 
 PictureControl* createPicture(QWidget* window, const char* fileName, QRect geometry)
 {
@@ -62,6 +100,9 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     setPalette(buttonFace);
     setAutoFillBackground(true);
 
+    addReadableTexts(this);
+    screenReader::describeWindow(this, windowTitle(),
+                                 QStringLiteral("Čo program robí, kto ho vyrába a ako sa používa."));
     setHints(hintTable());
     bindKeys();
     connect(Image1, &PictureControl::clicked, this, &TfrmAbout::Image1Click);
@@ -75,7 +116,7 @@ void TfrmAbout::setUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
 QList<ControlHint> TfrmAbout::hintTable() const
 {
     return {
-        {Image1, QStringLiteral("Zavrieť"), QStringLiteral("Informácie o programe. Kliknutím sa okno zavrie.")},
+        {Image1, QStringLiteral("Zavrieť"), QStringLiteral("Zavrie okno s informáciami o programe.")},
         {Image2, downloadPageAddress(), QStringLiteral("Otvorí stránku na stiahnutie v prehliadači a zavrie okno.")},
     };
 }
@@ -89,20 +130,27 @@ void TfrmAbout::bindKeys()
 void TfrmAbout::Show()
 {
     if (!isVisible())
-        followMainWindowScreen();
+        placeBeforeShowing();
     // Minimised by the window manager, the window is still visible to Qt,
     // and neither showing nor raising it brings it back.
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
-    if (followed_) {
+    if (placement_) {
         if (windowHandle()->isExposed())
-            placeFrameOnFollowedScreen();
+            placeFrameInsideScreen();
         else
             windowHandle()->installEventFilter(this);
     }
     raise();
     activateWindow();
+}
+
+void TfrmAbout::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        markAsX11ToolWindow(this);
+    QWidget::setVisible(visible);
 }
 
 void TfrmAbout::Image1Click() { hideAndReturnToMainWindow(); }
@@ -132,43 +180,47 @@ void TfrmAbout::hideAndReturnToMainWindow()
 
 // Shown from hidden while the main window is on another screen, the window
 // comes to that screen at the same place relative to the screen's corner.
-// It is placed with the frame as Qt knows it now; a window that has never
-// been mapped reads as having none, so once the window manager has framed
-// the mapped window, the place is set again with the real frame.
-void TfrmAbout::followMainWindowScreen()
+// Either way it is kept inside the available area of its screen, so that a
+// small screen or a large scale does not cut it. It is placed with the frame
+// as Qt knows it now; a window that has never been mapped reads as having
+// none, so once the window manager has framed the mapped window, the place
+// is set again with the real frame.
+void TfrmAbout::placeBeforeShowing()
 {
-    followed_.reset();
-    if (!mainWindow_)
-        return;
-    QScreen* target = mainWindow_->screen();
     QScreen* current = QGuiApplication::screenAt(pos());
     if (current == nullptr)
         current = screen();
-    if (target == nullptr || current == nullptr || target == current)
+    QScreen* target = mainWindow_ ? mainWindow_->screen() : nullptr;
+    if (target == nullptr)
+        target = current;
+    if (target == nullptr) {
+        placement_.reset();
         return;
-    const QPoint sameOffset = target->geometry().topLeft() + (pos() - current->geometry().topLeft());
-    followed_ = FollowedScreen{sameOffset, target->geometry()};
-    move(positionOnOtherScreen(QRect(sameOffset, frameGeometry().size()), target->geometry(), target->geometry()));
+    }
+    QPoint corner = pos();
+    if (current != nullptr && target != current)
+        corner = positionOnOtherScreen(QRect(pos(), frameGeometry().size()), current->geometry(), target->geometry());
+    placement_ = Placement{corner, target->availableGeometry()};
+    move(positionInside(QRect(corner, frameGeometry().size()), placement_->area));
 }
 
 bool TfrmAbout::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
-        if (followed_)
-            placeFrameOnFollowedScreen();
+        if (placement_)
+            placeFrameInsideScreen();
     }
     return QWidget::eventFilter(watched, event);
 }
 
 // Once mapped, the window manager's frame is known: the frame goes where it
 // belongs, if it is not there already.
-void TfrmAbout::placeFrameOnFollowedScreen()
+void TfrmAbout::placeFrameInsideScreen()
 {
-    const FollowedScreen followed = *std::exchange(followed_, std::nullopt);
+    const Placement placement = *std::exchange(placement_, std::nullopt);
     const QRect frame = windowHandle()->frameGeometry();
-    const QPoint corner =
-        positionOnOtherScreen(QRect(followed.frameCorner, frame.size()), followed.screen, followed.screen);
+    const QPoint corner = positionInside(QRect(placement.frameCorner, frame.size()), placement.area);
     if (corner == frame.topLeft())
         return;
     // The client area's place, which the window manager keeps as it is.

@@ -47,6 +47,10 @@ public:
     void Image1Click();
     void Image2Click();
 
+    // Each time the window is shown, also when the minimised program is
+    // restored, the window system hears again that it is a tool window.
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Watches its own window system window for the moment it is mapped.
@@ -56,19 +60,20 @@ private:
     QList<ControlHint> hintTable() const;
     void bindKeys();
     void hideAndReturnToMainWindow();
-    void followMainWindowScreen();
-    void placeFrameOnFollowedScreen();
+    void placeBeforeShowing();
+    void placeFrameInsideScreen();
 
-    // Where the window goes when it follows the main window to another
-    // screen: its frame's top-left corner at the same offset from that
-    // screen's corner, pulled back inside the screen. The frame is known
-    // only once the window manager has framed the mapped window, so the
-    // place is set again then.
-    struct FollowedScreen {
+    // Where the window goes when it is shown from hidden: its frame's
+    // top-left corner where it was, or, when it follows the main window to
+    // another screen, at the same offset from that screen's corner; in both
+    // cases kept inside the available area of that screen. The frame is
+    // known only once the window manager has framed the mapped window, so
+    // the place is set again then.
+    struct Placement {
         QPoint frameCorner;
-        QRect screen;
+        QRect area;
     };
-    std::optional<FollowedScreen> followed_;
+    std::optional<Placement> placement_;
 
     QPointer<QWidget> mainWindow_;
     UrlOpener openUrl_;

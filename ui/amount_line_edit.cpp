@@ -2,8 +2,13 @@
 #include "amount_line_edit.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <utility>
 
@@ -35,6 +40,13 @@ bool insertsText(const QKeyEvent& event)
     return !control && !modifiers.testFlag(Qt::MetaModifier);
 }
 
+// Shift+F10 opens the context menu in desktop programs, as the Menu key
+// does; Qt on Linux knows only the Menu key.
+bool opensContextMenu(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier;
+}
+
 }  // namespace
 
 AmountLineEdit::AmountLineEdit(const QString& initialText, QWidget* parent) : QLineEdit(initialText, parent)
@@ -60,6 +72,10 @@ void AmountLineEdit::unbindHandlers()
 
 void AmountLineEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (opensContextMenu(*event)) {
+        openContextMenuAtCaret();
+        return;
+    }
     if (!keyPressHandler_ || !insertsText(*event)) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -71,6 +87,14 @@ void AmountLineEdit::keyPressEvent(QKeyEvent* event)
     event->setAccepted(handled.isAccepted());
 }
 
+// As the Menu key opens it: at the caret.
+void AmountLineEdit::openContextMenuAtCaret()
+{
+    const QPoint caret = cursorRect().center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, caret, mapToGlobal(caret));
+    QCoreApplication::sendEvent(this, &menuEvent);
+}
+
 QString AmountLineEdit::keyPressHandled(const QString& typed) const
 {
     QString handled;
@@ -80,6 +104,72 @@ QString AmountLineEdit::keyPressHandled(const QString& typed) const
         handled += QString::fromUcs4(&key, 1);
     }
     return handled;
+}
+
+// QLineEdit draws its text this many pixels inside its contents rectangle.
+constexpr int textMargin = 2;
+// How far the fade at a cut edge reaches into the field; its outer quarter
+// is the field's plain white, so that no half character shows at the edge.
+constexpr int fadeWidth = 12;
+constexpr qreal solidFrom = 0.75;
+
+QRect AmountLineEdit::textArea() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins = textMargins();
+    return contents.marginsRemoved(margins).adjusted(textMargin, 0, -textMargin, 0);
+}
+
+// QLineEdit tells only where its caret is; the text's start lies the width
+// of the text before the caret to the left of it. QLineEdit scrolls its text
+// when it paints, so this is right from the first paint on.
+std::pair<int, int> AmountLineEdit::textExtent() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const QString shown = displayText();
+    // The caret's rectangle is centred on the caret's x, with an even width.
+    const QRect caret = cursorRect();
+    const int caretX = (caret.left() + caret.right() + 1) / 2;
+    const int start = caretX - metrics.horizontalAdvance(shown.left(cursorPosition()));
+    return {start, start + metrics.horizontalAdvance(shown)};
+}
+
+bool AmountLineEdit::textCutAtRight() const { return textExtent().second > textArea().right() + 1; }
+
+bool AmountLineEdit::textCutAtLeft() const { return textExtent().first < textArea().left(); }
+
+void AmountLineEdit::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (!textCutAtLeft() && !textCutAtRight())
+        return;
+    QPainter painter(this);
+    fadeCutEdges(painter);
+}
+
+// The text fades into the field's white where it goes on out of sight.
+void AmountLineEdit::fadeCutEdges(QPainter& painter) const
+{
+    const QRect area = rect();
+    const QColor base = palette().color(QPalette::Base);
+    QColor clear = base;
+    clear.setAlpha(0);
+    if (textCutAtRight()) {
+        const QRect edge(area.right() + 1 - fadeWidth, area.top(), fadeWidth, area.height());
+        QLinearGradient fade(edge.left(), 0, edge.right() + 1, 0);
+        fade.setColorAt(0.0, clear);
+        fade.setColorAt(solidFrom, base);
+        painter.fillRect(edge, fade);
+    }
+    if (textCutAtLeft()) {
+        const QRect edge(area.left(), area.top(), fadeWidth, area.height());
+        QLinearGradient fade(edge.left(), 0, edge.right() + 1, 0);
+        fade.setColorAt(1.0 - solidFrom, base);
+        fade.setColorAt(1.0, clear);
+        painter.fillRect(edge, fade);
+    }
 }
 
 void AmountLineEdit::focusOutEvent(QFocusEvent* event)

@@ -13,7 +13,10 @@
 
 #include <QLineEdit>
 
+class QPainter;
+
 #include <functional>
+#include <utility>
 
 class AmountLineEdit : public QLineEdit {
     Q_OBJECT
@@ -37,11 +40,24 @@ public:
     // Drops both handlers, so that nothing runs while the window dies.
     void unbindHandlers();
 
+    // Whether the text goes on beyond the field's right or left edge, where
+    // the field fades it out to show so. The whole text stays the field's
+    // text, and so its accessible value.
+    bool textCutAtRight() const;
+    bool textCutAtLeft() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void openContextMenuAtCaret();
+    // The part of the field where the text is drawn, and where the text
+    // starts and ends on the same line, in the field's coordinates.
+    QRect textArea() const;
+    std::pair<int, int> textExtent() const;
+    void fadeCutEdges(QPainter& painter) const;
     // The typed text with each character passed through the key-press handler.
     QString keyPressHandled(const QString& typed) const;
 

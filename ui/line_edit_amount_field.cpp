@@ -31,7 +31,10 @@ void LineEditAmountField::setText(const std::string& text)
     runChangeHandler();
 }
 
-bool LineEditAmountField::focused() const { return lineEdit_.hasFocus(); }
+// The field that has the focus in its window, also while another window of
+// the program (the about window) is active: a precision chosen there by key
+// converts the amount the user was typing.
+bool LineEditAmountField::focused() const { return lineEdit_.window()->focusWidget() == &lineEdit_; }
 
 void LineEditAmountField::runChangeHandler()
 {

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -17,15 +18,20 @@
 #include "application_cursor.h"
 #include "application_minimizer.h"
 #include "decimal_separator.h"
+#include "focus_ring.h"
 #include "hint_style.h"
 #include "overflow_message.h"
+#include "precision_mark.h"
+#include "screen_placement.h"
+#include "screen_reader.h"
 #include "skin_picture.h"
 #include "window_keys.h"
 
 namespace {
 
 // The window is designed at 96 DPI in pixels; it never changes its size, and
-// it moves only when the user drags it.
+// it moves only when the user drags it, or at start when its designed place
+// would leave part of it off the screen (a small screen, or a large scale).
 constexpr QPoint windowPosition(482, 190);
 constexpr int clientWidth = 292;
 constexpr int clientHeight = 120;
@@ -44,6 +50,11 @@ constexpr QRect imgOptionsGeometry(218, 3, 17, 17);
 // Inside the white boxes of the input panel; the euro field one pixel lower.
 constexpr QRect edtSKGeometry(12, 87, 112, 20);
 constexpr QRect edtEUROGeometry(166, 88, 112, 20);
+// The white boxes themselves, which the focus ring lines.
+constexpr QRect edtSKBox(10, 84, 116, 26);
+constexpr QRect edtEUROBox(164, 84, 116, 26);
+// The precision mark ends two pixels left of the options button.
+constexpr int precisionMarkRight = 216;
 
 // The rounding menu opens 120 pixels left of the options button, level with
 // the button's bottom.
@@ -83,6 +94,13 @@ QString precisionSentence(brevina::Precision precision)
     return QStringLiteral(" Zaokrúhľuje sa na %1 desatinné miesta.").arg(brevina::decimalsOf(precision));
 }
 
+// The converted amount as a screen reader says it; nothing while there is
+// none.
+QString resultSentence(const QString& result)
+{
+    return result.isEmpty() ? QString() : QStringLiteral(" Výsledok: %1.").arg(result);
+}
+
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent)
@@ -97,14 +115,20 @@ TfrmMain::TfrmMain(QWidget* parent)
       edtSK(createField(this, QStringLiteral("Sk"), edtSKGeometry)),
       edtEURO(createField(this, QStringLiteral("€"), edtEUROGeometry)),
       PopupMenu1(new RoundingMenu(this)),
+      precisionMark(new PrecisionMark(precisionMarkRight, this)),
+      edtSKFocus(new FocusRing(edtSK, edtSKBox, this)),
+      edtEUROFocus(new FocusRing(edtEURO, edtEUROBox, this)),
       edtSKField_(*edtSK),
       edtEUROField_(*edtEURO),
       conversion_(edtSKField_, edtEUROField_, [this](std::string_view message) { showErrorWhenIdle(this, message); }),
       minimizer_(new ApplicationMinimizer(this)),
       openUrl_(desktopUrlOpener())
 {
+    screenReader::describeWindow(
+        this, QStringLiteral("Brevina"),
+        QStringLiteral("Prevodník slovenských korún na eurá a späť kurzom 30,126 Sk za euro."));
     setFixedSize(clientWidth, clientHeight);
-    move(windowPosition);
+    move(placeOnScreen(windowPosition, size()));
     QPalette formPalette = palette();
     formPalette.setColor(QPalette::Window, QColor(formColour));
     setPalette(formPalette);
@@ -115,8 +139,10 @@ TfrmMain::TfrmMain(QWidget* parent)
     bindButtons();
     bindRoundingMenu();
     bindKeys();
+    bindResultAnnouncement();
     conversion_.FormCreate();
     setHints(hintTable());
+    precisionMark->showPrecision(conversion_.RoundFormat);
     readDecimalSeparator();
 
     // The first typed character replaces the placeholder.
@@ -126,9 +152,13 @@ TfrmMain::TfrmMain(QWidget* parent)
 
 TfrmMain::~TfrmMain()
 {
-    // The fields outlive the conversion state while the window is torn down.
+    // The fields outlive the conversion state while the window is torn down,
+    // and the focus moves as they go.
     edtSK->unbindHandlers();
     edtEURO->unbindHandlers();
+    edtSK->disconnect(this);
+    edtEURO->disconnect(this);
+    qApp->disconnect(this);
 }
 
 void TfrmMain::setAboutWindow(TfrmAbout* about)
@@ -181,6 +211,8 @@ void TfrmMain::bindRoundingMenu()
 
 // The Ctrl+2, Ctrl+3 and Ctrl+4 keys are the menu items' own, so that they
 // run the same handlers; the window carries them while the menu is closed.
+// The program's keys work in either window, the about window included; only
+// Alt+F4 belongs to the window it is pressed in.
 void TfrmMain::bindKeys()
 {
     using namespace windowKeys;
@@ -189,19 +221,49 @@ void TfrmMain::bindKeys()
                                                               {PopupMenu1->Round4, roundTo4()}};
     for (const auto& [item, key] : roundingKeys) {
         item->setShortcut(key);
+        item->setShortcutContext(Qt::ApplicationShortcut);
         addAction(item);
     }
-    bind(this, openRoundingMenu(), Qt::WindowShortcut, [this] { openRoundingMenuFromKeyboard(); });
+    bind(this, openRoundingMenu(), Qt::ApplicationShortcut, [this] { openRoundingMenuFromKeyboard(); });
     bind(this, showAbout(), Qt::ApplicationShortcut, [this] { imgAboutClick(); });
     bind(this, minimize(), Qt::ApplicationShortcut, [this] { imgMinimalizeClick(); });
     bind(this, quit(), Qt::ApplicationShortcut, [this] { imgCloseClick(); });
     bind(this, closeWindow(), Qt::WindowShortcut, [this] { imgCloseClick(); });
 }
 
+// A conversion writes its result into the field that does not have the
+// focus, where a screen reader would not look. The result is also told as
+// the last sentence of the focused field's description: a screen reader
+// reads out a new description of the control that has the focus, after what
+// it is saying (Qt 6.4 has no announcements of its own). Qt tells assistive
+// technology of the result field's new text as well. Moving the focus drops
+// the sentence.
+void TfrmMain::bindResultAnnouncement()
+{
+    for (AmountLineEdit* field : {edtSK, edtEURO}) {
+        connect(field, &QLineEdit::textChanged, this, [this, field](const QString& text) {
+            if (focusWidget() == field)
+                return;
+            lastResult_ = text;
+            describeForScreenReaders(hintTable());
+        });
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (lastResult_.isEmpty())
+            return;
+        lastResult_.clear();
+        describeForScreenReaders(hintTable());
+    });
+}
+
 // The title strip and the input panel have no hint.
 QList<ControlHint> TfrmMain::hintTable() const
 {
     const QString precision = precisionSentence(conversion_.RoundFormat);
+    const QString result = resultSentence(lastResult_);
+    const auto sentencesOf = [this, &precision, &result](const QWidget* field) {
+        return focusWidget() == field ? precision + result : precision;
+    };
     return {
         {imgBanner, homePageAddress(), QStringLiteral("Otvorí domovskú stránku v prehliadači.")},
         {imgClose, QStringLiteral("Zavrieť"), QStringLiteral("Ukončí program.")},
@@ -209,9 +271,10 @@ QList<ControlHint> TfrmMain::hintTable() const
         {imgAbout, QStringLiteral("O programe..."), QStringLiteral("Zobrazí okno s informáciami o programe.")},
         {imgOptions, QStringLiteral("Zaokrúhliť na..."),
          QStringLiteral("Otvorí ponuku na výber počtu desatinných miest.") + precision},
-        {edtSK, QStringLiteral("Sk"), QStringLiteral("Suma v slovenských korunách, prepočíta sa na eurá.") + precision},
+        {edtSK, QStringLiteral("Sk"),
+         QStringLiteral("Suma v slovenských korunách, prepočíta sa na eurá.") + sentencesOf(edtSK)},
         {edtEURO, QStringLiteral("Euro"),
-         QStringLiteral("Suma v eurách, prepočíta sa na slovenské koruny.") + precision},
+         QStringLiteral("Suma v eurách, prepočíta sa na slovenské koruny.") + sentencesOf(edtEURO)},
     };
 }
 
@@ -297,22 +360,28 @@ void TfrmMain::openRoundingMenuFromKeyboard()
 
 void TfrmMain::imgBannerClick() { openUrl_(homePageUrl()); }
 
-// A screen reader hears the new precision as the focused field's new
+// On the title strip, and for a screen reader as the focused field's new
 // description.
+void TfrmMain::showPrecision()
+{
+    precisionMark->showPrecision(conversion_.RoundFormat);
+    describeForScreenReaders(hintTable());
+}
+
 void TfrmMain::Round2Click()
 {
     conversion_.Round2Click();
-    describeForScreenReaders(hintTable());
+    showPrecision();
 }
 
 void TfrmMain::Round3Click()
 {
     conversion_.Round3Click();
-    describeForScreenReaders(hintTable());
+    showPrecision();
 }
 
 void TfrmMain::Round4Click()
 {
     conversion_.Round4Click();
-    describeForScreenReaders(hintTable());
+    showPrecision();
 }

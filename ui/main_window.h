@@ -18,6 +18,8 @@
 #include "url_opener.h"
 
 class ApplicationMinimizer;
+class FocusRing;
+class PrecisionMark;
 class TfrmAbout;
 
 class TfrmMain : public QWidget {
@@ -47,6 +49,11 @@ public:
     AmountLineEdit* const edtSK;
     AmountLineEdit* const edtEURO;
     RoundingMenu* const PopupMenu1;
+    // Not of the designed skin: the precision in force on the title strip,
+    // and the ring around the focused field's white box.
+    PrecisionMark* const precisionMark;
+    FocusRing* const edtSKFocus;
+    FocusRing* const edtEUROFocus;
 
     // The drag by the title strip: from a press on it to the release of the
     // button that pressed, with where the press happened in imgTop.
@@ -83,10 +90,12 @@ private:
     void bindButtons();
     void bindRoundingMenu();
     void bindKeys();
+    void bindResultAnnouncement();
     // Each hinted control with its hint and its description; the amount
     // fields' descriptions name the precision in force.
     QList<ControlHint> hintTable() const;
     void readDecimalSeparator();
+    void showPrecision();
 
     LineEditAmountField edtSKField_;
     LineEditAmountField edtEUROField_;
@@ -94,4 +103,6 @@ private:
     ApplicationMinimizer* const minimizer_;
     TfrmAbout* about_ = nullptr;
     UrlOpener openUrl_;
+    // The amount the last conversion wrote, for screen readers.
+    QString lastResult_;
 };

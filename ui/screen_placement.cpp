@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "screen_placement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
 
 QPoint positionOnOtherScreen(QRect frame, QRect fromScreen, QRect toScreen)
@@ -15,4 +18,24 @@ QPoint positionOnOtherScreen(QRect frame, QRect fromScreen, QRect toScreen)
     position.setX(std::min(position.x(), toScreen.right() - frame.width() + 1));
     position.setY(std::min(position.y(), toScreen.bottom() - frame.height() + 1));
     return position;
+}
+
+QPoint positionInside(QRect frame, QRect area)
+{
+    // The left and top edges are applied last, so that they win for a frame
+    // larger than the area: its caption and its left edge stay in sight.
+    QPoint position = frame.topLeft();
+    position.setX(std::max(std::min(position.x(), area.right() - frame.width() + 1), area.left()));
+    position.setY(std::max(std::min(position.y(), area.bottom() - frame.height() + 1), area.top()));
+    return position;
+}
+
+QPoint placeOnScreen(QPoint designed, QSize frameSize)
+{
+    QScreen* screen = QGuiApplication::screenAt(designed);
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return designed;
+    return positionInside(QRect(designed, frameSize), screen->availableGeometry());
 }

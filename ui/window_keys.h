@@ -10,7 +10,9 @@
 //   Alt+F4             close the window: the main window quits, the about
 //                      window hides
 // Alt+F4 is the window manager's key as a rule; the windows answer it too, so
-// that it also works where no window manager takes it.
+// that it also works where no window manager takes it. Every other key is
+// the program's, not one window's: it works while the about window is
+// active too (Escape there only, where it has something to hide).
 #pragma once
 
 #include <QKeySequence>

@@ -30,6 +30,7 @@ void TestWindowCommandLine::parse_data()
     using A = WindowCommandLine::Action;
     QTest::newRow("none: the window") << QStringList{} << A::Run << false << "";
     QTest::newRow("help") << QStringList{"--help"} << A::ShowHelp << false << "";
+    QTest::newRow("help, short") << QStringList{"-h"} << A::ShowHelp << false << "";
     QTest::newRow("version") << QStringList{"--version"} << A::ShowVersion << false << "";
     QTest::newRow("help wins over what follows") << QStringList{"--help", "--nonsense"} << A::ShowHelp << false << "";
     QTest::newRow("Qt's platform, one dash") << QStringList{"-platform", "offscreen"} << A::Run << true << "";

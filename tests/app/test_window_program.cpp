@@ -46,6 +46,8 @@ void TestWindowProgram::programAnswers_data()
     // clang-format off
     QTest::newRow("help without a display")
         << QStringList{"--help"} << QStringList{} << 0 << "Usage: brevina " << "";
+    QTest::newRow("short help without a display")
+        << QStringList{"-h"} << QStringList{} << 0 << "Usage: brevina " << "";
     QTest::newRow("version without a display")
         << QStringList{"--version"} << QStringList{} << 0 << "brevina " BREVINA_VERSION "\n" << "";
     QTest::newRow("help with a window system that cannot start")

@@ -46,6 +46,12 @@ void clickAboutWindow(TfrmAbout& about, QPoint clientPoint)
 class TestAboutWindow : public QObject {
     Q_OBJECT
 
+public:
+    // Before the application exists: a screen of 1280 x 1024 pixels, where
+    // the window fits at its designed place (Qt's default offscreen screen
+    // of 800 x 800 is too narrow for it, and would move it inside).
+    static void initMain() { qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + BREVINA_TWO_SCREENS); }
+
 private slots:
     void cleanup();
     void createdHiddenAtItsPlace();

@@ -28,6 +28,8 @@ private slots:
     void initTestCase();
     void positionOnOtherScreen_data();
     void positionOnOtherScreen();
+    void positionInside_data();
+    void positionInside();
     void followsMainWindowToItsScreen_data();
     void followsMainWindowToItsScreen();
     void staysWhileVisible();
@@ -69,6 +71,33 @@ void TestAboutWindowScreens::positionOnOtherScreen()
     QFETCH(QRect, toScreen);
     QFETCH(QPoint, expected);
     QCOMPARE(::positionOnOtherScreen(frame, fromScreen, toScreen), expected);
+}
+
+void TestAboutWindowScreens::positionInside_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("expected");
+
+    const QRect xga(0, 0, 1024, 768);
+    // clang-format off
+    QTest::newRow("fits: stays") << QRect(482, 190, 292, 120) << xga << QPoint(482, 190);
+    QTest::newRow("touching the last column and row: stays") << QRect(732, 648, 292, 120) << xga << QPoint(732, 648);
+    QTest::newRow("main window at 200 %: comes left") << QRect(964, 380, 584, 240) << xga << QPoint(440, 380);
+    QTest::newRow("past the bottom: comes up") << QRect(100, 700, 300, 100) << xga << QPoint(100, 668);
+    QTest::newRow("past the top left: comes down and right") << QRect(-50, -20, 300, 100) << xga << QPoint(0, 0);
+    QTest::newRow("larger than the area: top-left corner shown") << QRect(300, 300, 1100, 800) << xga << QPoint(0, 0);
+    QTest::newRow("area below a panel") << QRect(10, 0, 300, 100) << QRect(0, 32, 1024, 736) << QPoint(10, 32);
+    QTest::newRow("area of a screen left of the origin") << QRect(-100, 50, 300, 100) << QRect(-1280, 0, 1280, 1024) << QPoint(-300, 50);
+    // clang-format on
+}
+
+void TestAboutWindowScreens::positionInside()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, expected);
+    QCOMPARE(::positionInside(frame, area), expected);
 }
 
 void TestAboutWindowScreens::followsMainWindowToItsScreen_data()

@@ -5,8 +5,10 @@
 // handler once, user edits run it after the text changed, typed characters
 // pass the key-press handler first, and the exit handler runs only when the
 // focus moves to the other field.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
@@ -70,6 +72,8 @@ private slots:
     void exitRunsOnlyWhenFocusMovesToOtherField();
     void tabSelectsAllAndClickPlacesCaret();
     void looksLikeAnAmountField();
+    void cutTextFadesAtTheCut_data();
+    void cutTextFadesAtTheCut();
 };
 
 void TestAmountLineEdit::initialTextRunsNoHandler()
@@ -251,6 +255,54 @@ void TestAmountLineEdit::looksLikeAnAmountField()
     QVERIFY(!field.hasFrame());
     QCOMPARE(field.palette().color(QPalette::Text), QColor(0x00, 0x00, 0x80));
     QCOMPARE(field.font().pixelSize(), 16);
+}
+
+void TestAmountLineEdit::cutTextFadesAtTheCut_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("caretAtEnd");  // else at the start, as a result is written
+    QTest::addColumn<bool>("cutAtRight");
+    QTest::addColumn<bool>("cutAtLeft");
+
+    // clang-format off
+    QTest::newRow("short result") << "33,19 €" << false << false << false;
+    QTest::newRow("short, typed") << "1000" << true << false << false;
+    QTest::newRow("long result: goes on to the right") << "30126000,0000 Sk" << false << true << false;
+    QTest::newRow("long, typed: begins to the left") << "30126000,0000 Sk" << true << false << true;
+    // clang-format on
+}
+
+// In a field of the window's size, a text wider than the field fades out at
+// the edge where it goes on, and only there; the text itself, and so what a
+// screen reader reads as the field's value, stays whole.
+void TestAmountLineEdit::cutTextFadesAtTheCut()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, caretAtEnd);
+    QFETCH(bool, cutAtRight);
+    QFETCH(bool, cutAtLeft);
+    QWidget window;
+    auto* field = new AmountLineEdit(QString(), &window);
+    field->setGeometry(0, 0, 112, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    field->setText(text);
+    field->setCursorPosition(caretAtEnd ? static_cast<int>(text.size()) : 0);
+
+    field->repaint();  // where QLineEdit scrolls its text
+    QCOMPARE(field->textCutAtRight(), cutAtRight);
+    QCOMPARE(field->textCutAtLeft(), cutAtLeft);
+    QCOMPARE(field->text(), text);
+    QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Value), text);
+    if (!cutAtRight)
+        return;
+    // The last column is the field's white, at most a shade off it.
+    const QImage shot = field->grab().toImage();
+    const int lastColumn = shot.width() - 1;
+    constexpr int shadeTolerance = 8;
+    for (int y = 0; y < shot.height(); ++y)
+        QVERIFY(qGray(shot.pixel(lastColumn, y)) >= 255 - shadeTolerance);
 }
 
 QTEST_MAIN(TestAmountLineEdit)

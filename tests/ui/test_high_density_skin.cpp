@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "about_window.h"
+#include "focus_ring_testing.h"
 #include "main_window_testing.h"
 
 namespace {
@@ -36,6 +37,7 @@ public:
 
 private slots:
     void initTestCase();
+    void focusRingAroundTheFocusedField();
     void cleanupTestCase();
     void skinShownPixelForPixel_data();
     void skinShownPixelForPixel();
@@ -70,6 +72,14 @@ void TestHighDensitySkin::initTestCase()
     QCOMPARE(about_->size(), QSize(469, 334));
     QCOMPARE(mainShot_.size(), QSize(292, 120) * scale);
     QCOMPARE(aboutShot_.size(), QSize(469, 334) * scale);
+    // Qt's offscreen screen, 800 x 800 pixels, is 400 x 400 at 200 %: too
+    // small for the designed places, so both windows come just inside it;
+    // the about window, wider than the screen, shows its left edge.
+    const QRect area = main_->screen()->availableGeometry();
+    QCOMPARE(area, QRect(0, 0, 400, 400));
+    QCOMPARE(main_->frameGeometry(), QRect(400 - 292, 190, 292, 120));
+    QCOMPARE(about_->frameGeometry().left(), 0);
+    QCOMPARE(about_->frameGeometry().bottom(), area.bottom());
 }
 
 void TestHighDensitySkin::cleanupTestCase()
@@ -99,9 +109,9 @@ void TestHighDensitySkin::skinShownPixelForPixel_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QRect>("shown");  // logical client pixels where nothing lies above it
 
-    QTest::newRow("title strip, left of the buttons") << "imgTop" << QRect(0, 0, 218, 23);
+    QTest::newRow("title strip, left of the precision mark") << "imgTop" << QRect(0, 0, 156, 23);
     QTest::newRow("banner") << "imgBanner" << QRect(0, 23, 292, 46);
-    QTest::newRow("input panel, above the fields") << "imgBottom" << QRect(0, 69, 292, 18);
+    QTest::newRow("input panel, above the white boxes") << "imgBottom" << QRect(0, 69, 292, 15);
     QTest::newRow("input panel, below the fields") << "imgBottom" << QRect(0, 110, 292, 10);
     // Image2's picture ends at row 86; on rows 87 and 88 Image2 draws nothing
     // and Image1 shows through.
@@ -198,6 +208,28 @@ void TestHighDensitySkin::frameRowsStaySharp()
             QCOMPARE(shownBelow, below);
         QCOMPARE(shot.pixelColor(deviceColumn, firstDeviceRow + scale + 1), shownBelow);
     }
+}
+
+// The focused field's white box is lined by the ring, sharp and exact; the
+// other box is not, and the ring moves with the focus.
+void TestHighDensitySkin::focusRingAroundTheFocusedField()
+{
+    const QRect crownBox(10, 84, 116, 26);
+    const QRect euroBox(164, 84, 116, 26);
+    TfrmMain* window = main_.get();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const auto shotOf = [window] { return deviceShot(*window); };
+
+    window->edtSK->setFocus();
+    QImage shot = shotOf();
+    QVERIFY(showsRing(shot, crownBox, scale));
+    QVERIFY(showsNoRing(shot, euroBox, scale));
+
+    window->edtEURO->setFocus();
+    shot = shotOf();
+    QVERIFY(showsNoRing(shot, crownBox, scale));
+    QVERIFY(showsRing(shot, euroBox, scale));
 }
 
 QTEST_MAIN(TestHighDensitySkin)

@@ -10,6 +10,7 @@
 
 #include "about_window.h"
 #include "main_window_testing.h"
+#include "precision_mark.h"
 
 namespace {
 
@@ -55,6 +56,10 @@ private slots:
     void precisionInTheDescriptions();
     void hintGoesAtKeyOrClick_data();
     void hintGoesAtKeyOrClick();
+    void precisionMarkOnTheWindow_data();
+    void precisionMarkOnTheWindow();
+    void contextMenuKeys_data();
+    void contextMenuKeys();
 };
 
 void TestKeyboard::roundingKeys_data()
@@ -164,6 +169,67 @@ void TestKeyboard::quitKeys()
     }
 
     QCOMPARE(exitCodeOfLoopRunning([&windows, key] { windows.press(key); }), 0);
+}
+
+void TestKeyboard::precisionMarkOnTheWindow_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("Ctrl+3") << QKeySequence(QStringLiteral("Ctrl+3")) << "0,000"
+                            << "3 desatinné miesta";
+    QTest::newRow("Ctrl+4") << QKeySequence(QStringLiteral("Ctrl+4")) << "0,0000"
+                            << "4 desatinné miesta";
+    QTest::newRow("Ctrl+2") << QKeySequence(QStringLiteral("Ctrl+2")) << "0,00"
+                            << "2 desatinné miesta";
+}
+
+// The title strip shows the precision in force as a rounded amount's
+// pattern, and names it for a screen reader; it starts at two decimals.
+void TestKeyboard::precisionMarkOnTheWindow()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, mark);
+    QFETCH(QString, spoken);
+    KeyboardWindows windows;
+    QCOMPARE(windows.main->precisionMark->text(), QStringLiteral("0,00"));
+    // From another precision, so that the mark has to change.
+    if (key == QKeySequence(QStringLiteral("Ctrl+2")))
+        windows.press(QKeySequence(QStringLiteral("Ctrl+4")));
+    windows.press(key);
+
+    QCOMPARE(windows.main->precisionMark->text(), mark);
+    QVERIFY(windows.main->precisionMark->accessibleName().endsWith(spoken));
+    QVERIFY(windows.main->precisionMark->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void TestKeyboard::contextMenuKeys_data()
+{
+    QTest::addColumn<QString>("field");
+
+    for (const char* field : {"edtSK", "edtEURO"})
+        QTest::newRow(field) << field;
+}
+
+// Shift+F10, like the Menu key (which Qt's window system integration turns
+// into a context menu request itself), opens the focused field's own context
+// menu at the caret, not the rounding menu that F10 opens.
+void TestKeyboard::contextMenuKeys()
+{
+    QFETCH(QString, field);
+    KeyboardWindows windows;
+    QWidget* focused = controlNamed(namedControls(*windows.main), field);
+    focused->setFocus();
+
+    windows.press(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QVERIFY(menu != windows.main->PopupMenu1);
+    QCOMPARE(menu->parentWidget(), focused);
+    menu->close();
 }
 
 void TestKeyboard::fieldsKeepTheirOwnKeys_data()

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "focus_ring_testing.h"
 #include "main_window_testing.h"
 #include "skin_picture.h"
 
@@ -28,6 +29,7 @@ class TestMainWindowSkin : public QObject {
 
 private slots:
     void initTestCase();
+    void focusRingAroundTheFocusedField();
     void shownColours_data();
     void shownColours();
     void buttonCornersShowTheTitleStrip_data();
@@ -99,6 +101,27 @@ void TestMainWindowSkin::buttonCornersShowTheTitleStrip()
     QVERIFY(shot_.pixelColor(pixel) != QColor(Qt::black));
     // One pixel inside the corner the button itself shows.
     QVERIFY(shot_.pixelColor(pixel + inward) != titleStrip_.pixelColor(inTitleStrip + inward));
+}
+
+// The focused field's white box is lined by the ring, sharp and exact; the
+// other box is not, and the ring moves with the focus.
+void TestMainWindowSkin::focusRingAroundTheFocusedField()
+{
+    constexpr int scale = 1;
+    const QRect crownBox(10, 84, 116, 26);
+    const QRect euroBox(164, 84, 116, 26);
+    auto window = shownMainWindow();
+    const auto shotOf = [&window] { return window->grab().toImage(); };
+
+    window->edtSK->setFocus();
+    QImage shot = shotOf();
+    QVERIFY(showsRing(shot, crownBox, scale));
+    QVERIFY(showsNoRing(shot, euroBox, scale));
+
+    window->edtEURO->setFocus();
+    shot = shotOf();
+    QVERIFY(showsNoRing(shot, crownBox, scale));
+    QVERIFY(showsRing(shot, euroBox, scale));
 }
 
 QTEST_MAIN(TestMainWindowSkin)

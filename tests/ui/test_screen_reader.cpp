@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// What a screen reader finds in the two windows: every hinted control named
-// by its hint with a word on what it does, the hinted pictures as buttons that
-// accessibility tools can press, and the plain artwork as graphics.
+// What a screen reader finds in the two windows: the windows by their names,
+// every hinted control named by its hint with a word on what it does, the
+// hinted pictures as buttons that accessibility tools can press, the plain
+// artwork left out, the about window's texts as text, and the result of a
+// conversion in the focused field's description.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QUrl>
@@ -30,6 +32,14 @@ private slots:
     void namesAndRoles_data();
     void namesAndRoles();
     void pressingAPictureClicksIt();
+    void windowsNamed_data();
+    void windowsNamed();
+    void decorationLeftOut_data();
+    void decorationLeftOut();
+    void aboutTextsReadable_data();
+    void aboutTextsReadable();
+    void resultToldInTheFocusedField_data();
+    void resultToldInTheFocusedField();
 };
 
 void TestScreenReader::namesAndRoles_data()
@@ -94,6 +104,147 @@ void TestScreenReader::pressingAPictureClicksIt()
 
     QVERIFY(!about.isVisible());
     QCOMPARE(opened, QList<QUrl>{downloadPageUrl()});
+}
+
+void TestScreenReader::windowsNamed_data()
+{
+    QTest::addColumn<bool>("about");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("main window") << false << "Brevina";
+    QTest::newRow("about window") << true << "O programe...";
+}
+
+// A window, named, with a sentence on what it is for; not Qt's nameless
+// client area ("filler" to AT-SPI).
+void TestScreenReader::windowsNamed()
+{
+    QFETCH(bool, about);
+    QFETCH(QString, name);
+    auto window = shownMainWindow();
+    TfrmAbout aboutWindow;
+
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(about ? static_cast<QWidget*>(&aboutWindow) : window.get());
+
+    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
+}
+
+void TestScreenReader::decorationLeftOut_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("decoration");
+
+    for (const char* control : {"imgTop", "imgBottom"})
+        QTest::newRow(control) << control << true;
+    for (const char* control : {"imgBanner", "imgClose", "imgMinimalize", "imgAbout", "imgOptions", "edtSK", "edtEURO"})
+        QTest::newRow(control) << control << false;
+}
+
+// The pictures that only decorate are neither among the window's children
+// nor visible when assistive technology asks them; everything else is there.
+void TestScreenReader::decorationLeftOut()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, decoration);
+    auto window = shownMainWindow();
+    QWidget* widget = controlNamed(namedControls(*window), control);
+    QAccessibleInterface* windowAccessible = QAccessible::queryAccessibleInterface(window.get());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+
+    bool amongChildren = false;
+    for (int index = 0; index < windowAccessible->childCount(); ++index)
+        amongChildren = amongChildren || windowAccessible->child(index)->object() == widget;
+
+    QCOMPARE(amongChildren, !decoration);
+    QCOMPARE(windowAccessible->indexOfChild(accessible) >= 0, !decoration);
+    QCOMPARE(bool(accessible->state().invisible), decoration);
+}
+
+void TestScreenReader::aboutTextsReadable_data()
+{
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("text");  // the start of the text
+    QTest::addColumn<QPoint>("shownAt");  // a point of the picture that shows it
+
+    // clang-format off
+    QTest::newRow("slogan") << QAccessible::StaticText << "KORUNY NA EURÁ RÝCHLO A PRESNE" << QPoint(96, 43);
+    QTest::newRow("advertisement") << QAccessible::StaticText << "Ďalšie praktické programy pre domácnosť aj kanceláriu" << QPoint(400, 30);
+    QTest::newRow("program heading") << QAccessible::Heading << "Brevina 1.0 – prevodník korún na eurá" << QPoint(100, 100);
+    QTest::newRow("introduction") << QAccessible::StaticText << "Program prepočítava slovenské koruny na eurá a späť oficiálnym konverzným kurzom 30,126" << QPoint(100, 130);
+    QTest::newRow("maker heading") << QAccessible::Heading << "Výrobca:" << QPoint(80, 155);
+    QTest::newRow("maker") << QAccessible::StaticText << "Brevina vývoj a predaj softvéru" << QPoint(80, 200);
+    QTest::newRow("disclaimer heading") << QAccessible::Heading << "Upozornenie:" << QPoint(240, 155);
+    QTest::newRow("disclaimer") << QAccessible::StaticText << "Výrobca nezodpovedá za škody" << QPoint(240, 175);
+    QTest::newRow("instructions heading") << QAccessible::Heading << "Použitie programu:" << QPoint(40, 252);
+    QTest::newRow("instructions") << QAccessible::StaticText << "Sumu napíšte do poľa Sk alebo Euro. Program ju ihneď" << QPoint(40, 300);
+    // clang-format on
+}
+
+// Each text of the about window's pictures is there as text, where the
+// picture shows it, and lets the mouse through to the picture.
+void TestScreenReader::aboutTextsReadable()
+{
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, text);
+    QFETCH(QPoint, shownAt);
+    TfrmAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&about);
+
+    QAccessibleInterface* found = nullptr;
+    for (int index = 0; index < window->childCount(); ++index) {
+        QAccessibleInterface* child = window->child(index);
+        if (child->text(QAccessible::Name).startsWith(text))
+            found = child;
+    }
+
+    QVERIFY(found != nullptr);
+    QCOMPARE(found->role(), role);
+    QVERIFY(found->rect().contains(about.mapToGlobal(shownAt)));
+    QCOMPARE(window->childAt(about.mapToGlobal(shownAt).x(), about.mapToGlobal(shownAt).y()), found);
+    QVERIFY(static_cast<QWidget*>(found->object())->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void TestScreenReader::resultToldInTheFocusedField_data()
+{
+    QTest::addColumn<QString>("typedInto");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sentence");  // in the focused field's description
+
+    QTest::newRow("crowns") << "edtSK"
+                            << "1"
+                            << " Výsledok: 0,03 €.";
+    QTest::newRow("euros") << "edtEURO"
+                           << "1"
+                           << " Výsledok: 30,13 Sk.";
+}
+
+// The result, written into the other field, is the last sentence of the
+// focused field's description, and the other field's description is as
+// before; moving the focus drops the sentence.
+void TestScreenReader::resultToldInTheFocusedField()
+{
+    QFETCH(QString, typedInto);
+    QFETCH(QString, typed);
+    QFETCH(QString, sentence);
+    auto window = shownMainWindow();
+    const auto controls = namedControls(*window);
+    QWidget* field = controlNamed(controls, typedInto);
+    QWidget* other = field == window->edtSK ? static_cast<QWidget*>(window->edtEURO) : window->edtSK;
+    const QString otherDescription = other->accessibleDescription();
+    field->setFocus();
+    static_cast<QLineEdit*>(field)->selectAll();
+
+    QTest::keyClicks(field, typed);
+
+    QVERIFY2(field->accessibleDescription().endsWith(sentence), qPrintable(field->accessibleDescription()));
+    QCOMPARE(other->accessibleDescription(), otherDescription);
+    other->setFocus();
+    QVERIFY(!field->accessibleDescription().contains(QStringLiteral("Výsledok")));
 }
 
 QTEST_MAIN(TestScreenReader)

@@ -5,14 +5,14 @@
 // about window, minimises it by itself, and takes Alt+F4; keys are pressed
 // on the X server as a user's keyboard presses them.
 #include <QAccessible>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QScreen>
 
+#include <algorithm>
 #include <memory>
 
 #include "about_window.h"
 #include "main_window_testing.h"
+#include "window_manager_testing.h"
 
 namespace {
 
@@ -39,41 +39,43 @@ struct ManagedWindows {
     }
 };
 
-// xdotool, for what only the window system can do: press keys on the X
-// server (the window manager sees them first) or ask the window manager to
-// minimise a window.
-bool xdotool(const QStringList& arguments) { return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0; }
+// What Qt hands to its bridge to assistive technology (the test listens in
+// the bridge's place): new descriptions, and the text a field gained.
+struct HeardEvent {
+    QObject* object;
+    QAccessible::Event type;
+    QString text;
+};
 
-bool pressOnXServer(const char* keys)
-{
-    return xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QString::fromLatin1(keys)});
-}
+QList<HeardEvent> heardEvents;
 
-// The whole display as a picture in BREVINA_SCREENSHOT_DIR, when it is set,
-// to look at what the window manager made of the windows; named after the
-// test and its row.
-void saveScreenshot()
+void hearEvents(QAccessibleEvent* event)
 {
-    const QString folder = qEnvironmentVariable("BREVINA_SCREENSHOT_DIR");
-    if (folder.isEmpty())
+    QAccessibleInterface* accessible = event->accessibleInterface();
+    if (accessible == nullptr)
         return;
-    QTest::qWait(200);  // until openbox has drawn its frames
-    QString name = QString::fromLatin1(QTest::currentTestFunction());
-    if (QTest::currentDataTag() != nullptr)
-        name += u'-' + QString::fromLatin1(QTest::currentDataTag());
-    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
-    const QRect display = QGuiApplication::primaryScreen()->virtualGeometry();
-    QGuiApplication::primaryScreen()
-        ->grabWindow(0, display.x(), display.y(), display.width(), display.height())
-        .save(folder + u'/' + name + QStringLiteral(".png"));
+    switch (event->type()) {
+    case QAccessible::DescriptionChanged:
+        heardEvents.append({event->object(), event->type(), accessible->text(QAccessible::Description)});
+        break;
+    case QAccessible::TextUpdated:
+        heardEvents.append(
+            {event->object(), event->type(), static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted()});
+        break;
+    case QAccessible::TextInserted:
+        heardEvents.append(
+            {event->object(), event->type(), static_cast<QAccessibleTextInsertEvent*>(event)->textInserted()});
+        break;
+    default: break;
+    }
 }
 
-QList<std::pair<QObject*, QString>> heardDescriptions;
-
-void hearDescriptions(QAccessibleEvent* event)
+// Whether an event of `type` on `object` carried text containing `part`.
+bool heard(QObject* object, QAccessible::Event type, const QString& part)
 {
-    if (event->type() == QAccessible::DescriptionChanged && event->accessibleInterface() != nullptr)
-        heardDescriptions.append({event->object(), event->accessibleInterface()->text(QAccessible::Description)});
+    return std::any_of(heardEvents.cbegin(), heardEvents.cend(), [&](const HeardEvent& event) {
+        return event.object == object && event.type == type && event.text.contains(part);
+    });
 }
 
 }  // namespace
@@ -89,14 +91,20 @@ public:
 
 private slots:
     void initTestCase();
-    void aboutComesBackAfterTheWindowManagerMinimisedIt_data();
-    void aboutComesBackAfterTheWindowManagerMinimisedIt();
+    void aboutComesToTheFrontWhereItIs_data();
+    void aboutComesToTheFrontWhereItIs();
     void aboutFollowsTheMainWindowWithItsFrame_data();
     void aboutFollowsTheMainWindowWithItsFrame();
+    void aboutIsAToolWindow();
+    void aboutLeftOutOfTheTaskSwitcher();
+    void programKeysWorkInTheAboutWindow_data();
+    void programKeysWorkInTheAboutWindow();
+    void shiftF10OpensTheFieldsMenu();
     void minimiseKeyTakesBothWindows();
     void quitKeys_data();
     void quitKeys();
     void precisionToldToScreenReaders();
+    void resultToldToScreenReaders();
 };
 
 void TestWindowManager::initTestCase()
@@ -108,7 +116,7 @@ void TestWindowManager::initTestCase()
     QCOMPARE(screens[1]->geometry(), rightScreen);
 }
 
-void TestWindowManager::aboutComesBackAfterTheWindowManagerMinimisedIt_data()
+void TestWindowManager::aboutComesToTheFrontWhereItIs_data()
 {
     QTest::addColumn<bool>("byKey");
 
@@ -116,22 +124,23 @@ void TestWindowManager::aboutComesBackAfterTheWindowManagerMinimisedIt_data()
     QTest::newRow("F1") << true;
 }
 
-void TestWindowManager::aboutComesBackAfterTheWindowManagerMinimisedIt()
+void TestWindowManager::aboutComesToTheFrontWhereItIs()
 {
     QFETCH(bool, byKey);
     ManagedWindows windows;
     QVERIFY(windows.showAbout());
     const QPoint shownAt = windows.about.frameGeometry().topLeft();
 
+    // A tool window cannot be minimised: openbox refuses the request.
     QVERIFY(xdotool({QStringLiteral("windowminimize"), QString::number(windows.about.winId())}));
-    QTRY_VERIFY(windows.about.isMinimized());
+    QTest::qWait(300);
+    QVERIFY(!windows.about.isMinimized());
     QVERIFY(windows.activateMain());
     if (byKey)
         QVERIFY(pressOnXServer("F1"));
     else
         QTest::mouseClick(windows.main->imgAbout, Qt::LeftButton, {}, QPoint(8, 8));
 
-    QTRY_VERIFY(!windows.about.isMinimized());
     QVERIFY(QTest::qWaitForWindowActive(&windows.about));
     QVERIFY(windows.about.windowHandle()->isExposed());
     QCOMPARE(windows.about.frameGeometry().topLeft(), shownAt);
@@ -152,8 +161,8 @@ void TestWindowManager::aboutFollowsTheMainWindowWithItsFrame_data()
     // designed place on the right screen.
     QTest::newRow("first show: pulled back up") << false << QPoint(370, 247) << QPoint(1650, -1);
     QTest::newRow("after a show: pulled back up") << true << QPoint(370, 247) << QPoint(1650, -1);
-    QTest::newRow("first show: pulled back into the corner") << false << QPoint(900, 500) << QPoint(-1, -1);
-    QTest::newRow("after a show: pulled back into the corner") << true << QPoint(900, 500) << QPoint(-1, -1);
+    QTest::newRow("first show: pulled back into the corner") << false << QPoint(800, 500) << QPoint(-1, -1);
+    QTest::newRow("after a show: pulled back into the corner") << true << QPoint(800, 500) << QPoint(-1, -1);
 }
 
 // The frame, not only the client area, keeps the offset from the screen's
@@ -188,6 +197,89 @@ void TestWindowManager::aboutFollowsTheMainWindowWithItsFrame()
     };
     QTRY_VERIFY2(placed(), qPrintable(QDebug::toString(windows.about.windowHandle()->frameGeometry())));
     saveScreenshot();
+}
+
+// A thin frame with a caption that has only a close box: openbox lets the
+// user close and move the window, but neither minimise nor maximise it, and
+// leaves it out of the taskbar and the pager.
+void TestWindowManager::aboutIsAToolWindow()
+{
+    ManagedWindows windows;
+    QVERIFY(windows.showAbout());
+
+    QTRY_VERIFY(!xPropertyAtoms(windows.about, "_NET_WM_ALLOWED_ACTIONS").isEmpty());
+    const QStringList actions = xPropertyAtoms(windows.about, "_NET_WM_ALLOWED_ACTIONS");
+    QVERIFY2(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")), qPrintable(actions.join(u' ')));
+    QVERIFY2(actions.contains(QStringLiteral("_NET_WM_ACTION_MOVE")), qPrintable(actions.join(u' ')));
+    QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(actions.join(u' ')));
+    QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")), qPrintable(actions.join(u' ')));
+    QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")), qPrintable(actions.join(u' ')));
+    const QStringList states = xPropertyAtoms(windows.about, "_NET_WM_STATE");
+    QVERIFY2(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")), qPrintable(states.join(u' ')));
+    QVERIFY2(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_PAGER")), qPrintable(states.join(u' ')));
+    saveScreenshot();
+}
+
+// Alt+Tab with both windows open goes nowhere: the main window is the only
+// window in openbox's task switcher.
+void TestWindowManager::aboutLeftOutOfTheTaskSwitcher()
+{
+    ManagedWindows windows;
+    QVERIFY(windows.showAbout());
+    QVERIFY(windows.activateMain());
+
+    QVERIFY(pressOnXServer("alt+Tab"));
+    // A switch would take a moment; the about window must not come up.
+    QTest::qWait(500);
+    QVERIFY(windows.main->isActiveWindow());
+    QVERIFY(!windows.about.isActiveWindow());
+}
+
+void TestWindowManager::programKeysWorkInTheAboutWindow_data()
+{
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<bool>("opensMenu");  // else it rounds to 3 decimals
+
+    QTest::newRow("Ctrl+3") << QByteArray("ctrl+3") << false;
+    QTest::newRow("F10") << QByteArray("F10") << true;
+    QTest::newRow("Alt+R") << QByteArray("alt+r") << true;
+}
+
+// The keys are the program's: pressed while the about window is active they
+// act as in the main window, and the precision converts the crown amount
+// being typed there.
+void TestWindowManager::programKeysWorkInTheAboutWindow()
+{
+    QFETCH(QByteArray, keys);
+    QFETCH(bool, opensMenu);
+    ManagedWindows windows;
+    QTest::keyClicks(windows.main->edtSK, QStringLiteral("1"));
+    QCOMPARE(windows.main->edtEURO->text(), QStringLiteral("0,03 €"));
+    QVERIFY(windows.showAbout());
+
+    QVERIFY(pressOnXServer(keys.constData()));
+
+    if (opensMenu) {
+        QTRY_VERIFY(windows.main->PopupMenu1->isVisible());
+        windows.main->PopupMenu1->close();
+        return;
+    }
+    QTRY_VERIFY(windows.main->conversion().RoundFormat == brevina::Precision::Three);
+    QCOMPARE(windows.main->edtEURO->text(), QStringLiteral("0,033 €"));
+}
+
+// Pressed on the X server, Shift+F10 reaches the field rather than F10's
+// rounding menu.
+void TestWindowManager::shiftF10OpensTheFieldsMenu()
+{
+    ManagedWindows windows;
+
+    QVERIFY(pressOnXServer("shift+F10"));
+
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+    QCOMPARE(QApplication::activePopupWidget()->parentWidget(), windows.main->edtSK);
+    QVERIFY(!windows.main->PopupMenu1->isVisible());
+    QApplication::activePopupWidget()->close();
 }
 
 // Ctrl+M as the keyboard presses it; the window manager restores the main
@@ -234,17 +326,33 @@ void TestWindowManager::precisionToldToScreenReaders()
 {
     ManagedWindows windows;
     QTRY_VERIFY(QAccessible::isActive());
-    QAccessible::installUpdateHandler(hearDescriptions);
-    heardDescriptions.clear();
+    QAccessible::installUpdateHandler(hearEvents);
+    heardEvents.clear();
 
     QVERIFY(pressOnXServer("ctrl+3"));
     QTRY_VERIFY(windows.main->conversion().RoundFormat == brevina::Precision::Three);
     QAccessible::installUpdateHandler(nullptr);
 
-    const auto heard = std::find_if(heardDescriptions.cbegin(), heardDescriptions.cend(),
-                                    [&windows](const auto& event) { return event.first == windows.main->edtSK; });
-    QVERIFY(heard != heardDescriptions.cend());
-    QVERIFY2(heard->second.contains(QStringLiteral("3 desatinné miesta")), qPrintable(heard->second));
+    QVERIFY(heard(windows.main->edtSK, QAccessible::DescriptionChanged, QStringLiteral("3 desatinné miesta")));
+}
+
+// Typing in the crown field, the user hears the euro amount: it is the new
+// last sentence of the focused field's description, and the euro field
+// tells its new text.
+void TestWindowManager::resultToldToScreenReaders()
+{
+    ManagedWindows windows;
+    QTRY_VERIFY(QAccessible::isActive());
+    QAccessible::installUpdateHandler(hearEvents);
+    heardEvents.clear();
+
+    QVERIFY(pressOnXServer("1"));
+    QTRY_COMPARE(windows.main->edtEURO->text(), QStringLiteral("0,03 €"));
+    QAccessible::installUpdateHandler(nullptr);
+
+    QVERIFY(heard(windows.main->edtSK, QAccessible::DescriptionChanged, QStringLiteral("Výsledok: 0,03 €.")));
+    QVERIFY(heard(windows.main->edtEURO, QAccessible::TextUpdated, QStringLiteral("0,03 €")) ||
+            heard(windows.main->edtEURO, QAccessible::TextInserted, QStringLiteral("0,03 €")));
 }
 
 QTEST_MAIN(TestWindowManager)

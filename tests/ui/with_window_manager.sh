@@ -4,9 +4,10 @@
 # that a test meets what a desktop's window manager does: frames around the
 # windows, minimising, its own keys. The display has two monitors side by
 # side, "left" 1280 x 1024 at (0, 0) and "right" 1024 x 600 at (1280, 0).
+# With --screen WIDTHxHEIGHT the display is one monitor of that size instead.
 # The command runs in a D-Bus session of its own with the accessibility bus
 # started, as on a desktop where a screen reader may listen.
-#   with_window_manager.sh COMMAND [ARGUMENT...]
+#   with_window_manager.sh [--screen WIDTHxHEIGHT] COMMAND [ARGUMENT...]
 set -eu
 
 if [ "${1:-}" = --inside-session ]; then
@@ -16,13 +17,23 @@ if [ "${1:-}" = --inside-session ]; then
     QT_QPA_PLATFORM=xcb exec "$@"
 fi
 if [ "${1:-}" != --inside-display ]; then
+    size=2304x1024
+    monitors=two
+    if [ "${1:-}" = --screen ]; then
+        size=$2
+        monitors=one
+        shift 2
+    fi
     # -noreset keeps the monitors set below when their client disconnects.
-    exec xvfb-run -a -s "-screen 0 2304x1024x24 -noreset" "$0" --inside-display "$@"
+    exec xvfb-run -a -s "-screen 0 ${size}x24 -noreset" "$0" --inside-display "$monitors" "$@"
 fi
-shift
+monitors=$2
+shift 2
 
-xrandr --setmonitor left 1280/339x1024/271+0+0 screen >/dev/null
-xrandr --setmonitor right 1024/271x600/159+1280+0 none >/dev/null
+if [ "$monitors" = two ]; then
+    xrandr --setmonitor left 1280/339x1024/271+0+0 screen >/dev/null
+    xrandr --setmonitor right 1024/271x600/159+1280+0 none >/dev/null
+fi
 
 # openbox runs its start-up command once it manages the display.
 ready=$(mktemp -d)

@@ -2,6 +2,7 @@
 // The about window's information panel (Image1): what the program does,
 // who makes it, a disclaimer and how to use it, in Slovak, dark navy on
 // white with the instructions in green.
+#include "about_texts.h"
 #include "motifs.h"
 #include "pictures.h"
 #include "skin_canvas.h"
@@ -21,45 +22,23 @@ constexpr qreal right = 452;
 constexpr int bodyPixelSize = 11;
 constexpr qreal lineHeight = 13;
 
-const QString headingText = QStringLiteral("Brevina 1.0 – prevodník korún na eurá od výrobcu Brevina");
+const QString headingText = aboutTexts::heading();
 constexpr qreal headingBaseline = 105;
 constexpr qreal ruleRow = 111;
 
-const QStringList introduction = {
-    QStringLiteral("Program prepočítava slovenské koruny na eurá a späť oficiálnym konverzným"),
-    QStringLiteral("kurzom 30,126 SKK/EUR. Je bezplatný a môžete ho voľne šíriť."),
-};
+const QStringList introduction = aboutTexts::introduction();
 constexpr qreal introductionBaseline = 127;
 
-const QStringList maker = {
-    QStringLiteral("Výrobca:"),
-    QStringLiteral("Brevina"),
-    QStringLiteral("vývoj a predaj softvéru"),
-    QStringLiteral("Hlavná 1, 000 00 Mesto"),
-    QStringLiteral("www.example.com"),
-    QStringLiteral("info@example.com"),
-    QStringLiteral("tel.: +421 000 000 000"),
-};
+const QStringList maker = aboutTexts::maker();
 constexpr qreal makerBaseline = 160;
 constexpr qreal makerLeft = 66;
 const QPointF logoCentre(36, 181);
 constexpr qreal logoRadius = 20;
 
-const QStringList disclaimer = {
-    QStringLiteral("Upozornenie:"),
-    QStringLiteral("Výrobca nezodpovedá za škody vzniknuté"),
-    QStringLiteral("inštaláciou alebo používaním programu."),
-};
+const QStringList disclaimer = aboutTexts::disclaimer();
 constexpr qreal disclaimerLeft = 220;
 
-const QStringList instructions = {
-    QStringLiteral("Použitie programu:"),
-    QStringLiteral("Sumu napíšte do poľa Sk alebo Euro."),
-    QStringLiteral("Program ju ihneď prepočíta kurzom 30,126 SKK/EUR."),
-    QStringLiteral("Výsledky môžete kopírovať a vkladať klávesmi Ctrl+C a Ctrl+V"),
-    QStringLiteral("alebo pomocou pravého tlačidla myši."),
-    QStringLiteral("Kliknutím na ikonu kľúča zvolíte počet desatinných miest."),
-};
+const QStringList instructions = aboutTexts::instructions();
 constexpr qreal instructionsBaseline = 258;
 // A pale panel behind the instructions sets them apart.
 const QRectF instructionsPanel(10, 244, 448, 86);

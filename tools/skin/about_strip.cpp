@@ -3,6 +3,7 @@
 // frame at the left, three lines about Brevina's other programs at the
 // right, and the navy line that closes the strip off. A click on it opens
 // the download page, which its last line names.
+#include "about_texts.h"
 #include "motifs.h"
 #include "pictures.h"
 #include "skin_canvas.h"
@@ -27,11 +28,7 @@ constexpr qreal markRadius = 12;
 constexpr qreal markBorder = 2.5;
 
 // The advertisement, right-aligned to advertRight.
-const QStringList advertLines = {
-    QStringLiteral("Ďalšie praktické programy pre domácnosť"),
-    QStringLiteral("aj kanceláriu si môžete stiahnuť na"),
-    QStringLiteral("www.example.com/download"),
-};
+const QStringList advertLines = aboutTexts::advert();
 constexpr qreal advertRight = visibleWidth - 17;
 constexpr qreal advertRoom = 250;
 constexpr int advertMaxPixelSize = 13;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "motifs.h"
 
+#include "about_texts.h"
 #include "skin_canvas.h"
 #include "skin_colours.h"
 
@@ -41,7 +42,7 @@ void drawCentredMark(QPainter& painter, QPointF centre, const QString& mark, con
 
 }  // namespace
 
-QStringList sloganLines() { return {QStringLiteral("KORUNY NA EURÁ"), QStringLiteral("RÝCHLO A PRESNE")}; }
+QStringList sloganLines() { return aboutTexts::slogan(); }
 
 Metal gold() { return {goldLight, goldDark}; }
 Metal silver() { return {silverLight, silverDark}; }

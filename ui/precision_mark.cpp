@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#include "precision_mark.h"
+
+#include <QFont>
+#include <QPalette>
+
+namespace {
+
+// Level with the title strip's buttons, in the plain gradient between the
+// product name and the options button.
+constexpr int top = 3;
+constexpr int markWidth = 60;
+constexpr int markHeight = 17;
+constexpr int fontPixelSize = 10;
+
+}  // namespace
+
+PrecisionMark::PrecisionMark(int rightEdge, QWidget* parent) : QLabel(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(rightEdge - markWidth, top, markWidth, markHeight);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(fontPixelSize);
+    font.setBold(true);
+    setFont(font);
+    QPalette navy = palette();
+    navy.setColor(QPalette::WindowText, QColor(0x00, 0x33, 0x66));
+    setPalette(navy);
+}
+
+void PrecisionMark::showPrecision(brevina::Precision precision)
+{
+    setText(patternOf(precision));
+    setAccessibleName(QStringLiteral("Zaokrúhľuje sa na %1 desatinné miesta").arg(brevina::decimalsOf(precision)));
+}
+
+QString PrecisionMark::patternOf(brevina::Precision precision)
+{
+    return QStringLiteral("0,") + QString(brevina::decimalsOf(precision), u'0');
+}

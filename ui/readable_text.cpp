@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#include "readable_text.h"
+
+#include "screen_reader.h"
+
+ReadableText::ReadableText(const QString& text, Kind kind, QRect geometry, QWidget* parent)
+    : QWidget(parent),
+      kind_(kind)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(geometry);
+    screenReader::describe(this, text, QString());
+}
