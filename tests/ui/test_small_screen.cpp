@@ -16,15 +16,16 @@ namespace {
 
 constexpr QRect smallScreen(0, 0, 512, 384);
 
-// The frame as the window manager has drawn it, once it has.
+// The frame as the window manager has drawn it, once it has; an empty
+// rectangle when it has not drawn one in time.
 QRect framedGeometry(QWidget& window)
 {
     QRect frame;
-    QTest::qWaitFor([&window, &frame] {
+    const bool framed = QTest::qWaitFor([&window, &frame] {
         frame = window.windowHandle()->frameGeometry();
         return frame.height() > window.height();
     });
-    return frame;
+    return framed ? frame : QRect();
 }
 
 }  // namespace

@@ -7,12 +7,13 @@
 # sources read are given dummy values.
 set(arguments -std=c++20 -fsyntax-only -Wall -Werror
   -DBREVINA_HOME_PAGE="www.example.com" -DBREVINA_VERSION="0")
+# The host's own C library headers are not Windows': the cross compiler
+# brings its own.
+list(FILTER INCLUDE_DIRECTORIES EXCLUDE REGEX "^/usr/include/?$")
+list(FILTER SYSTEM_INCLUDE_DIRECTORIES EXCLUDE REGEX "^/usr/include/?$")
 foreach(directory IN LISTS INCLUDE_DIRECTORIES)
   list(APPEND arguments -I${directory})
 endforeach()
-# The host's own C library headers are not Windows': the cross compiler
-# brings its own.
-list(FILTER SYSTEM_INCLUDE_DIRECTORIES EXCLUDE REGEX "^/usr/include/?$")
 foreach(directory IN LISTS SYSTEM_INCLUDE_DIRECTORIES)
   list(APPEND arguments -isystem ${directory})
 endforeach()
