@@ -52,8 +52,7 @@ std::string utf16ByMark(std::string_view start) { return start.starts_with("\xFE
 }  // namespace
 
 ConversionStreams::ConversionStreams(ByteSource& standardInput, ByteSink& standardOutput)
-    : standardInput_(standardInput),
-      standardOutput_(standardOutput),
+    : standardOutput_(standardOutput),
       input_(&standardInput),
       output_(&standardOutput)
 { }

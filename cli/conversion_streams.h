@@ -58,7 +58,6 @@ private:
     std::optional<Failure> chooseEncoding(const ConvertOptions& options, bool readsInput);
     std::optional<Failure> openOutput(const ConvertOptions& options);
 
-    ByteSource& standardInput_;
     ByteSink& standardOutput_;
     int inputDescriptor_ = -1;  // a file opened by --input
     std::unique_ptr<FileDescriptorSource> inputFile_;
