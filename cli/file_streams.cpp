@@ -11,7 +11,11 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <signal.h>
 #include <unistd.h>
+
+#include <array>
+#include <cstring>
 #endif
 
 namespace brevina::cli {
@@ -128,6 +132,35 @@ void OutputFile::discard()
 
 #else
 
+namespace {
+
+// The temporary file being written, for the signal handler: a program
+// stopped with Ctrl+C leaves no hidden half file behind.
+std::array<char, 4096> pendingTemporary{};
+volatile sig_atomic_t temporaryPending = 0;
+
+extern "C" void removeTemporaryAndStop(int signalNumber)
+{
+    if (temporaryPending != 0)
+        ::unlink(pendingTemporary.data());
+    ::signal(signalNumber, SIG_DFL);
+    ::raise(signalNumber);
+}
+
+void watchTemporary(const std::string& path)
+{
+    if (path.size() >= pendingTemporary.size())
+        return;
+    std::memcpy(pendingTemporary.data(), path.c_str(), path.size() + 1);
+    temporaryPending = 1;
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP})
+        ::signal(signalNumber, removeTemporaryAndStop);
+}
+
+void forgetTemporary() { temporaryPending = 0; }
+
+}  // namespace
+
 bool isSameFile(int descriptor, const std::string& path)
 {
     struct stat open { };
@@ -144,6 +177,7 @@ int OutputFile::create(const std::string& path)
     if (descriptor_ < 0)
         return errno;
     temporary_ = name;
+    watchTemporary(temporary_);
     // mkostemp makes the file private; the output gets the mode of the file
     // it replaces, or what the user's umask gives a new file.
     struct stat existing { };
@@ -174,6 +208,7 @@ int OutputFile::commit()
         return closeError;
     if (::rename(temporary_.c_str(), path_.c_str()) != 0)
         return errno;
+    forgetTemporary();
     temporary_.clear();
     return 0;
 }
@@ -185,6 +220,7 @@ void OutputFile::discard()
     descriptor_ = -1;
     if (!temporary_.empty())
         ::unlink(temporary_.c_str());
+    forgetTemporary();
     temporary_.clear();
 }
 

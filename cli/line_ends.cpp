@@ -2,6 +2,7 @@
 #include "line_ends.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace brevina::cli {
 
@@ -16,7 +17,9 @@ std::size_t countLineEnds(std::string_view text)
 {
     // Most records hold no line end but the one they end with.
     const std::string_view inner = text.substr(0, text.size() - trailingLineEndLength(text));
-    if (inner.find_first_of("\r\n") == std::string_view::npos)
+    // (Two memchr calls: find_first_of would call memchr for every byte.)
+    if (std::memchr(inner.data(), '\n', inner.size()) == nullptr &&
+        std::memchr(inner.data(), '\r', inner.size()) == nullptr)
         return inner.size() == text.size() ? 0 : 1;
     const auto feeds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     const auto returns = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));

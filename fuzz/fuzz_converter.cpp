@@ -9,21 +9,22 @@
 //   that starts as UTF-16 and is not;
 // - standard error holds no control byte other than the line feeds that end
 //   messages, so no input reaches a terminal raw;
-// - plain lines (UTF-8): every line end of the input is in the output, LF,
-//   CRLF and a lone CR alike;
+// - plain lines (UTF-8): the line ends of the input are those of the
+//   output, byte for byte and in order (each line keeps its own: LF, CRLF
+//   or a lone CR);
 // - delimited text: the output is at least as long as the input, since
 //   every byte of it is kept.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "converter_program.h"
 #include "fuzz_check.h"
-#include "line_ends.h"
 
 namespace {
 
@@ -56,6 +57,14 @@ public:
     }
     std::string text;
 };
+
+// The CR and LF bytes of `text`, in order.
+std::string lineEndBytes(std::string_view text)
+{
+    std::string ends;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(ends), [](char c) { return c == '\r' || c == '\n'; });
+    return ends;
+}
 
 bool startsAsUtf16(std::string_view input) { return input.starts_with("\xFF\xFE") || input.starts_with("\xFE\xFF"); }
 
@@ -102,7 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (delimited)
         check(out.text.size() >= input.size(), "delimited text keeps every byte", out.text);
     else
-        check(brevina::cli::countLineEnds(out.text) == brevina::cli::countLineEnds(input), "every line end kept",
-              out.text);
+        check(lineEndBytes(out.text) == lineEndBytes(input), "every line end kept", out.text);
     return 0;
 }

@@ -4,6 +4,7 @@
 // Windows-1250 through --encoding, UTF-16 by its byte order mark.
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -137,6 +138,25 @@ private slots:
         QCOMPARE(readFile(out), QByteArray("Tovar;Cena;€\r\nChlieb;29,90;0,99 €\r\n"));
         QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList({"cennik-eur.csv", "cennik.csv"}));
+    }
+
+    // Stopped while it waits for input (Ctrl+C, or a kill): no hidden half
+    // file stays beside the output, and the old output is as it was.
+    void stoppedRunLeavesNoTemporaryFile()
+    {
+        const QString out = folder_->filePath("out.txt");
+        QVERIFY(writeFile(out, "old\n"));
+        QProcess process;
+        process.start(BREVINA_CONVERT_PATH, {"--output", out});
+        QVERIFY(process.waitForStarted());
+        process.write("1\n");
+        QDir folder(folder_->path());
+        QTRY_COMPARE(folder.entryList(QDir::Files | QDir::Hidden).size(), 2);
+        process.terminate();
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"out.txt"});
+        QCOMPARE(readFile(out), QByteArray("old\n"));
     }
 
     // The file that is replaced keeps its permissions; the temporary file's
