@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QtTest>
@@ -12,6 +13,21 @@
 #include "argument_vector_testing.h"
 #include "byte_streams_testing.h"
 #include "converter_program.h"
+
+// A whole file's bytes, or "(missing)" when it cannot be read.
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "(missing)";
+    return file.readAll();
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 struct ProgramRun {
     QByteArray out;

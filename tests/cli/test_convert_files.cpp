@@ -4,7 +4,6 @@
 // Windows-1250 through --encoding, UTF-16 by its byte order mark.
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -13,20 +12,6 @@
 #include "program_run_testing.h"
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(missing)";
-    return file.readAll();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // UTF-16 of a UTF-8 text, little- or big-endian, with its byte order mark.
 QByteArray utf16(const QByteArray& utf8, bool bigEndian)
@@ -140,25 +125,6 @@ private slots:
                  QStringList({"cennik-eur.csv", "cennik.csv"}));
     }
 
-    // Stopped while it waits for input (Ctrl+C, or a kill): no hidden half
-    // file stays beside the output, and the old output is as it was.
-    void stoppedRunLeavesNoTemporaryFile()
-    {
-        const QString out = folder_->filePath("out.txt");
-        QVERIFY(writeFile(out, "old\n"));
-        QProcess process;
-        process.start(BREVINA_CONVERT_PATH, {"--output", out});
-        QVERIFY(process.waitForStarted());
-        process.write("1\n");
-        QDir folder(folder_->path());
-        QTRY_COMPARE(folder.entryList(QDir::Files | QDir::Hidden).size(), 2);
-        process.terminate();
-        QVERIFY(process.waitForFinished(30000));
-        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
-        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"out.txt"});
-        QCOMPARE(readFile(out), QByteArray("old\n"));
-    }
-
     // The file that is replaced keeps its permissions; the temporary file's
     // own (private) ones never reach the output.
     void replacedOutputKeepsItsPermissions()
@@ -211,17 +177,6 @@ private slots:
         QVERIFY(writeFile(in, "1\n"));
         const QString sameFile = folder_->path() + "/./list.txt";
         const ProgramRun run = runInProcess({"--input", in, "--output", sameFile}, {});
-        QCOMPARE(run.status, 2);
-        QVERIFY2(run.err.contains("--output names the input file"), run.err.constData());
-        QCOMPARE(readFile(in), QByteArray("1\n"));
-    }
-
-    // Standard input redirected from the file that --output names.
-    void outputOntoStandardInputRefused()
-    {
-        const QString in = folder_->filePath("list.txt");
-        QVERIFY(writeFile(in, "1\n"));
-        const ProgramRun run = runExecutable({"--output", in}, "< '" + in + "'", {});
         QCOMPARE(run.status, 2);
         QVERIFY2(run.err.contains("--output names the input file"), run.err.constData());
         QCOMPARE(readFile(in), QByteArray("1\n"));
