@@ -12,12 +12,11 @@
 #include "line_ends.h"
 #include "message_text.h"
 #include "record_reader.h"
+#include "utf8_text.h"
 
 namespace brevina::cli {
 
 namespace {
-
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 void convertArguments(ConverterSession& session, const CommandLine& commandLine)
 {
@@ -40,7 +39,7 @@ std::size_t convertLines(ConverterSession& session, RecordReader& reader, const 
     while (!session.outputFailed()) {
         const auto record = reader.next();
         if (number == 0 && keepsByteOrderMark(streams) && reader.skippedByteOrderMark())
-            session.output().append(byteOrderMark);
+            session.output().append(utf8ByteOrderMark);
         if (!record)
             break;
         ++number;
@@ -79,7 +78,7 @@ std::size_t convertCsv(ConverterSession& session, RecordReader& reader, const Co
         if (first && record && !firstRecordHasColumn(session, *record, options))
             break;
         if (first && reader.skippedByteOrderMark())
-            session.output().append(byteOrderMark);
+            session.output().append(utf8ByteOrderMark);
         if (!record)
             break;
         if (streams.readsUtf8() && reader.sawNonAscii())

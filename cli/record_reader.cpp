@@ -6,13 +6,9 @@
 #include <string_view>
 #include <utility>
 
+#include "utf8_text.h"
+
 namespace brevina::cli {
-
-namespace {
-
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
-}  // namespace
 
 RecordReader::RecordReader(ByteSource& source, Framing framing, char delimiter, std::function<void()> beforeRead)
     : source_(source),
@@ -59,11 +55,11 @@ std::span<char> RecordReader::take(std::size_t length)
 void RecordReader::skipByteOrderMark()
 {
     const std::string_view start(buffer_.get() + begin_, end_ - begin_);
-    if (start.size() < byteOrderMark.size() && byteOrderMark.starts_with(start) && !ended_)
+    if (start.size() < utf8ByteOrderMark.size() && utf8ByteOrderMark.starts_with(start) && !ended_)
         return;
     atStart_ = false;
-    if (start.starts_with(byteOrderMark)) {
-        begin_ += byteOrderMark.size();
+    if (start.starts_with(utf8ByteOrderMark)) {
+        begin_ += utf8ByteOrderMark.size();
         skippedByteOrderMark_ = true;
     }
 }

@@ -9,6 +9,10 @@ namespace brevina::cli {
 
 inline constexpr char32_t notUtf8Character = 0xFFFFFFFF;
 
+// U+FEFF in UTF-8: the mark some programs write at the start of a UTF-8
+// file, which is skipped when read and kept in the output.
+inline constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 struct Utf8Character {
     char32_t character = notUtf8Character;  // notUtf8Character: the first byte is not valid UTF-8
     std::size_t length = 1;
