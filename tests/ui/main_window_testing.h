@@ -49,8 +49,9 @@ inline std::unique_ptr<TfrmMain> shownMainWindow()
     auto window = std::make_unique<TfrmMain>();
     window->show();
     window->activateWindow();
+    // Every check of the focus that follows relies on it.
     if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("the main window did not become active");
+        QTest::qFail("the main window did not become active", __FILE__, __LINE__);
     return window;
 }
 
@@ -63,7 +64,7 @@ inline void chooseFromRoundingMenu(TfrmMain& window, Qt::Key accessKey)
 {
     QTest::mouseClick(window.imgOptions, Qt::LeftButton, {}, QPoint(8, 8));
     if (!QTest::qWaitForWindowExposed(window.PopupMenu1))
-        qWarning("the rounding menu did not open");
+        QTest::qFail("the rounding menu did not open", __FILE__, __LINE__);
     QTest::keyClick(window.PopupMenu1, accessKey);
     processQueuedEvents();
 }

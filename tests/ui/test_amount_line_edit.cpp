@@ -49,7 +49,7 @@ std::unique_ptr<TwoFieldWindow> shownWindow()
     fields->window.show();
     fields->window.activateWindow();
     if (!QTest::qWaitForWindowActive(&fields->window))
-        qWarning("the test window did not become active");
+        QTest::qFail("the test window did not become active", __FILE__, __LINE__);
     fields->first->setFocus(Qt::OtherFocusReason);
     return fields;
 }

@@ -13,6 +13,7 @@
 #include "application_cursor.h"
 #include "hint_style.h"
 #include "main_window_testing.h"
+#include "url_opener.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ void TestMainWindowChrome::hints_data()
     // clang-format off
     QTest::newRow("imgTop has none") << "imgTop" << "";
     QTest::newRow("imgBottom has none") << "imgBottom" << "";
-    QTest::newRow("imgBanner") << "imgBanner" << "www.example.com";
+    QTest::newRow("imgBanner") << "imgBanner" << homePageAddress();
     QTest::newRow("imgClose") << "imgClose" << "Zavrieť";
     QTest::newRow("imgMinimalize") << "imgMinimalize" << "Minimalizovať";
     QTest::newRow("imgAbout") << "imgAbout" << "O programe...";
@@ -138,8 +139,6 @@ void TestMainWindowChrome::hints()
     QFETCH(QString, hint);
     auto window = shownMainWindow();
     QWidget* widget = controlNamed(*window, control);
-    if (control == QLatin1String("imgBanner") && widget->toolTip() != hint)
-        QSKIP("built with another home page address");
     QCOMPARE(widget->toolTip(), hint);
     if (hint.isEmpty())
         return;
