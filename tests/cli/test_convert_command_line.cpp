@@ -70,42 +70,78 @@ private slots:
         QTest::newRow("version") << QStringList{"--version"} << A::ShowVersion << defaults << QStringList{};
 
         const QStringList none;
-        QTest::newRow("unknown long option") << QStringList{"--to", "eur"} << A::UsageError << defaults << none;
-        QTest::newRow("unknown short option") << QStringList{"-x"} << A::UsageError << defaults << none;
-        QTest::newRow("short options are not bundled") << QStringList{"-hv"} << A::UsageError << defaults << none;
-        QTest::newRow("unknown currency") << QStringList{"--from", "usd"} << A::UsageError << defaults << none;
         QTest::newRow("currency in capitals") << QStringList{"--from", "EUR"} << A::Convert << "eur 2 0 ; -" << none;
         QTest::newRow("crowns in any case") << QStringList{"--from=Sk"} << A::Convert << defaults << none;
         QTest::newRow("tab by name") << QStringList{"--column", "1", "--delimiter", "tab"} << A::Convert
                                      << "sk 2 1 \t -" << none;
         QTest::newRow("tab as backslash t")
             << QStringList{"--column", "1", "--delimiter=\\t"} << A::Convert << "sk 2 1 \t -" << none;
-        QTest::newRow("capital letter after - is an option") << QStringList{"-V"} << A::UsageError << defaults << none;
-        QTest::newRow("decimals out of range") << QStringList{"--decimals", "5"} << A::UsageError << defaults << none;
-        QTest::newRow("empty decimals after =") << QStringList{"--decimals="} << A::UsageError << defaults << none;
-        QTest::newRow("missing value") << QStringList{"1", "--decimals"} << A::UsageError << defaults << none;
-        QTest::newRow("column 0") << QStringList{"--column", "0"} << A::UsageError << defaults << none;
-        QTest::newRow("column not a number") << QStringList{"--column", "2x"} << A::UsageError << defaults << none;
+    }
+
+    // Each usage error with its own message, so that a row refused for
+    // another reason fails.
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error");
+        // clang-format off
+        QTest::newRow("unknown long option")
+            << QStringList{"--to", "eur"} << QString("unknown option \"--to\"");
+        QTest::newRow("unknown short option")
+            << QStringList{"-x"} << QString("unknown option \"-x\"");
+        QTest::newRow("short options are not bundled")
+            << QStringList{"-hv"} << QString("unknown option \"-hv\"");
+        QTest::newRow("unknown currency")
+            << QStringList{"--from", "usd"} << QString("--from takes sk or eur, not \"usd\"");
+        QTest::newRow("capital letter after - is an option")
+            << QStringList{"-V"} << QString("unknown option \"-V\"");
+        QTest::newRow("decimals out of range")
+            << QStringList{"--decimals", "5"} << QString("--decimals takes 2, 3 or 4, not \"5\"");
+        QTest::newRow("empty decimals after =")
+            << QStringList{"--decimals="} << QString("--decimals takes 2, 3 or 4, not \"\"");
+        QTest::newRow("missing value")
+            << QStringList{"1", "--decimals"} << QString("--decimals needs a value");
+        QTest::newRow("column 0")
+            << QStringList{"--column", "0"} << QString("--column takes a column number from 1, not \"0\"");
+        QTest::newRow("column not a number")
+            << QStringList{"--column", "2x"} << QString("--column takes a column number from 1, not \"2x\"");
         QTest::newRow("column far too large")
-            << QStringList{"--column", "99999999999999999999"} << A::UsageError << defaults << none;
+            << QStringList{"--column", "99999999999999999999"} << QString("--column takes a column number from 1, not \"99999999999999999999\"");
         QTest::newRow("delimiter of two characters")
-            << QStringList{"--column", "1", "--delimiter", ";;"} << A::UsageError << defaults << none;
+            << QStringList{"--column", "1", "--delimiter", ";;"} << QString("--delimiter takes one ASCII character other than a quote or a line end, or tab, not \";;\"");
         QTest::newRow("quote as delimiter")
-            << QStringList{"--column", "1", "--delimiter", "\""} << A::UsageError << defaults << none;
+            << QStringList{"--column", "1", "--delimiter", "\""} << QString("--delimiter takes one ASCII character other than a quote or a line end, or tab, not \"\\\"\"");
         QTest::newRow("delimiter without column")
-            << QStringList{"--delimiter", ","} << A::UsageError << defaults << none;
-        QTest::newRow("header without column") << QStringList{"--header"} << A::UsageError << defaults << none;
+            << QStringList{"--delimiter", ","} << QString("--delimiter and --header go with --column");
+        QTest::newRow("header without column")
+            << QStringList{"--header"} << QString("--delimiter and --header go with --column");
         QTest::newRow("header with a value")
-            << QStringList{"--column", "1", "--header=yes"} << A::UsageError << defaults << none;
+            << QStringList{"--column", "1", "--header=yes"} << QString("--header takes no value");
         QTest::newRow("column with amounts as arguments")
-            << QStringList{"--column", "1", "5"} << A::UsageError << defaults << none;
+            << QStringList{"--column", "1", "5"} << QString("--column reads the input; give no amounts as arguments");
         QTest::newRow("input with amounts as arguments")
-            << QStringList{"--input", "a.csv", "5"} << A::UsageError << defaults << none;
+            << QStringList{"--input", "a.csv", "5"} << QString("--input reads amounts from a file; give no amounts as arguments");
         QTest::newRow("decimal mark other than , or .")
-            << QStringList{"--decimal-mark", ";"} << A::UsageError << defaults << none;
-        QTest::newRow("empty encoding") << QStringList{"--encoding="} << A::UsageError << defaults << none;
-        QTest::newRow("empty input name") << QStringList{"--input", ""} << A::UsageError << defaults << none;
-        QTest::newRow("no-unit with a value") << QStringList{"--no-unit=yes"} << A::UsageError << defaults << none;
+            << QStringList{"--decimal-mark", ";"} << QString("--decimal-mark takes , or ., not \";\"");
+        QTest::newRow("empty encoding")
+            << QStringList{"--encoding="} << QString("--encoding needs the name of an encoding, such as windows-1250");
+        QTest::newRow("empty input name")
+            << QStringList{"--input", ""} << QString("--input needs a file name");
+        QTest::newRow("no-unit with a value")
+            << QStringList{"--no-unit=yes"} << QString("--no-unit takes no value");
+        // clang-format on
+    }
+
+    void usageErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        const ArgumentVector argv(arguments);
+
+        const CommandLine parsed = brevina::cli::parseCommandLine(argv.span());
+
+        QCOMPARE(parsed.action, CommandLine::Action::UsageError);
+        QCOMPARE(QString::fromStdString(parsed.error), error);
     }
 
     void parse()
@@ -120,7 +156,7 @@ private slots:
         const CommandLine parsed = brevina::cli::parseCommandLine(argv.span());
 
         QCOMPARE(parsed.action, action);
-        QCOMPARE(parsed.error.empty(), action != CommandLine::Action::UsageError);
+        QVERIFY(parsed.error.empty());
         if (action == CommandLine::Action::Convert) {
             QCOMPARE(optionsText(parsed.options), options);
             QStringList parsedAmounts;
