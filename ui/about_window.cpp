@@ -101,8 +101,8 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     setAutoFillBackground(true);
 
     addReadableTexts(this);
-    screenReader::describeWindow(this, windowTitle(),
-                                 QStringLiteral("Čo program robí, kto ho vyrába a ako sa používa."));
+    screen_reader::describeWindow(this, windowTitle(),
+                                  QStringLiteral("Čo program robí, kto ho vyrába a ako sa používa."));
     setHints(hintTable());
     bindKeys();
     connect(Image1, &PictureControl::clicked, this, &TfrmAbout::Image1Click);
@@ -123,8 +123,8 @@ QList<ControlHint> TfrmAbout::hintTable() const
 
 void TfrmAbout::bindKeys()
 {
-    windowKeys::bind(this, windowKeys::hideAbout(), Qt::WindowShortcut, [this] { hideAndReturnToMainWindow(); });
-    windowKeys::bind(this, windowKeys::closeWindow(), Qt::WindowShortcut, [this] { close(); });
+    window_keys::bind(this, window_keys::hideAbout(), Qt::WindowShortcut, [this] { hideAndReturnToMainWindow(); });
+    window_keys::bind(this, window_keys::closeWindow(), Qt::WindowShortcut, [this] { close(); });
 }
 
 void TfrmAbout::Show()

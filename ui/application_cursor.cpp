@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 
-namespace applicationCursor {
+namespace application_cursor {
 namespace {
 
 // The tip of the index finger, in the 32 x 32 cursor picture.
@@ -41,4 +41,4 @@ void setDefault()
 
 bool isHand() { return QGuiApplication::overrideCursor() != nullptr; }
 
-}  // namespace applicationCursor
+}  // namespace application_cursor

@@ -8,7 +8,7 @@
 
 #include <QCursor>
 
-namespace applicationCursor {
+namespace application_cursor {
 
 void setHand();
 void setDefault();
@@ -18,4 +18,4 @@ bool isHand();
 // Qt's pointing hand stands in when the picture is missing.
 const QCursor& hand();
 
-}  // namespace applicationCursor
+}  // namespace application_cursor

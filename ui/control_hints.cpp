@@ -14,5 +14,5 @@ void setHints(const QList<ControlHint>& table)
 void describeForScreenReaders(const QList<ControlHint>& table)
 {
     for (const ControlHint& row : table)
-        screenReader::describe(row.control, row.hint, row.description);
+        screen_reader::describe(row.control, row.hint, row.description);
 }

@@ -124,7 +124,7 @@ TfrmMain::TfrmMain(QWidget* parent)
       minimizer_(new ApplicationMinimizer(this)),
       openUrl_(desktopUrlOpener())
 {
-    screenReader::describeWindow(
+    screen_reader::describeWindow(
         this, QStringLiteral("Brevina"),
         QStringLiteral("Prevodník slovenských korún na eurá a späť kurzom 30,126 Sk za euro."));
     setFixedSize(clientWidth, clientHeight);
@@ -185,13 +185,13 @@ void TfrmMain::bindTitleStrip()
     connect(imgTop, &PictureControl::mousePressed, this, &TfrmMain::imgTopMouseDown);
     connect(imgTop, &PictureControl::mouseMoved, this, &TfrmMain::imgTopMouseMove);
     connect(imgTop, &PictureControl::mouseReleased, this, &TfrmMain::imgTopMouseUp);
-    connect(imgBottom, &PictureControl::mouseMoved, this, [] { applicationCursor::setDefault(); });
+    connect(imgBottom, &PictureControl::mouseMoved, this, [] { application_cursor::setDefault(); });
 }
 
 void TfrmMain::bindButtons()
 {
     for (PictureControl* handControl : {imgClose, imgMinimalize, imgAbout, imgOptions, imgBanner})
-        connect(handControl, &PictureControl::mouseMoved, this, [] { applicationCursor::setHand(); });
+        connect(handControl, &PictureControl::mouseMoved, this, [] { application_cursor::setHand(); });
     connect(imgClose, &PictureControl::clicked, this, &TfrmMain::imgCloseClick);
     connect(imgMinimalize, &PictureControl::clicked, this, &TfrmMain::imgMinimalizeClick);
     connect(imgAbout, &PictureControl::clicked, this, &TfrmMain::imgAboutClick);
@@ -215,7 +215,7 @@ void TfrmMain::bindRoundingMenu()
 // Alt+F4 belongs to the window it is pressed in.
 void TfrmMain::bindKeys()
 {
-    using namespace windowKeys;
+    using namespace window_keys;
     const std::pair<QAction*, QKeySequence> roundingKeys[] = {{PopupMenu1->Round2, roundTo2()},
                                                               {PopupMenu1->Round3, roundTo3()},
                                                               {PopupMenu1->Round4, roundTo4()}};
@@ -313,7 +313,7 @@ void TfrmMain::imgTopMouseDown(QPoint position, Qt::MouseButton button)
 // event, and a repeated move to the same point changes nothing.
 void TfrmMain::imgTopMouseMove(QPoint position)
 {
-    applicationCursor::setDefault();
+    application_cursor::setDefault();
     if (!Dragging)
         return;
     const int left = position.x() + x() - DragX;

@@ -10,5 +10,5 @@ ReadableText::ReadableText(const QString& text, Kind kind, QRect geometry, QWidg
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(geometry);
-    screenReader::describe(this, text, QString());
+    screen_reader::describe(this, text, QString());
 }

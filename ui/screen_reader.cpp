@@ -9,7 +9,7 @@
 #include "picture_control.h"
 #include "readable_text.h"
 
-namespace screenReader {
+namespace screen_reader {
 namespace {
 
 // A picture without a hint, or a drawing that the mouse passes through (the
@@ -150,4 +150,4 @@ void describeWindow(QWidget* window, const QString& name, const QString& descrip
     describe(window, name, description);
 }
 
-}  // namespace screenReader
+}  // namespace screen_reader

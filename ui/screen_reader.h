@@ -12,7 +12,7 @@
 
 class QWidget;
 
-namespace screenReader {
+namespace screen_reader {
 
 // Gives the control its accessible name (its hint) and description; a screen
 // reader hears of each that changed, and reads out a new description of the
@@ -23,4 +23,4 @@ void describe(QWidget* control, const QString& name, const QString& description)
 // name and description, its decoration left out of its children.
 void describeWindow(QWidget* window, const QString& name, const QString& description);
 
-}  // namespace screenReader
+}  // namespace screen_reader

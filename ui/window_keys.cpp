@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace windowKeys {
+namespace window_keys {
 
 QList<QKeySequence> openRoundingMenu() { return {QKeySequence(Qt::ALT | Qt::Key_R), QKeySequence(Qt::Key_F10)}; }
 
@@ -34,4 +34,4 @@ void bind(QWidget* window, const QList<QKeySequence>& keys, Qt::ShortcutContext 
     QObject::connect(shortcut, &QShortcut::activated, window, std::move(handler));
 }
 
-}  // namespace windowKeys
+}  // namespace window_keys

@@ -23,7 +23,7 @@
 
 class QWidget;
 
-namespace windowKeys {
+namespace window_keys {
 
 QList<QKeySequence> openRoundingMenu();
 QKeySequence roundTo2();
@@ -40,4 +40,4 @@ QList<QKeySequence> closeWindow();
 // (Qt::ApplicationShortcut).
 void bind(QWidget* window, const QList<QKeySequence>& keys, Qt::ShortcutContext context, std::function<void()> handler);
 
-}  // namespace windowKeys
+}  // namespace window_keys

@@ -72,7 +72,7 @@ private slots:
     void handCursorStaysOverIt();
 };
 
-void TestAboutWindow::cleanup() { applicationCursor::setDefault(); }
+void TestAboutWindow::cleanup() { application_cursor::setDefault(); }
 
 void TestAboutWindow::createdHiddenAtItsPlace()
 {
@@ -278,13 +278,13 @@ void TestAboutWindow::handCursorStaysOverIt()
 {
     BothWindows windows;
     QTest::mouseMove(windows.main.get(), windows.main->imgAbout->geometry().center());
-    QVERIFY(applicationCursor::isHand());
+    QVERIFY(application_cursor::isHand());
     QVERIFY(windows.clickAboutButton());
 
     QTest::mouseMove(windows.about.windowHandle(), QPoint(234, 40));
     QTest::mouseMove(windows.about.windowHandle(), QPoint(234, 200));
 
-    QVERIFY(applicationCursor::isHand());
+    QVERIFY(application_cursor::isHand());
 }
 
 QTEST_MAIN(TestAboutWindow)

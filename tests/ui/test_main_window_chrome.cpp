@@ -58,7 +58,7 @@ private slots:
     void bannerOpensHomePage();
 };
 
-void TestMainWindowChrome::cleanup() { applicationCursor::setDefault(); }
+void TestMainWindowChrome::cleanup() { application_cursor::setDefault(); }
 
 void TestMainWindowChrome::windowIsBorderlessAtItsPlace()
 {
@@ -176,7 +176,7 @@ void TestMainWindowChrome::cursorFollowsTheControlsPassed()
     QTest::mouseMove(window.get(), from);
     QTest::mouseMove(window.get(), to);
 
-    QCOMPARE(applicationCursor::isHand(), expectHand);
+    QCOMPARE(application_cursor::isHand(), expectHand);
     if (expectHand) {
         // Our own hand picture, pointing with the tip of its index finger.
         const QCursor* cursor = QGuiApplication::overrideCursor();
@@ -185,7 +185,7 @@ void TestMainWindowChrome::cursorFollowsTheControlsPassed()
         QCOMPARE(cursor->hotSpot(), QPoint(7, 1));
     }
     // However often it was set, one restore brings the default back.
-    applicationCursor::setDefault();
+    application_cursor::setDefault();
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
