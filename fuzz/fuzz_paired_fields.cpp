@@ -114,7 +114,7 @@ private:
 
     void checkAfterEvent()
     {
-        check(window_.fields.SKIdle && window_.fields.EUROIdle, "both idle flags are true after an event");
+        check(window_.fields.skIdle() && window_.fields.euroIdle(), "both idle flags are true after an event");
         crowns_.checkAfterEvent(overflowReported_);
         euros_.checkAfterEvent(overflowReported_);
     }

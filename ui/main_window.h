@@ -55,12 +55,8 @@ public:
     FocusRing* const edtSKFocus;
     FocusRing* const edtEUROFocus;
 
-    // The drag by the title strip: from a press on it to the release of the
-    // button that pressed, with where the press happened in imgTop.
-    bool Dragging = false;
-    Qt::MouseButton DragButton = Qt::NoButton;
-    int DragX = 0;
-    int DragY = 0;
+    // Whether the title strip is being dragged.
+    bool dragging() const { return Dragging; }
 
     void imgTopMouseDown(QPoint position, Qt::MouseButton button);
     void imgTopMouseMove(QPoint position);
@@ -96,6 +92,13 @@ private:
     QList<ControlHint> hintTable() const;
     void readDecimalSeparator();
     void showPrecision();
+
+    // The drag by the title strip: from a press on it to the release of the
+    // button that pressed, with where the press happened in imgTop.
+    bool Dragging = false;
+    Qt::MouseButton DragButton = Qt::NoButton;
+    int DragX = 0;
+    int DragY = 0;
 
     LineEditAmountField edtSKField_;
     LineEditAmountField edtEUROField_;

@@ -60,7 +60,15 @@ public:
     // window sets it at start and when the regional settings change.
     void setDecimalSeparator(std::string separator);
 
-    // The conversion state, readable for the window and the tests.
+    // The conversion state, as the window shows it and the tests check it.
+    Extended rate() const { return Rate; }
+    Precision roundFormat() const { return RoundFormat; }
+    const std::string& lastSK() const { return LastSK; }
+    const std::string& lastEURO() const { return LastEURO; }
+    bool skIdle() const { return SKIdle; }
+    bool euroIdle() const { return EUROIdle; }
+
+private:
     Extended Rate;
     Precision RoundFormat = Precision::Two;
     std::string LastSK;  // last crown text that parsed, in point form
@@ -68,7 +76,6 @@ public:
     bool SKIdle = true;  // false while edtSKChange runs
     bool EUROIdle = true;  // false while edtEUROChange runs
 
-private:
     enum class Currency { Crowns, Euros };
 
     // Whether a change handler is running, and whether its own field was

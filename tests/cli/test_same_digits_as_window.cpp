@@ -131,10 +131,16 @@ private:
 QString windowShows(MemoryWindow& window, SourceCurrency from, Precision decimals, const std::string& plain)
 {
     window.restart();
-    window.fields.RoundFormat = decimals;
     if (from == SourceCurrency::Euros)
         window.pressTab();
     window.focusedField().paste(plain);
+    // The rounding menu converts the focused field again at the chosen
+    // precision.
+    switch (decimals) {
+    case Precision::Two: window.fields.Round2Click(); break;
+    case Precision::Three: window.fields.Round3Click(); break;
+    case Precision::Four: window.fields.Round4Click(); break;
+    }
     const brevina::MemoryField& other = from == SourceCurrency::Crowns ? window.edtEURO : window.edtSK;
     return QString::fromStdString(other.text());
 }

@@ -29,6 +29,6 @@ inline void pasteOverAll(MemoryField& field, const std::string& text)
 inline QString textOf(const MemoryField& field) { return QString::fromStdString(field.text()); }
 
 // After a user's edit has been handled, no handler is running any more.
-inline bool bothIdle(const MemoryWindow& window) { return window.fields.SKIdle && window.fields.EUROIdle; }
+inline bool bothIdle(const MemoryWindow& window) { return window.fields.skIdle() && window.fields.euroIdle(); }
 
 }  // namespace brevina::testing

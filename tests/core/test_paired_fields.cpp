@@ -29,7 +29,7 @@ MemoryField& enter(MemoryWindow& window, Field field)
 
 const std::string& rememberedFor(const MemoryWindow& window, Field field)
 {
-    return field == Field::Crowns ? window.fields.LastSK : window.fields.LastEURO;
+    return field == Field::Crowns ? window.fields.lastSK() : window.fields.lastEURO();
 }
 
 void addEditColumns()
@@ -96,9 +96,9 @@ private slots:
             typeKeys(window.edtEURO, "2");
             window.restart();
         }
-        QVERIFY(window.fields.Rate.bits() == brevina::fixedRateBits);
-        QCOMPARE(window.fields.RoundFormat, Precision::Two);
-        QVERIFY(window.fields.LastSK.empty() && window.fields.LastEURO.empty());
+        QVERIFY(window.fields.rate().bits() == brevina::fixedRateBits);
+        QCOMPARE(window.fields.roundFormat(), Precision::Two);
+        QVERIFY(window.fields.lastSK().empty() && window.fields.lastEURO().empty());
         QVERIFY(bothIdle(window));
         QCOMPARE(textOf(window.edtSK), QString("Sk"));
         QCOMPARE(textOf(window.edtEURO), QString("€"));
@@ -271,7 +271,7 @@ private slots:
 
         QCOMPARE(textOf(window.edtSK), QString());
         QCOMPARE(textOf(window.edtEURO), QString());
-        QVERIFY(window.fields.LastSK.empty() && window.fields.LastEURO.empty());
+        QVERIFY(window.fields.lastSK().empty() && window.fields.lastEURO().empty());
     }
 
     // Leaving either field forgets both amounts, so a bad character typed
@@ -293,11 +293,11 @@ private slots:
             window.pressTab();
         pasteOverAll(window.edtSK, "1");
         pasteOverAll(window.edtEURO, "2");
-        QCOMPARE(window.fields.LastSK, std::string("1"));
-        QCOMPARE(window.fields.LastEURO, std::string("2"));
+        QCOMPARE(window.fields.lastSK(), std::string("1"));
+        QCOMPARE(window.fields.lastEURO(), std::string("2"));
 
         window.pressTab();
-        QVERIFY(window.fields.LastSK.empty() && window.fields.LastEURO.empty());
+        QVERIFY(window.fields.lastSK().empty() && window.fields.lastEURO().empty());
         QCOMPARE(textOf(window.edtEURO), QString("2"));
 
         typeKeys(window.focusedField(), "x");

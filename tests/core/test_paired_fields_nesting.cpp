@@ -124,7 +124,7 @@ QString stateOf(MemoryField& sk, MemoryField& euro, const std::string& lastSK, c
 
 QString stateOf(MemoryWindow& w)
 {
-    return stateOf(w.edtSK, w.edtEURO, w.fields.LastSK, w.fields.LastEURO, w.fields.SKIdle, w.fields.EUROIdle);
+    return stateOf(w.edtSK, w.edtEURO, w.fields.lastSK(), w.fields.lastEURO(), w.fields.skIdle(), w.fields.euroIdle());
 }
 
 QString stateOf(NestedRuleWindow& w) { return stateOf(w.edtSK, w.edtEURO, w.LastSK, w.LastEURO, w.SKIdle, w.EUROIdle); }

@@ -210,14 +210,14 @@ void TestMainWindowChrome::draggingByTitleStrip()
     const QPoint pressed = window->imgTop->mapToGlobal(QPoint(40, 10));
 
     sendToTitleStrip(*window, QEvent::MouseButtonPress, pressed, button, button);
-    QVERIFY(window->Dragging);
+    QVERIFY(window->dragging());
     sendToTitleStrip(*window, QEvent::MouseMove, pressed + pointerMove, Qt::NoButton, button);
     QCOMPARE(window->pos(), start + pointerMove);
     sendToTitleStrip(*window, QEvent::MouseMove, pressed + pointerMove, Qt::NoButton, button);
     QCOMPARE(window->pos(), start + pointerMove);
     sendToTitleStrip(*window, QEvent::MouseButtonRelease, pressed + pointerMove, button, {});
 
-    QVERIFY(!window->Dragging);
+    QVERIFY(!window->dragging());
     sendToTitleStrip(*window, QEvent::MouseMove, pressed, Qt::NoButton, {});
     QCOMPARE(window->pos(), start + pointerMove);
 }
@@ -232,9 +232,9 @@ void TestMainWindowChrome::dragEndsOnlyWithItsOwnButton()
     sendToTitleStrip(*window, QEvent::MouseButtonPress, pressed, Qt::RightButton, Qt::RightButton);
     sendToTitleStrip(*window, QEvent::MouseButtonPress, pressed, Qt::LeftButton, both);
     sendToTitleStrip(*window, QEvent::MouseButtonRelease, outside, Qt::LeftButton, Qt::RightButton);
-    QVERIFY(window->Dragging);
+    QVERIFY(window->dragging());
     sendToTitleStrip(*window, QEvent::MouseButtonRelease, outside, Qt::RightButton, {});
-    QVERIFY(!window->Dragging);
+    QVERIFY(!window->dragging());
 }
 
 // Qt ends only a running event loop, so the test runs the application's.
@@ -341,7 +341,7 @@ void TestMainWindowChrome::chosenPrecisionStaysMarked()
     chooseFromRoundingMenu(*window, Qt::Key_3);
     QVERIFY(menu->Round3->isChecked());
     QVERIFY(!menu->Round2->isChecked());
-    QCOMPARE(window->conversion().RoundFormat, brevina::Precision::Three);
+    QCOMPARE(window->conversion().roundFormat(), brevina::Precision::Three);
 }
 
 void TestMainWindowChrome::bannerOpensHomePage()

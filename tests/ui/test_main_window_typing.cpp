@@ -51,8 +51,8 @@ void TestMainWindowTyping::startsWithCrownPlaceholderSelected()
     QVERIFY(window->edtSK->hasFocus());
     QCOMPARE(window->edtSK->selectedText(), QStringLiteral("Sk"));
     QCOMPARE(window->edtEURO->text(), QStringLiteral("€"));
-    QVERIFY(window->conversion().LastSK.empty());
-    QVERIFY(window->conversion().SKIdle && window->conversion().EUROIdle);
+    QVERIFY(window->conversion().lastSK().empty());
+    QVERIFY(window->conversion().skIdle() && window->conversion().euroIdle());
 }
 
 void TestMainWindowTyping::typing_data()
@@ -186,7 +186,7 @@ void TestMainWindowTyping::pastingTextsBeyondTheLongestField()
     QCOMPARE(other->text(), expectedOther);
     QVERIFY(field->hasFocus());
     QCOMPARE(field->cursorPosition(), expectedKept.size());
-    QVERIFY(window->conversion().SKIdle && window->conversion().EUROIdle);
+    QVERIFY(window->conversion().skIdle() && window->conversion().euroIdle());
 }
 
 // The last amount that parsed is remembered only while the focus stays in the
@@ -213,7 +213,7 @@ void TestMainWindowTyping::movingBetweenFieldsForgetsLastAmounts()
     if (leaveAndComeBack) {
         QTest::keyClick(window->edtSK, Qt::Key_Tab);
         QVERIFY(window->edtEURO->hasFocus());
-        QVERIFY(window->conversion().LastSK.empty());
+        QVERIFY(window->conversion().lastSK().empty());
         QTest::keyClick(window->edtEURO, Qt::Key_Backtab, Qt::ShiftModifier);
         QVERIFY(window->edtSK->hasFocus());
     }
