@@ -29,23 +29,6 @@ struct SingleByteEncoding::Tables {
 
 namespace {
 
-// The length of the run of ASCII bytes at the start of `text`, eight bytes
-// at a time: most of a price list is ASCII.
-std::size_t asciiRun(std::string_view text)
-{
-    std::size_t at = 0;
-    while (at + 8 <= text.size()) {
-        std::uint64_t eight = 0;
-        std::memcpy(&eight, text.data() + at, 8);
-        if ((eight & 0x8080808080808080u) != 0)
-            break;
-        at += 8;
-    }
-    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80)
-        ++at;
-    return at;
-}
-
 void appendUtf8(std::array<char, 4>& out, std::uint8_t& length, char32_t c)
 {
     if (c < 0x80) {
@@ -74,7 +57,7 @@ public:
         char* write = out.data() + before;
         for (std::size_t at = 0; at < in.size(); ++at) {
             if (tables_->asciiAsItIs) {
-                const std::size_t ascii = asciiRun(in.substr(at));
+                const std::size_t ascii = asciiRunLength(in.substr(at));
                 std::memcpy(write, in.data() + at, ascii);
                 write += ascii;
                 at += ascii;
@@ -112,7 +95,7 @@ public:
         Stop stop = Stop::Done;
         while (at < in.size()) {
             if (tables_->asciiAsItIs) {
-                const std::size_t ascii = asciiRun(in.substr(at));
+                const std::size_t ascii = asciiRunLength(in.substr(at));
                 std::memcpy(write, in.data() + at, ascii);
                 write += ascii;
                 at += ascii;

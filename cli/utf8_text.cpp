@@ -66,20 +66,27 @@ bool isCutUtf8Sequence(std::string_view text)
     return true;
 }
 
+std::size_t asciiRunLength(std::string_view text)
+{
+    std::size_t at = 0;
+    // Eight bytes at a time while no high bit is set.
+    while (at + 8 <= text.size()) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, text.data() + at, 8);
+        if ((eight & 0x8080808080808080u) != 0)
+            break;
+        at += 8;
+    }
+    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80)
+        ++at;
+    return at;
+}
+
 std::size_t firstInvalidUtf8(std::string_view text)
 {
     std::size_t at = 0;
     while (at < text.size()) {
-        // Most of a price list is ASCII: eight bytes at a time while no high bit is set.
-        while (at + 8 <= text.size()) {
-            std::uint64_t eight = 0;
-            std::memcpy(&eight, text.data() + at, 8);
-            if ((eight & 0x8080808080808080u) != 0)
-                break;
-            at += 8;
-        }
-        while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80)
-            ++at;
+        at += asciiRunLength(text.substr(at));
         if (at == text.size())
             break;
         const Utf8Character decoded = decodeUtf8(text.substr(at));

@@ -26,6 +26,10 @@ Utf8Character decodeUtf8(std::string_view text);
 // the end of `text` cut short: what the next piece of a text may finish.
 bool isCutUtf8Sequence(std::string_view text);
 
+// The length of the run of ASCII bytes at the start of `text`: most of a
+// price list is ASCII, which every encoding handled here passes unchanged.
+std::size_t asciiRunLength(std::string_view text);
+
 // The offset of the first byte of `text` that is not part of valid UTF-8,
 // or npos when all of it is.
 std::size_t firstInvalidUtf8(std::string_view text);
