@@ -6,9 +6,13 @@
 
 #include <QImage>
 #include <QRect>
+#include <QTest>
 #include <QWidget>
 
+#include <functional>
+
 #include "focus_ring.h"
+#include "main_window.h"
 
 // Whether the picture `shot` of a window drawn at `scale` shows the ring
 // along every edge of the logical rectangle `box`: every device pixel of
@@ -45,4 +49,24 @@ inline bool showsNoRing(const QImage& shot, QRect box, int scale)
             return false;
     }
     return true;
+}
+
+// The ring goes with the focus: around the crown field's white box while it
+// has the focus, then around the euro field's. `shotOf` pictures the window
+// as drawn at `scale`.
+inline void checkRingFollowsFocus(TfrmMain& window, const std::function<QImage()>& shotOf, int scale)
+{
+    // The fields' white boxes in the input panel, in logical pixels.
+    const QRect crownBox(10, 84, 116, 26);
+    const QRect euroBox(164, 84, 116, 26);
+
+    window.edtSK->setFocus();
+    QImage shot = shotOf();
+    QVERIFY(showsRing(shot, crownBox, scale));
+    QVERIFY(showsNoRing(shot, euroBox, scale));
+
+    window.edtEURO->setFocus();
+    shot = shotOf();
+    QVERIFY(showsNoRing(shot, crownBox, scale));
+    QVERIFY(showsRing(shot, euroBox, scale));
 }

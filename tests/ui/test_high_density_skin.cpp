@@ -214,22 +214,11 @@ void TestHighDensitySkin::frameRowsStaySharp()
 // other box is not, and the ring moves with the focus.
 void TestHighDensitySkin::focusRingAroundTheFocusedField()
 {
-    const QRect crownBox(10, 84, 116, 26);
-    const QRect euroBox(164, 84, 116, 26);
     TfrmMain* window = main_.get();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    const auto shotOf = [window] { return deviceShot(*window); };
-
-    window->edtSK->setFocus();
-    QImage shot = shotOf();
-    QVERIFY(showsRing(shot, crownBox, scale));
-    QVERIFY(showsNoRing(shot, euroBox, scale));
-
-    window->edtEURO->setFocus();
-    shot = shotOf();
-    QVERIFY(showsNoRing(shot, crownBox, scale));
-    QVERIFY(showsRing(shot, euroBox, scale));
+    checkRingFollowsFocus(
+        *window, [window] { return deviceShot(*window); }, scale);
 }
 
 QTEST_MAIN(TestHighDensitySkin)

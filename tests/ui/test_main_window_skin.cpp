@@ -107,21 +107,9 @@ void TestMainWindowSkin::buttonCornersShowTheTitleStrip()
 // other box is not, and the ring moves with the focus.
 void TestMainWindowSkin::focusRingAroundTheFocusedField()
 {
-    constexpr int scale = 1;
-    const QRect crownBox(10, 84, 116, 26);
-    const QRect euroBox(164, 84, 116, 26);
     auto window = shownMainWindow();
-    const auto shotOf = [&window] { return window->grab().toImage(); };
-
-    window->edtSK->setFocus();
-    QImage shot = shotOf();
-    QVERIFY(showsRing(shot, crownBox, scale));
-    QVERIFY(showsNoRing(shot, euroBox, scale));
-
-    window->edtEURO->setFocus();
-    shot = shotOf();
-    QVERIFY(showsNoRing(shot, crownBox, scale));
-    QVERIFY(showsRing(shot, euroBox, scale));
+    checkRingFollowsFocus(
+        *window, [&window] { return window->grab().toImage(); }, 1);
 }
 
 QTEST_MAIN(TestMainWindowSkin)
