@@ -11,8 +11,8 @@ namespace brevina::cli {
 namespace {
 
 // The converter writes the decimal comma whatever the locale, as the window
-// shows it: the formatter's "." becomes ",".
-constexpr std::string_view pointSeparator = ".";
+// shows it.
+constexpr std::string_view decimalComma = ",";
 
 // The number range ends near 1.19e4932: an amount or a value in crowns
 // beyond it takes more than 4900 digits, and so more bytes than this.
@@ -51,14 +51,14 @@ AmountResult AmountConverter::convert(std::span<char> amount)
         std::memcpy(head_.data(), amount.data(), head_.size());
         quoted_ = std::string_view(head_.data(), head_.size());
     }
-    const std::string_view pointForm = turnIntoPointForm(amount, decimalMark_);
+    const std::string_view pointForm = rewriteInPointForm(amount, decimalMark_);
     const AmountConversion converted = convertAmount(pointForm, direction_, rate_);
     if (converted.status != ConversionStatus::Converted) {
         if (!mayExceedRange)
             quoted_ = pointForm;
         return {AmountResult::Outcome::BeyondRange, {}, 0};
     }
-    text_ = displayAmount(converted.value, decimals_, pointSeparator, suffix_);
+    text_ = displayAmount(converted.value, decimals_, decimalComma, suffix_);
     return {AmountResult::Outcome::Converted, text_, 0};
 }
 

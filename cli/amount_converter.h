@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "amount_text/amount_conversion.h"
+#include "amount_text/conversion.h"
 #include "command_line.h"
 #include "message_text.h"
 

@@ -218,7 +218,7 @@ AmountScan scanAmount(std::string_view text, SourceCurrency from, DecimalMark ma
     return {true, false, false, 0};
 }
 
-std::string_view turnIntoPointForm(std::span<char> amount, DecimalMark mark)
+std::string_view rewriteInPointForm(std::span<char> amount, DecimalMark mark)
 {
     // In an amount that fits, the only signs, digits and marks are those of
     // the number: the blanks, the group marks and the unit's letters are

@@ -46,6 +46,6 @@ AmountScan scanAmount(std::string_view text, SourceCurrency from, DecimalMark ma
 // written over the text's own first bytes, which it never outgrows; the
 // form that the core parses. Example: "-1 000,50 Sk" becomes "-1000.50",
 // and so does "-1.000,50" with the Comma mark.
-std::string_view turnIntoPointForm(std::span<char> amount, DecimalMark mark);
+std::string_view rewriteInPointForm(std::span<char> amount, DecimalMark mark);
 
 }  // namespace brevina::cli

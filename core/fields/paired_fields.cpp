@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "amount_text/amount_conversion.h"
 #include "amount_text/conversion.h"
 #include "fields/field_cleaning.h"
 

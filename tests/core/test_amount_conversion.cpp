@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "amount_text/amount_conversion.h"
 #include "amount_text/conversion.h"
 
 using brevina::AmountConversion;
