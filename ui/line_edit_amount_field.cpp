@@ -17,7 +17,18 @@ LineEditAmountField::LineEditAmountField(AmountLineEdit& lineEdit) : lineEdit_(l
 
 LineEditAmountField::~LineEditAmountField() { QObject::disconnect(userEdits_); }
 
-void LineEditAmountField::setChangeHandler(ChangeHandler handler) { changeHandler_ = std::move(handler); }
+void LineEditAmountField::bindHandlers(brevina::FieldHandlers handlers)
+{
+    changeHandler_ = std::move(handlers.change);
+    lineEdit_.setKeyPressHandler(std::move(handlers.keyPress));
+    lineEdit_.setExitHandler(std::move(handlers.exit));
+}
+
+void LineEditAmountField::unbindHandlers()
+{
+    changeHandler_ = nullptr;
+    lineEdit_.unbindHandlers();
+}
 
 std::string LineEditAmountField::text() const { return lineEdit_.text().toStdString(); }
 

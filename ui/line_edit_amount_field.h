@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // One of the calculator's two amount fields (brevina::AmountField) made of an
 // AmountLineEdit: the text as UTF-8, writes that keep the field's contract,
-// and the change handler that runs after every change of the text.
+// and the field's change, key-press and exit handlers, all bound here.
 //
 // Qt's QLineEdit::setText always clears the selection, moves the caret to the
 // end and forgets the undo history, even when the text does not change. The
@@ -25,17 +25,19 @@ class AmountLineEdit;
 
 class LineEditAmountField final : public brevina::AmountField {
 public:
-    using ChangeHandler = std::function<void()>;
-
     // The line edit must outlive the field.
     explicit LineEditAmountField(AmountLineEdit& lineEdit);
     ~LineEditAmountField() override;
     LineEditAmountField(const LineEditAmountField&) = delete;
     LineEditAmountField& operator=(const LineEditAmountField&) = delete;
 
-    // Runs after every change of the text: a write through setText() or a
-    // user edit (typing, backspace, delete, paste, cut, undo).
-    void setChangeHandler(ChangeHandler handler);
+    // The change handler runs after every change of the text: a write through
+    // setText() or a user edit (typing, backspace, delete, paste, cut, undo).
+    // The key-press and exit handlers go to the line edit, which runs them
+    // (AmountLineEdit::setKeyPressHandler, setExitHandler).
+    void bindHandlers(brevina::FieldHandlers handlers);
+    // Drops all three, so that nothing runs while the window dies.
+    void unbindHandlers();
 
     // brevina::AmountField
     std::string text() const override;
@@ -46,6 +48,6 @@ private:
     void runChangeHandler();
 
     AmountLineEdit& lineEdit_;
-    ChangeHandler changeHandler_;
+    std::function<void()> changeHandler_;
     QMetaObject::Connection userEdits_;
 };

@@ -154,8 +154,8 @@ TfrmMain::~TfrmMain()
 {
     // The fields outlive the conversion state while the window is torn down,
     // and the focus moves as they go.
-    edtSK->unbindHandlers();
-    edtEURO->unbindHandlers();
+    edtSKField_.unbindHandlers();
+    edtEUROField_.unbindHandlers();
     edtSK->disconnect(this);
     edtEURO->disconnect(this);
     qApp->disconnect(this);
@@ -172,12 +172,8 @@ void TfrmMain::setUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
 
 void TfrmMain::bindAmountFields()
 {
-    edtSKField_.setChangeHandler([this] { conversion_.edtSKChange(); });
-    edtSK->setKeyPressHandler([this](char32_t& key) { conversion_.edtSKKeyPress(key); });
-    edtSK->setExitHandler([this] { conversion_.edtSKExit(); });
-    edtEUROField_.setChangeHandler([this] { conversion_.edtEUROChange(); });
-    edtEURO->setKeyPressHandler([this](char32_t& key) { conversion_.edtEUROKeyPress(key); });
-    edtEURO->setExitHandler([this] { conversion_.edtEUROExit(); });
+    edtSKField_.bindHandlers(conversion_.edtSKHandlers());
+    edtEUROField_.bindHandlers(conversion_.edtEUROHandlers());
 }
 
 void TfrmMain::bindTitleStrip()

@@ -4,6 +4,7 @@
 // field (tests/support/memory_field.h).
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace brevina {
@@ -24,6 +25,17 @@ public:
 
     // True only for the field that holds the keyboard focus.
     virtual bool focused() const = 0;
+};
+
+// What runs on each of a field's three events. The owner of a field binds
+// all three in one call, so that no field has one handler without the others.
+struct FieldHandlers {
+    // After every change of the text, by the user or by a write.
+    std::function<void()> change;
+    // Before a typed character is inserted; it may replace the character.
+    std::function<void(char32_t& key)> keyPress;
+    // When the focus moves from this field to another control of the window.
+    std::function<void()> exit;
 };
 
 }  // namespace brevina

@@ -40,6 +40,16 @@ void PairedFields::edtSKChange() { runChangeHandler(crownSide()); }
 
 void PairedFields::edtEUROChange() { runChangeHandler(euroSide()); }
 
+FieldHandlers PairedFields::edtSKHandlers()
+{
+    return {[this] { edtSKChange(); }, [this](char32_t& key) { edtSKKeyPress(key); }, [this] { edtSKExit(); }};
+}
+
+FieldHandlers PairedFields::edtEUROHandlers()
+{
+    return {[this] { edtEUROChange(); }, [this](char32_t& key) { edtEUROKeyPress(key); }, [this] { edtEUROExit(); }};
+}
+
 void PairedFields::edtSKKeyPress(char32_t& key) const { turnPointIntoComma(key); }
 
 void PairedFields::edtEUROKeyPress(char32_t& key) const { turnPointIntoComma(key); }

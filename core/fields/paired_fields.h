@@ -20,9 +20,14 @@ public:
     // chain has returned.
     using ErrorReporter = std::function<void(std::string_view message)>;
 
-    // The fields must outlive this object. Their change, key-press and exit
-    // events are to be bound to the handlers below by their owner.
+    // The fields must outlive this object. Their owner binds each field's
+    // events to the handlers below, as edtSKHandlers() and edtEUROHandlers()
+    // give them.
     PairedFields(AmountField& edtSK, AmountField& edtEURO, ErrorReporter reportError = {});
+
+    // Each field's change, key-press and exit handlers, calling this object.
+    FieldHandlers edtSKHandlers();
+    FieldHandlers edtEUROHandlers();
 
     // Gives the conversion state its defaults: the fixed rate, two decimals,
     // nothing remembered, both fields idle.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "fields/amount_field.h"
 
@@ -23,6 +24,12 @@ public:
     void onChange(ChangeHandler handler) { changeHandler_ = std::move(handler); }
     void onKeyPress(KeyPressHandler handler) { keyPressHandler_ = std::move(handler); }
     void onExit(ExitHandler handler) { exitHandler_ = std::move(handler); }
+    void bindHandlers(FieldHandlers handlers)
+    {
+        onChange(std::move(handlers.change));
+        onKeyPress(std::move(handlers.keyPress));
+        onExit(std::move(handlers.exit));
+    }
 
     std::string text() const override { return text_; }
     const std::string& textRef() const { return text_; }

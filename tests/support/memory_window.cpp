@@ -7,12 +7,8 @@ namespace brevina {
 
 MemoryWindow::MemoryWindow(PairedFields::ErrorReporter reportError) : fields(edtSK, edtEURO, std::move(reportError))
 {
-    edtSK.onChange([this] { fields.edtSKChange(); });
-    edtEURO.onChange([this] { fields.edtEUROChange(); });
-    edtSK.onKeyPress([this](char32_t& key) { fields.edtSKKeyPress(key); });
-    edtEURO.onKeyPress([this](char32_t& key) { fields.edtEUROKeyPress(key); });
-    edtSK.onExit([this] { fields.edtSKExit(); });
-    edtEURO.onExit([this] { fields.edtEUROExit(); });
+    edtSK.bindHandlers(fields.edtSKHandlers());
+    edtEURO.bindHandlers(fields.edtEUROHandlers());
     restart();
 }
 

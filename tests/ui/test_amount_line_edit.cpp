@@ -37,9 +37,8 @@ struct TwoFieldWindow {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(first);
         layout->addWidget(second);
-        firstField.setChangeHandler([this] { textsSeenByChange.push_back(firstField.text()); });
-        first->setExitHandler([this] { ++firstExits; });
-        second->setExitHandler([this] { ++secondExits; });
+        firstField.bindHandlers({[this] { textsSeenByChange.push_back(firstField.text()); }, {}, [this] { ++firstExits; }});
+        secondField.bindHandlers({{}, {}, [this] { ++secondExits; }});
     }
 };
 
@@ -116,10 +115,12 @@ void TestAmountLineEdit::handlerMayWriteItsOwnFieldAgain()
 {
     auto fields = shownWindow();
     int runs = 0;
-    fields->firstField.setChangeHandler([&] {
-        ++runs;
-        fields->firstField.setText(fields->firstField.text().substr(0, 2));
-    });
+    fields->firstField.bindHandlers({[&] {
+                                         ++runs;
+                                         fields->firstField.setText(fields->firstField.text().substr(0, 2));
+                                     },
+                                     {},
+                                     {}});
     fields->first->selectAll();
 
     QTest::keyClicks(fields->first, QStringLiteral("123"));

@@ -31,8 +31,22 @@ bool PageAmountField::focused() const { return brevina_page_field_focused(pageNu
 
 void PageAmountField::runChangeHandler()
 {
-    if (changeHandler_) {
-        changeHandler_();
+    if (handlers_.change) {
+        handlers_.change();
+    }
+}
+
+void PageAmountField::runKeyPressHandler(char32_t& key)
+{
+    if (handlers_.keyPress) {
+        handlers_.keyPress(key);
+    }
+}
+
+void PageAmountField::runExitHandler()
+{
+    if (handlers_.exit) {
+        handlers_.exit();
     }
 }
 

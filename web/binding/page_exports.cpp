@@ -57,7 +57,7 @@ std::uint32_t brevina_key_press(int pageNumber, std::uint32_t key)
 {
     char32_t handled = key;
     if (isField(pageNumber)) {
-        theWindow()->keyPress(pageNumber, handled);
+        theWindow()->field(pageNumber).runKeyPressHandler(handled);
     }
     return handled;
 }
@@ -66,7 +66,7 @@ std::uint32_t brevina_key_press(int pageNumber, std::uint32_t key)
 void brevina_field_exit(int pageNumber)
 {
     if (isField(pageNumber)) {
-        theWindow()->exit(pageNumber);
+        theWindow()->field(pageNumber).runExitHandler();
     }
 }
 

@@ -15,27 +15,9 @@ void reportToPage(std::string_view message) { brevina_page_report_error(message.
 
 PageWindow::PageWindow() : fields(edtSK, edtEURO, reportToPage)
 {
-    edtSK.onChange([this] { fields.edtSKChange(); });
-    edtEURO.onChange([this] { fields.edtEUROChange(); });
+    edtSK.bindHandlers(fields.edtSKHandlers());
+    edtEURO.bindHandlers(fields.edtEUROHandlers());
     fields.FormCreate();
-}
-
-void PageWindow::keyPress(int pageNumber, char32_t& key) const
-{
-    if (pageNumber == 0) {
-        fields.edtSKKeyPress(key);
-    } else {
-        fields.edtEUROKeyPress(key);
-    }
-}
-
-void PageWindow::exit(int pageNumber)
-{
-    if (pageNumber == 0) {
-        fields.edtSKExit();
-    } else {
-        fields.edtEUROExit();
-    }
 }
 
 void PageWindow::round(int decimals)

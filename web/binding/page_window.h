@@ -16,8 +16,6 @@ public:
     PageWindow& operator=(const PageWindow&) = delete;
 
     PageAmountField& field(int pageNumber) { return pageNumber == 0 ? edtSK : edtEURO; }
-    void keyPress(int pageNumber, char32_t& key) const;
-    void exit(int pageNumber);
     // 2, 3 or 4 decimals; any other number changes nothing.
     void round(int decimals);
 
