@@ -1,29 +1,81 @@
 // SPDX-License-Identifier: MIT
 #include "window_command_line.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <string>
+
+#include "key_table.h"
 
 namespace {
 
 constexpr std::string_view usage = "Usage: brevina [-h | --help] [--version] [-platform NAME] [-display NAME]\n";
 
-constexpr std::string_view help = "Usage: brevina [-h | --help] [--version] [-platform NAME] [-display NAME]\n"
-                                  "Opens the calculator window: type an amount in Slovak crowns or in euros and\n"
-                                  "the other field shows it converted at 30.126 Sk per euro.\n"
-                                  "\n"
-                                  "  -h, --help       show this help and exit\n"
-                                  "  --version        show the version and exit\n"
-                                  "  -platform NAME   the window system to use, such as xcb or wayland\n"
-                                  "                   (the same as QT_QPA_PLATFORM)\n"
-                                  "  -display NAME    the X display to open (the same as DISPLAY)\n"
-                                  "  -session ID      used by a session manager to restore the program\n"
-                                  "\n"
-                                  "Keys: Alt+R or F10 opens the rounding menu; Ctrl+2, Ctrl+3 and Ctrl+4 round\n"
-                                  "to 2, 3 or 4 decimals; F1 shows the about window and Escape hides it;\n"
-                                  "Ctrl+M minimises; Ctrl+Q or Alt+F4 quits.\n"
-                                  "\n"
-                                  "Exit status: 0 when the window is closed, 1 when no display can be opened,\n"
-                                  "2 for a usage error.\n";
+constexpr std::string_view helpBeforeKeys =
+    "Usage: brevina [-h | --help] [--version] [-platform NAME] [-display NAME]\n"
+    "Opens the calculator window: type an amount in Slovak crowns or in euros and\n"
+    "the other field shows it converted at 30.126 Sk per euro.\n"
+    "\n"
+    "  -h, --help       show this help and exit\n"
+    "  --version        show the version and exit\n"
+    "  -platform NAME   the window system to use, such as xcb or wayland\n"
+    "                   (the same as QT_QPA_PLATFORM)\n"
+    "  -display NAME    the X display to open (the same as DISPLAY)\n"
+    "  -session ID      used by a session manager to restore the program\n"
+    "\n"
+    "Keys:\n";
+
+constexpr std::string_view helpAfterKeys =
+    "\n"
+    "Exit status: 0 when the window is closed, 1 when no display can be opened,\n"
+    "2 for a usage error.\n";
+
+// The key table's rows as the help lists them: the keys in a column, what
+// they do beside them, wrapped within a terminal's 80 columns.
+constexpr std::size_t keyIndent = 2;
+constexpr std::size_t keyColumnWidth = 24;
+constexpr std::size_t lineWidth = 79;
+
+std::string keysJoined(const key_table::KeyRow& row)
+{
+    std::string keys;
+    for (std::size_t i = 0; i < row.keyCount(); ++i)
+        keys.append(i == 0 ? "" : ", ").append(row.keys[i]);
+    return keys;
+}
+
+void appendWrapped(std::string& text, std::string_view words, std::size_t column)
+{
+    std::size_t lineLength = column;
+    while (!words.empty()) {
+        const std::size_t wordEnd = std::min(words.find(' '), words.size());
+        const std::string_view word = words.substr(0, wordEnd);
+        if (lineLength > column && lineLength + 1 + word.size() > lineWidth) {
+            text.append("\n").append(column, ' ');
+            lineLength = column;
+        } else if (lineLength > column) {
+            text += ' ';
+            ++lineLength;
+        }
+        text += word;
+        lineLength += word.size();
+        words.remove_prefix(std::min(wordEnd + 1, words.size()));
+    }
+    text += '\n';
+}
+
+std::string helpText()
+{
+    std::string text(helpBeforeKeys);
+    for (const key_table::KeyRow& row : key_table::keyRows) {
+        std::string keys = keysJoined(row);
+        keys.resize(std::max(keys.size() + 1, keyColumnWidth), ' ');
+        text.append(keyIndent, ' ').append(keys);
+        appendWrapped(text, row.does, keyIndent + keys.size());
+    }
+    return text.append(helpAfterKeys);
+}
 
 // Qt's options that the program passes on, each with a value.
 enum class QtOption { Platform, Display, Session };
@@ -112,7 +164,11 @@ WindowCommandLine parseWindowCommandLine(std::span<const char* const> arguments)
     return result;
 }
 
-std::string_view windowHelpText() { return help; }
+std::string_view windowHelpText()
+{
+    static const std::string text = helpText();
+    return text;
+}
 
 std::string windowVersionText() { return std::string("brevina ") + BREVINA_VERSION + "\n"; }
 

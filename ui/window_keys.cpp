@@ -2,29 +2,50 @@
 #include "window_keys.h"
 
 #include <QShortcut>
+#include <QString>
 #include <QWidget>
 
+#include <cstddef>
 #include <utility>
+
+#include "key_table.h"
 
 namespace window_keys {
 
-QList<QKeySequence> openRoundingMenu() { return {QKeySequence(Qt::ALT | Qt::Key_R), QKeySequence(Qt::Key_F10)}; }
+namespace {
 
-QKeySequence roundTo2() { return QKeySequence(Qt::CTRL | Qt::Key_2); }
+using key_table::KeyAction;
 
-QKeySequence roundTo3() { return QKeySequence(Qt::CTRL | Qt::Key_3); }
+QList<QKeySequence> keysOf(KeyAction action)
+{
+    const key_table::KeyRow& row = key_table::rowOf(action);
+    QList<QKeySequence> keys;
+    for (std::size_t i = 0; i < row.keyCount(); ++i) {
+        const QString portableText = QString::fromUtf8(row.keys[i].data(), static_cast<qsizetype>(row.keys[i].size()));
+        keys.append(QKeySequence::fromString(portableText, QKeySequence::PortableText));
+    }
+    return keys;
+}
 
-QKeySequence roundTo4() { return QKeySequence(Qt::CTRL | Qt::Key_4); }
+}  // namespace
 
-QList<QKeySequence> showAbout() { return {QKeySequence(Qt::Key_F1)}; }
+QList<QKeySequence> openRoundingMenu() { return keysOf(KeyAction::OpenRoundingMenu); }
 
-QList<QKeySequence> hideAbout() { return {QKeySequence(Qt::Key_Escape)}; }
+QKeySequence roundTo2() { return keysOf(KeyAction::RoundTo).at(0); }
 
-QList<QKeySequence> minimize() { return {QKeySequence(Qt::CTRL | Qt::Key_M)}; }
+QKeySequence roundTo3() { return keysOf(KeyAction::RoundTo).at(1); }
 
-QList<QKeySequence> quit() { return {QKeySequence(Qt::CTRL | Qt::Key_Q)}; }
+QKeySequence roundTo4() { return keysOf(KeyAction::RoundTo).at(2); }
 
-QList<QKeySequence> closeWindow() { return {QKeySequence(Qt::ALT | Qt::Key_F4)}; }
+QList<QKeySequence> showAbout() { return keysOf(KeyAction::ShowAbout); }
+
+QList<QKeySequence> hideAbout() { return keysOf(KeyAction::HideAbout); }
+
+QList<QKeySequence> minimize() { return keysOf(KeyAction::Minimize); }
+
+QList<QKeySequence> quit() { return keysOf(KeyAction::Quit); }
+
+QList<QKeySequence> closeWindow() { return keysOf(KeyAction::CloseWindow); }
 
 void bind(QWidget* window, const QList<QKeySequence>& keys, Qt::ShortcutContext context, std::function<void()> handler)
 {

@@ -1,18 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The program's keys. Every action of the windows has one, chosen as a
-// desktop user would guess and clear of the keys the amount fields use:
-//   Alt+R or F10       open the rounding menu
-//   Ctrl+2, 3, 4       round to 2, 3 or 4 decimals (the menu's items)
-//   F1                 show the about window
-//   Escape             hide the about window
-//   Ctrl+M             minimise
-//   Ctrl+Q             quit
-//   Alt+F4             close the window: the main window quits, the about
-//                      window hides
-// Alt+F4 is the window manager's key as a rule; the windows answer it too, so
-// that it also works where no window manager takes it. Every other key is
-// the program's, not one window's: it works while the about window is
-// active too (Escape there only, where it has something to hide).
+// The program's keys as Qt key sequences, read from the key table
+// (key_table.h), and the one way the windows bind them.
 #pragma once
 
 #include <QKeySequence>

@@ -37,7 +37,8 @@ struct TwoFieldWindow {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(first);
         layout->addWidget(second);
-        firstField.bindHandlers({[this] { textsSeenByChange.push_back(firstField.text()); }, {}, [this] { ++firstExits; }});
+        firstField.bindHandlers(
+            {[this] { textsSeenByChange.push_back(firstField.text()); }, {}, [this] { ++firstExits; }});
         secondField.bindHandlers({{}, {}, [this] { ++secondExits; }});
     }
 };

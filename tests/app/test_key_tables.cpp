@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// The key table is the one list of the program's keys: every key in it is one
+// Qt can bind, and the README and the manual page show it row for row, so
+// that a key changed in one place cannot go on being documented as before.
+#include <QFile>
+#include <QKeySequence>
+#include <QString>
+#include <QtTest>
+
+#include <string>
+#include <string_view>
+
+#include "key_table.h"
+
+namespace {
+
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString keysOf(const key_table::KeyRow& row, const QString& separator)
+{
+    QStringList keys;
+    for (std::size_t i = 0; i < row.keyCount(); ++i)
+        keys.append(fromView(row.keys[i]));
+    return keys.join(separator);
+}
+
+QString sourceFile(const char* relativePath)
+{
+    QFile file(QStringLiteral(BREVINA_SOURCE_DIR "/") + QLatin1String(relativePath));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// The README's table: "| Alt+R, F10 | open the rounding menu ... |".
+QString markdownTable()
+{
+    QString table = QStringLiteral("| keys | action |\n|---|---|\n");
+    for (const key_table::KeyRow& row : key_table::keyRows)
+        table += QStringLiteral("| %1 | %2 |\n").arg(keysOf(row, QStringLiteral(", ")), fromView(row.does));
+    return table;
+}
+
+// The manual page's KEYS section: a tagged paragraph per row, the keys in
+// bold, what they do as a sentence.
+QString manualSection()
+{
+    QString section = QStringLiteral(".SH KEYS\n");
+    for (const key_table::KeyRow& row : key_table::keyRows) {
+        const QString tag = row.keyCount() == 1 ? QStringLiteral(".B ") + keysOf(row, {})
+                                                : QStringLiteral(".BR ") + keysOf(row, QStringLiteral(" \", \" "));
+        QString sentence = fromView(row.does);
+        sentence[0] = sentence[0].toUpper();
+        section += QStringLiteral(".TP\n%1\n%2.\n").arg(tag, sentence);
+    }
+    return section;
+}
+
+}  // namespace
+
+class TestKeyTables : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyKeyIsOneQtBinds();
+    void documentsShowTheTable_data();
+    void documentsShowTheTable();
+};
+
+void TestKeyTables::everyKeyIsOneQtBinds()
+{
+    for (const key_table::KeyRow& row : key_table::keyRows) {
+        QVERIFY(row.keyCount() > 0);
+        for (std::size_t i = 0; i < row.keyCount(); ++i) {
+            const QString written = fromView(row.keys[i]);
+            const QKeySequence key = QKeySequence::fromString(written, QKeySequence::PortableText);
+            QCOMPARE(key.count(), 1);
+            // Read back as written: a misspelt name would come back empty
+            // or as another key.
+            QCOMPARE(key.toString(QKeySequence::PortableText), written);
+        }
+    }
+}
+
+void TestKeyTables::documentsShowTheTable_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("README") << QStringLiteral("README.md") << markdownTable();
+    QTest::newRow("manual page") << QStringLiteral("app/brevina.1.in") << manualSection();
+}
+
+void TestKeyTables::documentsShowTheTable()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    const QString document = sourceFile(path.toUtf8().constData());
+    QVERIFY2(!document.isEmpty(), qPrintable(path + QStringLiteral(" cannot be read")));
+    QVERIFY2(document.contains(expected),
+             qPrintable(QStringLiteral("%1 should hold, as one block:\n%2").arg(path, expected)));
+}
+
+QTEST_GUILESS_MAIN(TestKeyTables)
+#include "test_key_tables.moc"
