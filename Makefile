@@ -153,7 +153,7 @@ test-sanitize: deps-test
 	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # Each libFuzzer target for a short run (25 seconds) on its seed corpus; see
-# the README for long runs.
+# tests/README.md for long runs.
 test-fuzz: deps-test
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
 	  -DBREVINA_FUZZ=ON -DBREVINA_BUILD_GUI=OFF -DBREVINA_BUILD_BENCH=OFF $(CMAKE_TEST_CHECKS)

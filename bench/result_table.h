@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The one table that `make bench` prints: each measurement beside its
 // reference, their ratio, the target and whether it holds, as Markdown so
-// that it can go into the README as it is.
+// that it can go into bench/README.md as it is.
 #pragma once
 
 #include <ostream>
