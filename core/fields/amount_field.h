@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the calculator needs of each of its two amount fields. The window binds
 // its line edits to this; the tests, fuzzers and benchmarks use an in-memory
-// field (tests/support/memory_field.h).
+// field (tests/memory_window/memory_field.h).
 #pragma once
 
 #include <functional>
