@@ -24,9 +24,9 @@ namespace {
 
 enum class Operation { Add, Multiply, Divide, RoundToInteger, FromInteger };
 enum class OperandFamily {
-    edges,  // exponents and significands at the edges, aimed at the hard results
-    random,  // any valid encoding, from the fixed seed
-    unusualEncodings,  // integer bits the program never produces
+    Edges,  // exponents and significands at the edges, aimed at the hard results
+    Random,  // any valid encoding, from the fixed seed
+    UnusualEncodings,  // integer bits the program never produces
 };
 
 // An operation's result as the test compares it: the bits and the overflow report.
@@ -126,9 +126,9 @@ public:
     {
         if (operation == Operation::FromInteger)
             return {ExtendedBits{false, 0, integer(family)}, {}};
-        if (family == OperandFamily::unusualEncodings)
+        if (family == OperandFamily::UnusualEncodings)
             return {unusualOperand(), unusualOperand()};
-        const bool edges = family == OperandFamily::edges;
+        const bool edges = family == OperandFamily::Edges;
         const ExtendedBits a = firstOperand(operation, edges);
         if (!edges && coin())
             return {a, randomOperand()};
@@ -141,7 +141,7 @@ public:
 private:
     std::uint64_t integer(OperandFamily family)
     {
-        if (family != OperandFamily::edges)
+        if (family != OperandFamily::Edges)
             return random_();
         return coin() ? edges_.significand() : edges_.significand() >> (random_() % 64);
     }
@@ -347,11 +347,11 @@ void TestSoftwareFloat80::matchesHardware_data()
                                     Operation::FromInteger};
     for (const Operation operation : operations) {
         const char* name = operationName(operation);
-        QTest::addRow("%s, edges", name) << operation << OperandFamily::edges << quint64{quickEdgeOperations};
-        QTest::addRow("%s, random", name) << operation << OperandFamily::random << quint64{randomOperationCount()};
+        QTest::addRow("%s, edges", name) << operation << OperandFamily::Edges << quint64{quickEdgeOperations};
+        QTest::addRow("%s, random", name) << operation << OperandFamily::Random << quint64{randomOperationCount()};
         if (operation != Operation::FromInteger) {
             QTest::addRow("%s, unusual encodings", name)
-                << operation << OperandFamily::unusualEncodings << quint64{quickUnusualOperations};
+                << operation << OperandFamily::UnusualEncodings << quint64{quickUnusualOperations};
         }
     }
 }
@@ -382,7 +382,7 @@ void TestSoftwareFloat80::comparisonsMatchHardware()
         QSKIP(noHardwareFormat);
     OperandSource source;
     for (quint64 i = 0; i < quickEdgeOperations; ++i) {
-        const OperandFamily family = i % 2 == 0 ? OperandFamily::edges : OperandFamily::unusualEncodings;
+        const OperandFamily family = i % 2 == 0 ? OperandFamily::Edges : OperandFamily::UnusualEncodings;
         const auto [a, b] = source.pair(Operation::Add, family);
         const Ordering soft{extendedLess(a, b), extendedEqual(a, b)};
         const Ordering hard = orderOnHardware(a, b);
