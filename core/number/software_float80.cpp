@@ -44,6 +44,22 @@ int countLeadingZerosWide(Wide value)
     return 64 + std::countl_zero(static_cast<std::uint64_t>(value));
 }
 
+// value * 2^shift for shift in [0, 128), by 64-bit words: a product or a
+// quotient needs a shift of 0 or 1 here, and WebAssembly would make every
+// 128-bit shift by a variable amount a call into the compiler's runtime.
+Wide shiftLeftWide(Wide value, int shift)
+{
+    constexpr int wordBits = 64;
+    if (shift == 0)
+        return value;
+    if (shift >= wordBits)
+        return Wide{static_cast<std::uint64_t>(value) << (shift - wordBits)} << wordBits;
+    const auto high = static_cast<std::uint64_t>(value >> wordBits);
+    const auto low = static_cast<std::uint64_t>(value);
+    const std::uint64_t newHigh = (high << shift) | (low >> (wordBits - shift));
+    return (Wide{newHigh} << wordBits) | (low << shift);
+}
+
 // value / 2^shift, truncated, with every discarded one bit folded into bit 0
 // ("jammed"). The folded bit keeps the result odd whenever something was
 // lost, so no later rounding can mistake it for a tie or an exact value.
@@ -62,6 +78,17 @@ Wide shiftRightJamWide(Wide value, std::uint32_t shift)
 // Example: 0b1011 with shift 2 is 2.75 and gives 3; 0b1010 is 2.5 and gives 2.
 Wide shiftRightRoundEvenWide(Wide value, std::uint32_t shift)
 {
+    // A result in the normal range, the usual case, drops exactly the lower
+    // word. Taken apart by words it needs no shift by a variable amount, which
+    // is a call into the compiler's runtime in WebAssembly.
+    constexpr std::uint32_t wordBits = 64;
+    constexpr std::uint64_t wordHalf = std::uint64_t{1} << (wordBits - 1);
+    if (shift == wordBits) {
+        const auto kept = static_cast<std::uint64_t>(value >> wordBits);
+        const auto rest = static_cast<std::uint64_t>(value);
+        const bool roundUp = rest > wordHalf || (rest == wordHalf && (kept & 1) != 0);
+        return Wide{kept} + (roundUp ? 1 : 0);
+    }
     if (shift > 128)
         return 0;  // value < 2^128 <= 2^(shift-1): below one half
     const Wide half = Wide{1} << (shift - 1);
@@ -71,6 +98,53 @@ Wide shiftRightRoundEvenWide(Wide value, std::uint32_t shift)
     const Wide rest = value & ((Wide{1} << shift) - 1);
     const bool roundUp = rest > half || (rest == half && (kept & 1) != 0);
     return kept + (roundUp ? 1 : 0);
+}
+
+// The two halves of a quotient step in 64-bit words.
+struct NarrowQuotient {
+    std::uint64_t quotient;
+    std::uint64_t remainder;
+};
+
+// (high * 2^64 + low) / divisor, truncated, and its remainder, for a
+// normalised divisor (bit 63 set) and high < divisor, so that the quotient
+// fits in 64 bits. Knuth's algorithm D on 32-bit digits: each quotient digit
+// is estimated from the divisor's upper digit and corrected at most twice.
+// It uses only 64-bit divisions, which WebAssembly has as an instruction,
+// where a 128-bit division is a call into the compiler's runtime.
+NarrowQuotient divideByNormalised(std::uint64_t high, std::uint64_t low, std::uint64_t divisor)
+{
+    constexpr unsigned digitBits = 32;
+    constexpr std::uint64_t digitBase = std::uint64_t{1} << digitBits;
+    constexpr std::uint64_t digitMask = digitBase - 1;
+    const std::uint64_t divisorHigh = divisor >> digitBits;
+    const std::uint64_t divisorLow = divisor & digitMask;
+    const std::uint64_t lowHigh = low >> digitBits;
+    const std::uint64_t lowLow = low & digitMask;
+
+    // One quotient digit of the three digits `top:next`, whose value is
+    // below divisor * 2^32. The estimate top / divisorHigh is never too
+    // small and at most two too large.
+    const auto quotientDigit = [&](std::uint64_t top, std::uint64_t next) {
+        std::uint64_t digit = top / divisorHigh;
+        std::uint64_t rest = top - digit * divisorHigh;
+        while (digit >= digitBase || digit * divisorLow > ((rest << digitBits) | next)) {
+            --digit;
+            rest += divisorHigh;
+            if (rest >= digitBase)
+                break;
+        }
+        return digit;
+    };
+
+    // Step 1: the upper digit, from high and the upper half of low; the
+    // partial remainder is below the divisor, so wrapping arithmetic gives it.
+    const std::uint64_t upper = quotientDigit(high, lowHigh);
+    const std::uint64_t partial = (high << digitBits) + lowHigh - upper * divisor;
+    // Step 2: the lower digit, from the partial remainder and the lower half.
+    const std::uint64_t lower = quotientDigit(partial, lowLow);
+    const std::uint64_t remainder = (partial << digitBits) + lowLow - lower * divisor;
+    return {(upper << digitBits) | lower, remainder};
 }
 
 ExtendedBits extendedZero(bool negative) { return {negative, 0, 0}; }
@@ -87,7 +161,7 @@ SoftExtendedResult roundPackExtended(bool negative, std::int32_t exponent, Wide 
         return {extendedZero(negative)};
     // Step 1: normalise, the leading one to bit 127; the value is unchanged.
     const int leadingZeros = countLeadingZerosWide(significand);
-    significand <<= leadingZeros;
+    significand = shiftLeftWide(significand, leadingZeros);
     exponent -= leadingZeros;
     // Step 2: keep 64 bits. Below the normal range (exponent < 1) the grid is
     // the denormals' fixed 2^(1 - bias - 63): shift 1 - exponent bits further
@@ -290,12 +364,12 @@ SoftExtendedResult extendedDiv(ExtendedBits a, ExtendedBits b)
     // lies in (1/2, 2), so q1 = floor(x * 2^63 / y) < 2^64 and the remainder
     // r1 < y; then q2 = floor(r1 * 2^64 / y) < 2^64. q1:q2 is the quotient
     // times 2^127, truncated; a nonzero remainder r2 is jammed into bit 0.
-    const Wide dividend = Wide{x.significand} << 63;
-    const Wide q1 = dividend / y.significand;
-    const Wide r1 = dividend % y.significand;
-    const Wide q2 = (r1 << 64) / y.significand;
-    const bool inexact = (r1 << 64) % y.significand != 0;
-    const Wide quotient = (q1 << 64) | q2 | (inexact ? 1 : 0);
+    // x * 2^63 is (x / 2) * 2^64 + (x mod 2) * 2^63, whose upper word x / 2
+    // is below y, as divideByNormalised requires.
+    const NarrowQuotient q1 = divideByNormalised(x.significand >> 1, x.significand << 63, y.significand);
+    const NarrowQuotient q2 = divideByNormalised(q1.remainder, 0, y.significand);
+    const bool inexact = q2.remainder != 0;
+    const Wide quotient = (Wide{q1.quotient} << 64) | q2.quotient | (inexact ? 1 : 0);
     // value = quotient * 2^(x.exponent - y.exponent - 127): exponent x.exponent - y.exponent + bias.
     const std::int32_t exponent = x.exponent - y.exponent + extendedExponentBias;
     // Step 4: round and pack.
