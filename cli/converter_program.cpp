@@ -55,8 +55,7 @@ std::size_t convertLines(ConverterSession& session, RecordReader& reader, const 
 bool firstRecordHasColumn(ConverterSession& session, std::span<const char> record, const ConvertOptions& options)
 {
     const std::string_view bytes(record.data(), record.size());
-    const std::size_t fields =
-        countCsvFields(bytes.substr(0, bytes.size() - trailingLineEndLength(bytes)), options.delimiter);
+    const std::size_t fields = countCsvFields(withoutTrailingLineEnd(bytes), options.delimiter);
     if (fields >= options.column)
         return true;
     session.reportFailure("--column " + std::to_string(options.column) + " is beyond the first record, which has " +

@@ -64,10 +64,10 @@ void ConverterSession::convertLine(std::span<char> line, std::size_t number)
 {
     ++count_;
     const std::string_view bytes(line.data(), line.size());
-    const std::size_t contentLength = bytes.size() - trailingLineEndLength(bytes);
     // Not changed by the conversion unless it is an amount, and only one
     // that is not is reported with its column.
-    const std::string_view original = bytes.substr(0, contentLength);
+    const std::string_view original = withoutTrailingLineEnd(bytes);
+    const std::size_t contentLength = original.size();
     const AmountResult result = converter_.convert(line.first(contentLength));
     writeConverted(result);
     out_.append(bytes.substr(contentLength));
@@ -79,7 +79,7 @@ void ConverterSession::convertCsvRecord(std::span<char> record, std::size_t firs
 {
     ++count_;
     const std::string_view bytes(record.data(), record.size());
-    const std::string_view content = bytes.substr(0, bytes.size() - trailingLineEndLength(bytes));
+    const std::string_view content = withoutTrailingLineEnd(bytes);
     const CsvField field = content.empty() ? CsvField{} : findCsvField(content, options_.column, options_.delimiter);
     if (!field.found) {
         out_.append(bytes);
@@ -107,7 +107,7 @@ void ConverterSession::convertCsvRecord(std::span<char> record, std::size_t firs
 
 void ConverterSession::passHeader(std::string_view record)
 {
-    const std::string_view content = record.substr(0, record.size() - trailingLineEndLength(record));
+    const std::string_view content = withoutTrailingLineEnd(record);
     const CsvField field = findCsvField(content, options_.column, options_.delimiter);
     const std::size_t titleAt = field.found ? field.end : content.size();
     field_.clear();

@@ -13,10 +13,15 @@ std::size_t trailingLineEndLength(std::string_view text)
     return text.ends_with('\n') || text.ends_with('\r') ? 1 : 0;
 }
 
+std::string_view withoutTrailingLineEnd(std::string_view text)
+{
+    return text.substr(0, text.size() - trailingLineEndLength(text));
+}
+
 std::size_t countLineEnds(std::string_view text)
 {
     // Most records hold no line end but the one they end with.
-    const std::string_view inner = text.substr(0, text.size() - trailingLineEndLength(text));
+    const std::string_view inner = withoutTrailingLineEnd(text);
     // (Two memchr calls: find_first_of would call memchr for every byte.)
     if (std::memchr(inner.data(), '\n', inner.size()) == nullptr &&
         std::memchr(inner.data(), '\r', inner.size()) == nullptr)

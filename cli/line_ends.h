@@ -13,6 +13,9 @@ namespace brevina::cli {
 // lone CR, 0 for none.
 std::size_t trailingLineEndLength(std::string_view text);
 
+// `text` without the line end it ends with. Example: "a;b\r\n" gives "a;b".
+std::string_view withoutTrailingLineEnd(std::string_view text);
+
 // How many line ends `text` holds. Example: "a\r\nb\rc\n" holds 3.
 std::size_t countLineEnds(std::string_view text);
 
