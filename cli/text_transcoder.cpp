@@ -95,12 +95,13 @@ std::unique_ptr<TextTranscoder> TextTranscoder::open(std::string_view from, std:
     }
 #ifdef BREVINA_HAVE_ICONV
     const iconv_t descriptor = iconv_open(std::string(to).c_str(), std::string(from).c_str());
-    if (descriptor == reinterpret_cast<iconv_t>(-1))
-        return nullptr;
-    return std::make_unique<IconvTranscoder>(descriptor);
-#else
-    return openUtf16Transcoder(plainName(from), plainName(to));
+    if (descriptor != reinterpret_cast<iconv_t>(-1))
+        return std::make_unique<IconvTranscoder>(descriptor);
 #endif
+    // UTF-16 needs no tables: where the system has no iconv (Windows), or
+    // one that knows only single-byte encodings (the page's), the program's
+    // own transcoder reads and writes it.
+    return openUtf16Transcoder(plainName(from), plainName(to));
 }
 
 }  // namespace brevina::cli

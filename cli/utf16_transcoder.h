@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// UTF-16 in either byte order to and from UTF-8, for systems without iconv
-// (Windows): the conversion is arithmetic, no table.
+// UTF-16 in either byte order to and from UTF-8, where the system's iconv
+// does not know it (Windows has none; the page's knows only single-byte
+// encodings): the conversion is arithmetic, no table.
 #pragma once
 
 #include <memory>

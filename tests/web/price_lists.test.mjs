@@ -40,6 +40,15 @@ const priceLists = [
     download: 'ceny-2009-sk.txt',
   },
   {
+    name: 'UTF-16 "Unicode text" with its byte order mark, tab-delimited',
+    fileName: 'cennik.txt',
+    bytes: Buffer.from('\uFEFFTovar\tCena\r\nČokoláda\t1 234,50\r\nŽemľa\t3,9\r\n', 'utf16le'),
+    form: { priceFrom: 'sk', priceDecimals: '2', priceDecimalMark: '', priceNoUnit: false, priceEncoding: '',
+      priceColumn: '2', priceDelimiter: 'tab', priceHeader: true },
+    arguments: ['--from', 'sk', '--decimals', '2', '--column', '2', '--delimiter', 'tab', '--header'],
+    download: 'cennik-eur.txt',
+  },
+  {
     name: 'a plain list, one amount a line',
     fileName: 'sumy',
     bytes: Buffer.from('1\n1 000,50 Sk\n0,15063\nabc\n'),
