@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The key table is the one list of the program's keys: every key in it is one
-// Qt can bind, and the README and the manual page show it row for row, so
-// that a key changed in one place cannot go on being documented as before.
+// Qt can bind, and --help, the README and the manual page show it row for
+// row, so that a key changed in one place cannot go on being documented as
+// before.
 #include <QFile>
 #include <QKeySequence>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "key_table.h"
+#include "window_command_line.h"
 
 namespace {
 
@@ -65,6 +67,7 @@ private slots:
     void everyKeyIsOneQtBinds();
     void documentsShowTheTable_data();
     void documentsShowTheTable();
+    void helpListsEveryKeyWithinEightyColumns();
 };
 
 void TestKeyTables::everyKeyIsOneQtBinds()
@@ -98,6 +101,19 @@ void TestKeyTables::documentsShowTheTable()
     QVERIFY2(!document.isEmpty(), qPrintable(path + QStringLiteral(" cannot be read")));
     QVERIFY2(document.contains(expected),
              qPrintable(QStringLiteral("%1 should hold, as one block:\n%2").arg(path, expected)));
+}
+
+// The help is made from the table at run time: every row's keys stand at
+// the start of a line, and the wrapping keeps every line on a terminal.
+void TestKeyTables::helpListsEveryKeyWithinEightyColumns()
+{
+    const QString help = fromView(windowHelpText());
+    for (const key_table::KeyRow& row : key_table::keyRows) {
+        const QString keys = QStringLiteral("\n  ") + keysOf(row, QStringLiteral(", ")) + QLatin1Char(' ');
+        QVERIFY2(help.contains(keys), qPrintable(keys));
+    }
+    for (const QString& line : help.split(QLatin1Char('\n')))
+        QVERIFY2(line.size() < 80, qPrintable(line));
 }
 
 QTEST_GUILESS_MAIN(TestKeyTables)
