@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "single_byte_encoding.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -29,21 +30,14 @@ struct SingleByteEncoding::Tables {
 
 namespace {
 
-void appendUtf8(std::array<char, 4>& out, std::uint8_t& length, char32_t c)
+// Where the encoding keeps ASCII as it is, the run of ASCII bytes from `at`
+// is copied to `write` in one piece; returns where the run ends.
+std::size_t copyAsciiRun(std::string_view in, std::size_t at, char*& write)
 {
-    if (c < 0x80) {
-        out[0] = static_cast<char>(c);
-        length = 1;
-    } else if (c < 0x800) {
-        out[0] = static_cast<char>(0xC0 | (c >> 6));
-        out[1] = static_cast<char>(0x80 | (c & 0x3F));
-        length = 2;
-    } else {
-        out[0] = static_cast<char>(0xE0 | (c >> 12));
-        out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out[2] = static_cast<char>(0x80 | (c & 0x3F));
-        length = 3;
-    }
+    const std::size_t ascii = asciiRunLength(in.substr(at));
+    std::memcpy(write, in.data() + at, ascii);
+    write += ascii;
+    return at + ascii;
 }
 
 class TableDecoder final : public TextTranscoder {
@@ -57,10 +51,7 @@ public:
         char* write = out.data() + before;
         for (std::size_t at = 0; at < in.size(); ++at) {
             if (tables_->asciiAsItIs) {
-                const std::size_t ascii = asciiRunLength(in.substr(at));
-                std::memcpy(write, in.data() + at, ascii);
-                write += ascii;
-                at += ascii;
+                at = copyAsciiRun(in, at, write);
                 if (at == in.size())
                     break;
             }
@@ -95,10 +86,7 @@ public:
         Stop stop = Stop::Done;
         while (at < in.size()) {
             if (tables_->asciiAsItIs) {
-                const std::size_t ascii = asciiRunLength(in.substr(at));
-                std::memcpy(write, in.data() + at, ascii);
-                write += ascii;
-                at += ascii;
+                at = copyAsciiRun(in, at, write);
                 if (at == in.size())
                     break;
             }
@@ -216,7 +204,10 @@ SingleByteEncoding::SingleByteEncoding(const CharacterOfByte& characters)
         const char32_t c = characters[value];
         if (c == noCharacter)
             continue;
-        appendUtf8(tables->utf8[value], tables->utf8Length[value], c);
+        std::string encoded;
+        appendUtf8(encoded, c);
+        std::copy(encoded.begin(), encoded.end(), tables->utf8[value].begin());
+        tables->utf8Length[value] = static_cast<std::uint8_t>(encoded.size());
         // Where two bytes give one character, the first is written back.
         if (tables->byteOf[c] < 0)
             tables->byteOf[c] = static_cast<std::int16_t>(value);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace brevina::cli {
@@ -21,6 +22,9 @@ struct Utf8Character {
 // The character at the start of `text` (not empty); a sequence cut short by
 // the end of `text` is not valid.
 Utf8Character decodeUtf8(std::string_view text);
+
+// `character` (at most U+10FFFF, no surrogate) appended to `out` in UTF-8.
+void appendUtf8(std::string& out, char32_t character);
 
 // Whether `text` (shorter than 4 bytes) is the start of a valid sequence that
 // the end of `text` cut short: what the next piece of a text may finish.
