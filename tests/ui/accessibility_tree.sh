@@ -50,12 +50,17 @@ tree() {
     done
 }
 
-tenths=0
-until tree | grep -qx 'frame|Brevina'; do
-    [ "$tenths" -lt 100 ] || fail "no frame named Brevina: $(tree)"
-    sleep 0.1
-    tenths=$((tenths + 1))
-done
+# Waits up to ten seconds for a window of the tree, named as in `tree`.
+wait_for_window() {
+    tenths=0
+    until tree | grep -qx "frame|$1"; do
+        [ "$tenths" -lt 100 ] || fail "$2: $(tree)"
+        sleep 0.1
+        tenths=$((tenths + 1))
+    done
+}
+
+wait_for_window 'Brevina' 'no frame named Brevina'
 main=$(tree)
 echo "$main" | grep -qx '  push button|Zavrieť' || fail "no close button: $main"
 echo "$main" | grep -qx '  text|Sk' || fail "no crown field: $main"
@@ -63,12 +68,7 @@ echo "$main" | grep -q '^  [^|]*|$' && fail "a child without a name: $main"
 echo "$main" | grep -q '^  filler|' && fail "decoration shown: $main"
 
 xdotool key F1
-tenths=0
-until tree | grep -qx 'frame|O programe...'; do
-    [ "$tenths" -lt 100 ] || fail "no about window: $(tree)"
-    sleep 0.1
-    tenths=$((tenths + 1))
-done
+wait_for_window 'O programe...' 'no about window'
 both=$(tree)
 echo "$both" | grep -q '^  heading|Brevina 1.0 ' || fail "no heading: $both"
 echo "$both" | grep -q '^  label|Program prepočítava slovenské koruny' || fail "no introduction: $both"
