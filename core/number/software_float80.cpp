@@ -100,6 +100,26 @@ Wide shiftRightRoundEvenWide(Wide value, std::uint32_t shift)
     return kept + (roundUp ? 1 : 0);
 }
 
+// significand / 2^fractionBits rounded to the nearest integer, ties to even,
+// for a normalised significand (bit 63 set) and fractionBits >= 1: in one
+// 64-bit word, since WebAssembly would make a 128-bit shift by a variable
+// amount a call into the compiler's runtime.
+// Example: 0xC000000000000000 with 64 fraction bits is 0.75 and gives 1.
+std::uint64_t roundedIntegerOfFraction(std::uint64_t significand, std::uint32_t fractionBits)
+{
+    constexpr std::uint32_t wordBits = 64;
+    constexpr std::uint64_t wordHalf = std::uint64_t{1} << (wordBits - 1);
+    if (fractionBits > wordBits)
+        return 0;  // below 2^64 / 2^65: less than one half
+    if (fractionBits == wordBits)
+        return significand > wordHalf ? 1 : 0;  // exactly one half is a tie, to 0
+    const std::uint64_t kept = significand >> fractionBits;
+    const std::uint64_t rest = significand & ((std::uint64_t{1} << fractionBits) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (fractionBits - 1);
+    const bool roundUp = rest > half || (rest == half && (kept & 1) != 0);
+    return kept + (roundUp ? 1 : 0);
+}
+
 // The two halves of a quotient step in 64-bit words.
 struct NarrowQuotient {
     std::uint64_t quotient;
@@ -392,17 +412,24 @@ ExtendedBits extendedRoundToInteger(ExtendedBits a)
     if (x.exponent >= integerExponent)
         return packExactExtended(x);
     // Step 4: |x| = significand / 2^fractionBits; round that to an integer,
-    // ties to even. The integer is at most 2^63 and packs exactly; a result of
-    // zero keeps the sign (-0.4 gives -0).
+    // ties to even, in one 64-bit word. The integer is at most 2^63 and
+    // packs exactly; a result of zero keeps the sign (-0.4 gives -0).
     const auto fractionBits = static_cast<std::uint32_t>(integerExponent - x.exponent);
-    const Wide integer = shiftRightRoundEvenWide(x.significand, fractionBits);
-    return roundPackExtended(x.negative, extendedExponentBias + 127, integer).bits;
+    const std::uint64_t integer = roundedIntegerOfFraction(x.significand, fractionBits);
+    ExtendedBits rounded = extendedFromUInt64(integer);
+    rounded.negative = x.negative;
+    return rounded;
 }
 
 ExtendedBits extendedFromUInt64(std::uint64_t value)
 {
-    // value = value * 2^((bias + 127) - bias - 127): exact, 64 bits fit.
-    return roundPackExtended(false, extendedExponentBias + 127, value).bits;
+    // value = (value << leadingZeros) * 2^(63 - leadingZeros - 63): exact,
+    // 64 bits fit.
+    if (value == 0)
+        return extendedZero(false);
+    const int leadingZeros = std::countl_zero(value);
+    const auto biased = static_cast<std::uint16_t>(extendedExponentBias + 63 - leadingZeros);
+    return {false, biased, value << leadingZeros};
 }
 
 namespace {
