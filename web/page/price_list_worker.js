@@ -9,10 +9,14 @@
 // { progress } now and then and at the end with { output, messages,
 // messageCount, status }: the converted file as a Blob, the first messages
 // as the program writes them, how many there were, and the exit status.
-const readChunkSize = 1024 * 1024;
+// Each read of the file is a round trip to the browser that costs about as
+// much as reading a few megabytes: in chunks of 16 megabytes, a list of a
+// few million lines takes one or two of them.
+const readChunkSize = 16 * 1024 * 1024;
 const messagesKept = 10;
 
-// The file read in chunks of a megabyte, handed out as the program asks.
+// The file read in chunks, handed out as the program asks; the share
+// handed out so far is the progress.
 class ChosenFile {
   constructor(file, onProgress) {
     this.file = file;
@@ -35,10 +39,10 @@ class ChosenFile {
       }
       this.position = 0;
       this.offset = end;
-      this.onProgress(end / this.file.size);
     }
     const bytes = this.chunk.subarray(this.position, Math.min(this.chunk.length, this.position + size));
     this.position += bytes.length;
+    this.onProgress((this.offset - this.chunk.length + this.position) / this.file.size);
     return bytes;
   }
 }
