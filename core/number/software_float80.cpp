@@ -167,6 +167,29 @@ NarrowQuotient divideByNormalised(std::uint64_t high, std::uint64_t low, std::ui
     return {(upper << digitBits) | lower, remainder};
 }
 
+// The two quotient bits after a long division step and the remainder after
+// them: floor(remainder * 4 / divisor) for remainder < divisor, without a
+// division. Each bit is one when 2r >= divisor, tested as r >= divisor - r,
+// which cannot overflow; then r becomes 2r - divisor, else 2r (below the
+// divisor, so it fits).
+struct TrailingQuotientBits {
+    std::uint64_t bits;  // 0 to 3
+    std::uint64_t remainder;
+};
+
+TrailingQuotientBits twoQuotientBits(std::uint64_t remainder, std::uint64_t divisor)
+{
+    constexpr int bitCount = 2;
+    TrailingQuotientBits result{0, remainder};
+    for (int i = 0; i < bitCount; ++i) {
+        const std::uint64_t rest = divisor - result.remainder;
+        const bool one = result.remainder >= rest;
+        result.bits = (result.bits << 1) | (one ? 1 : 0);
+        result.remainder = one ? result.remainder - rest : result.remainder + result.remainder;
+    }
+    return result;
+}
+
 ExtendedBits extendedZero(bool negative) { return {negative, 0, 0}; }
 
 ExtendedBits extendedInfinity(bool negative) { return {negative, extendedMaxExponent, extendedIntegerBit}; }
@@ -380,16 +403,19 @@ SoftExtendedResult extendedDiv(ExtendedBits a, ExtendedBits b)
         return {extendedInfinity(negative)};
     if (yInfinite || xZero)
         return {extendedZero(negative)};
-    // Step 3: long division in two 64-bit steps. The ratio of the significands
-    // lies in (1/2, 2), so q1 = floor(x * 2^63 / y) < 2^64 and the remainder
-    // r1 < y; then q2 = floor(r1 * 2^64 / y) < 2^64. q1:q2 is the quotient
-    // times 2^127, truncated; a nonzero remainder r2 is jammed into bit 0.
-    // x * 2^63 is (x / 2) * 2^64 + (x mod 2) * 2^63, whose upper word x / 2
-    // is below y, as divideByNormalised requires.
-    const NarrowQuotient q1 = divideByNormalised(x.significand >> 1, x.significand << 63, y.significand);
-    const NarrowQuotient q2 = divideByNormalised(q1.remainder, 0, y.significand);
-    const bool inexact = q2.remainder != 0;
-    const Wide quotient = (Wide{q1.quotient} << 64) | q2.quotient | (inexact ? 1 : 0);
+    // Step 3: the quotient's upper word by long division. The ratio of the
+    // significands lies in (1/2, 2), so q = floor(x * 2^63 / y) < 2^64 holds
+    // its first 63 or 64 bits, and the remainder r < y. x * 2^63 is
+    // (x / 2) * 2^64 + (x mod 2) * 2^63, whose upper word x / 2 is below y,
+    // as divideByNormalised requires.
+    const NarrowQuotient upper = divideByNormalised(x.significand >> 1, x.significand << 63, y.significand);
+    // Rounding to 64 bits needs at most two more bits and whether anything
+    // is left after them: r / y's first two bits go to bits 63 and 62 of the
+    // lower word, a nonzero rest is jammed into bit 0. quotient is then the
+    // quotient times 2^127, truncated and jammed.
+    const TrailingQuotientBits trailing = twoQuotientBits(upper.remainder, y.significand);
+    const Wide quotient =
+        (Wide{upper.quotient} << 64) | (Wide{trailing.bits} << 62) | (trailing.remainder != 0 ? 1 : 0);
     // value = quotient * 2^(x.exponent - y.exponent - 127): exponent x.exponent - y.exponent + bias.
     const std::int32_t exponent = x.exponent - y.exponent + extendedExponentBias;
     // Step 4: round and pack.
