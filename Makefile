@@ -234,7 +234,7 @@ test-web: deps-test web tests/web/node_modules/.package-lock.json configure
 # The page's time from navigation to the first conversion possible beside a
 # bare page with two inputs, medians of 21 loads each, interleaved; and a
 # price list of 2 000 000 lines converted in the page beside the native
-# brevina-convert, medians of 3 runs each.
+# brevina-convert, medians of 5 runs each.
 bench-web: deps-test web tests/web/node_modules/.package-lock.json configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-convert
 	$(WEB_TEST_ENV) node bench/web/startup.mjs

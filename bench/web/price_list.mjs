@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // make bench-web, price lists: a generated list of 2 000 000 prices (0,01
 // to 10 000 000 with 0 to 4 decimals) converted by the page, chosen with its
-// button, and by the native brevina-convert, in turn, three times each; the
+// button, and by the native brevina-convert, in turn, five times each; the
 // medians of the wall times give the rates. The page's result is first
 // downloaded once and compared with the native output: a path that gives
 // other bytes is not timed.
@@ -13,7 +13,7 @@ import { fileURLToPath } from 'node:url';
 import { launchBrowser, pageUrl, saveDownload } from '../../tests/web/page_session.mjs';
 
 const lines = 2_000_000;
-const rounds = 3;
+const rounds = 5;
 const minimumShare = 0.25;
 const here = fileURLToPath(new URL('.', import.meta.url));
 const nativeConverter = process.env.BREVINA_CONVERT ?? resolve(here, '../../build/cli/brevina-convert');
