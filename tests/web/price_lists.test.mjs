@@ -61,7 +61,7 @@ const priceLists = [
 
 function nativeOutput(programArguments, input) {
   try {
-    return execFileSync(nativeConverter, programArguments, { input, stdio: ['pipe', 'pipe', 'ignore'] });
+    return execFileSync(nativeConverter, programArguments, { input, stdio: ['pipe', 'pipe', 'ignore'], maxBuffer: 1 << 30 });
   } catch (failure) {
     return failure.stdout; // exit status 1: some line was no amount
   }
@@ -124,6 +124,32 @@ describe('price lists', () => {
       }
       assert.equal(shown.messages, nativeMessages);
       assert.match(shown.summary, /^Niektoré sumy sa nedali previesť/);
+    });
+  });
+
+  it('converts a list of many megabytes twice in one page to brevina-convert\'s bytes', {
+    skip: inFirefox && 'downloads are saved through Chromium\'s protocol, which Firefox lacks',
+  }, async () => {
+    await onPage(session.browser, async (page) => {
+      // About 10 MB converted: the worker gathers the file in pieces of
+      // 4 MB, and the second list gathers it again in the same buffer.
+      const bytes = Buffer.from(Array.from({ length: 700000 }, (_, i) => `${i},${i % 100}\n`).join(''));
+      const expected = nativeOutput([], bytes);
+      assert.ok(expected.length > 2 * 4 * 1024 * 1024, `${expected.length} bytes`);
+      let previous = null;
+      for (let round = 0; round < 2; round++) {
+        await page.$eval('#priceResult', (result) => result.replaceChildren());
+        const link = await drop(page, 'velky.txt', bytes);
+        const address = await link.evaluate((a) => a.href);
+        assert.notEqual(address, previous);
+        previous = address;
+        const folder = mkdtempSync(join(tmpdir(), 'brevina-page-'));
+        try {
+          assert.ok((await saveDownload(page, link, folder)).equals(expected), `list ${round + 1}`);
+        } finally {
+          rmSync(folder, { recursive: true, force: true });
+        }
+      }
     });
   });
 

@@ -14,6 +14,7 @@
 // few million lines takes one or two of them.
 const readChunkSize = 16 * 1024 * 1024;
 const messagesKept = 10;
+const outputPieceSize = 4 * 1024 * 1024;
 
 // The file read in chunks, handed out as the program asks; the share
 // handed out so far is the progress.
@@ -44,6 +45,48 @@ class ChosenFile {
     this.position += bytes.length;
     this.onProgress((this.offset - this.chunk.length + this.position) / this.file.size);
     return bytes;
+  }
+}
+
+// The converted file, gathered in a buffer of 4 megabytes whose every full
+// piece becomes a Blob; the file is the Blob of those pieces. Copying into
+// memory never touched before costs many times the copy itself, so the
+// bytes go into fresh memory only once, into the Blobs: the buffer serves
+// every list of the worker.
+class ConvertedFile {
+  constructor() {
+    this.buffer = new Uint8Array(outputPieceSize);
+    this.start();
+  }
+
+  start() {
+    this.length = 0;
+    this.pieces = [];
+  }
+
+  add(bytes) {
+    if (this.length + bytes.length > this.buffer.length) this.keepPiece();
+    if (bytes.length > this.buffer.length) {
+      this.pieces.push(new Blob([bytes]));
+      return;
+    }
+    this.buffer.set(bytes, this.length);
+    this.length += bytes.length;
+  }
+
+  keepPiece() {
+    if (this.length === 0) return;
+    this.pieces.push(new Blob([this.buffer.subarray(0, this.length)]));
+    this.length = 0;
+  }
+
+  // Bytes as they are: a browser then adds no extension of its own to a
+  // name that has none.
+  finish() {
+    this.keepPiece();
+    const file = new Blob(this.pieces, { type: 'application/octet-stream' });
+    this.start();
+    return file;
   }
 }
 
@@ -93,7 +136,7 @@ function charactersOfBytes(name) {
 }
 
 // The module's streams for the list being converted.
-const streams = { input: null, output: [], messages: null };
+const streams = { input: null, output: null, messages: null };
 
 function instantiate(module) {
   const core = {
@@ -106,8 +149,8 @@ function instantiate(module) {
         return bytes.length;
       },
       write(stream, at, size) {
-        const bytes = core.HEAPU8.slice(at, at + size);
-        if (stream === 1) streams.output.push(bytes);
+        const bytes = core.HEAPU8.subarray(at, at + size);
+        if (stream === 1) streams.output.add(bytes);
         else streams.messages.add(bytes);
         return 0;
       },
@@ -135,18 +178,15 @@ function convertPriceList(core, { file, arguments: programArguments }) {
     lastReported = share;
     self.postMessage({ progress: share });
   });
-  streams.output = [];
+  streams.output ??= new ConvertedFile();
   streams.messages = new FirstMessages();
   const joined = new TextEncoder().encode(programArguments.map((argument) => `${argument}\0`).join(''));
   const at = core._brevina_reserve_text(joined.length);
   core.HEAPU8.set(joined, at);
   const status = core._brevina_convert(at, joined.length);
-  // Bytes as they are: a browser then adds no extension of its own to a
-  // name that has none.
-  const converted = new Blob(streams.output, { type: 'application/octet-stream' });
+  const converted = streams.output.finish();
   const { text, count } = streams.messages;
   streams.input = null;
-  streams.output = [];
   return { output: converted, messages: text, messageCount: count, status };
 }
 
