@@ -73,16 +73,18 @@ SignificantDigits significantDigitsOf(Extended magnitude, int binaryExponent)
 {
     SignificantDigits result;
     result.exponent = decimalExponentEstimate(binaryExponent);
+    // Even with the estimate one too small, S is at most 10^19 < 2^64, so
+    // it is read as an integer at once and compared as one.
     Extended s = scaleByPowerOfTen(magnitude, significantDigits - result.exponent).roundedToInteger();
-    const Extended limit = Extended::fromInteger(tenToSignificantDigits);
-    if (!(s < limit)) {
+    result.s = s.toUInt64();
+    if (result.s >= tenToSignificantDigits) {
         // Only this quotient can have a fraction; an S below 10^18 is
         // already the integer it would round to.
         s = (s / Extended::fromInteger(10)).roundedToInteger();
+        result.s = s.toUInt64();
         ++result.exponent;
     }
-    assert(s < limit);
-    result.s = s.toUInt64();
+    assert(result.s < tenToSignificantDigits);
     return result;
 }
 

@@ -200,7 +200,9 @@ ParseResult parseAmount(std::string_view text)
     // The usual amount in one pass: the same A and the same scaling as the
     // steps below, without looking at the text twice.
     if (const std::optional<PlainDecimal> plain = plainDecimal(text)) {
-        const Extended a = scaleByPowerOfTen(Extended::fromInteger(plain->digits), -plain->decimals);
+        // An integer needs no scaling: A / 10^0 is A itself, exactly.
+        const Extended digits = Extended::fromInteger(plain->digits);
+        const Extended a = plain->decimals == 0 ? digits : scaleByPowerOfTen(digits, -plain->decimals);
         return {ParseStatus::Ok, plain->negative ? a.negated() : a, 0};
     }
 
