@@ -10,8 +10,8 @@
 // messageCount, status }: the converted file as a Blob, the first messages
 // as the program writes them, how many there were, and the exit status.
 // Each read of the file is a round trip to the browser that costs about as
-// much as reading a few megabytes: in chunks of 16 megabytes, a list of a
-// few million lines takes one or two of them.
+// much as reading half a megabyte more: in chunks of 16 megabytes, a list of
+// a few million lines takes one or two of them.
 const readChunkSize = 16 * 1024 * 1024;
 const messagesKept = 10;
 const outputPieceSize = 4 * 1024 * 1024;
