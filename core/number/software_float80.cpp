@@ -449,8 +449,8 @@ ExtendedBits extendedRoundToInteger(ExtendedBits a)
 
 ExtendedBits extendedFromUInt64(std::uint64_t value)
 {
-    // value = (value << leadingZeros) * 2^(63 - leadingZeros - 63): exact,
-    // 64 bits fit.
+    // value = (value << leadingZeros) * 2^-leadingZeros: the significand
+    // normalised and the exponent to match, exact since 64 bits fit.
     if (value == 0)
         return extendedZero(false);
     const int leadingZeros = std::countl_zero(value);
