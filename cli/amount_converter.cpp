@@ -2,9 +2,12 @@
 #include "amount_converter.h"
 
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "amount_grammar.h"
 #include "amount_text/conversion.h"
+#include "amount_text/integer_conversion.h"
 
 namespace brevina::cli {
 
@@ -52,6 +55,13 @@ AmountResult AmountConverter::convert(std::span<char> amount)
         quoted_ = std::string_view(head_.data(), head_.size());
     }
     const std::string_view pointForm = rewriteInPointForm(amount, decimalMark_);
+    // The usual price takes the integer route, the rest the extended one;
+    // both give the window's text.
+    if (std::optional<std::string> text =
+            convertedTextOnIntegers(pointForm, direction_, decimals_, decimalComma, suffix_)) {
+        text_ = std::move(*text);
+        return {AmountResult::Outcome::Converted, text_, 0};
+    }
     const AmountConversion converted = convertAmount(pointForm, direction_, rate_);
     if (converted.status != ConversionStatus::Converted) {
         if (!mayExceedRange)

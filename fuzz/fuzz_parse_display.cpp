@@ -11,6 +11,8 @@
 //   again (an overflow only for a text of 4933 digits or more, see
 //   fewestDigitsBeyondRange), and that value is shown as exactly the same
 //   text.
+// - Where the price lists' integer route converts the text (in either
+//   direction, at 2, 3 or 4 decimals), it gives the extended route's text.
 //
 // The same text is required only below 10^18 (an integer part of at most 18
 // digits). Above it the formatter pads 18 significant digits with zeros, up
@@ -20,10 +22,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "amount_text/conversion.h"
+#include "amount_text/integer_conversion.h"
 #include "amount_text/parse.h"
 #include "fields/field_cleaning.h"
 #include "fuzz_check.h"
@@ -80,6 +84,26 @@ void checkShownText(Extended value, Precision precision, std::string_view suffix
     check(shownAgain == shown, "the value read back is shown the same", shown + " then " + shownAgain);
 }
 
+// The integer route against convertAmount and displayAmount, with the
+// window's separator and suffixes.
+void checkIntegerRoute(std::string_view text)
+{
+    for (const ConversionDirection direction :
+         {ConversionDirection::CrownsToEuros, ConversionDirection::EurosToCrowns}) {
+        const AmountConversion converted = convertAmount(text, direction, fixedRate());
+        for (const Precision precision : allPrecisions) {
+            const std::string_view suffix = direction == ConversionDirection::CrownsToEuros ? euroSuffix : crownSuffix;
+            const std::optional<std::string> integer = convertedTextOnIntegers(text, direction, precision, ",", suffix);
+            if (!integer)
+                continue;
+            check(converted.status == ConversionStatus::Converted, "the integer route converts only amounts", text);
+            const std::string extended = displayAmount(converted.value, precision, ",", suffix);
+            check(*integer == extended, "the integer route gives the extended route's text",
+                  std::string(text) + ": " + *integer + " against " + extended);
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -95,6 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     check(parsed.value.isFinite(), "an Ok result is finite", text);
+    checkIntegerRoute(text);
     for (const Precision precision : allPrecisions) {
         for (const std::string_view suffix : allSuffixes) {
             checkShownText(parsed.value, precision, suffix);

@@ -9,17 +9,6 @@ namespace brevina::decimal_units {
 
 namespace {
 
-// 10^i for i = 0..18.
-constexpr std::array<std::uint64_t, significantDigits + 1> powersOfTen = [] {
-    std::array<std::uint64_t, significantDigits + 1> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t& p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
-
 // Step 4 divides S by a power of ten that depends on the value, and a 64-bit
 // division takes tens of cycles; a multiplication by a reciprocal gives the
 // same quotient (Granlund and Montgomery, "Division by invariant integers

@@ -6,6 +6,7 @@
 // that has at most 18 digits up to the n-th decimal: every amount below 10^16.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,6 +16,17 @@ namespace brevina::decimal_units {
 
 // S has this many digits, leading zeros included.
 inline constexpr int significantDigits = 18;
+
+// 10^i for i = 0..18, exact in 64 bits.
+inline constexpr std::array<std::uint64_t, significantDigits + 1> powersOfTen = [] {
+    std::array<std::uint64_t, significantDigits + 1> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
 
 // The longest separator and suffix together that writeUnits takes.
 inline constexpr std::size_t maxSeparatorAndSuffix = 45;

@@ -153,20 +153,9 @@ int decimalScale(const ScannedNumber& scanned)
 
 ParseResult overflowed() { return {ParseStatus::Overflow, Extended(), 0}; }
 
-// An amount as a field holds it: an optional sign, digits, optionally "." and
-// digits, at most 19 digits in all and nothing else. Its A is the integer of
-// all its digits (below 10^19, exact as above), its scale minus its number of
-// decimals; neither step can overflow.
-struct PlainDecimal {
-    bool negative = false;
-    std::uint64_t digits = 0;  // A
-    int decimals = 0;  // c
-};
+}  // namespace
 
-// Reads a plain decimal in one pass; nothing for any other text (blanks, an
-// exponent, more digits, a misfit, a text that ends after its sign), which
-// the general steps below then read.
-std::optional<PlainDecimal> plainDecimal(std::string_view text)
+std::optional<PlainDecimal> readPlainDecimal(std::string_view text)
 {
     PlainDecimal plain;
     const char* at = text.data();
@@ -193,13 +182,11 @@ std::optional<PlainDecimal> plainDecimal(std::string_view text)
     return plain;
 }
 
-}  // namespace
-
 ParseResult parseAmount(std::string_view text)
 {
     // The usual amount in one pass: the same A and the same scaling as the
     // steps below, without looking at the text twice.
-    if (const std::optional<PlainDecimal> plain = plainDecimal(text)) {
+    if (const std::optional<PlainDecimal> plain = readPlainDecimal(text)) {
         // An integer needs no scaling: A / 10^0 is A itself, exactly.
         const Extended digits = Extended::fromInteger(plain->digits);
         const Extended a = plain->decimals == 0 ? digits : scaleByPowerOfTen(digits, -plain->decimals);

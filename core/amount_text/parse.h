@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "number/extended.h"
@@ -42,5 +44,22 @@ struct ParseResult {
 // them, so digits that overflow report Overflow even when a misfit character
 // comes later. Time is linear in the length of the text.
 ParseResult parseAmount(std::string_view text);
+
+// An amount as a field holds it: an optional sign, digits, optionally "." and
+// digits, at most 19 digits in all and nothing else. Its A is the integer of
+// all its digits (below 10^19, exact as above), its scale minus its number of
+// decimals; neither step can overflow, and parseAmount reads its value as
+// A / 10^c, rounded once.
+struct PlainDecimal {
+    bool negative = false;
+    std::uint64_t digits = 0;  // A
+    int decimals = 0;  // c
+};
+
+// Reads a plain decimal in one pass; nothing for any other text (blanks, an
+// exponent, more digits, a misfit, a text that ends after its sign), which
+// parseAmount reads in its general steps.
+// Example: "-12.50" gives negative, A = 1250, c = 2.
+std::optional<PlainDecimal> readPlainDecimal(std::string_view text);
 
 }  // namespace brevina
