@@ -59,6 +59,8 @@ class ConvertedFile {
     this.start();
   }
 
+  // Empties the file for a new list, also after a list whose conversion
+  // failed halfway and never finished.
   start() {
     this.length = 0;
     this.pieces = [];
@@ -85,7 +87,7 @@ class ConvertedFile {
   finish() {
     this.keepPiece();
     const file = new Blob(this.pieces, { type: 'application/octet-stream' });
-    this.start();
+    this.start();  // the pieces live on in the file alone
     return file;
   }
 }
@@ -179,6 +181,7 @@ function convertPriceList(core, { file, arguments: programArguments }) {
     self.postMessage({ progress: share });
   });
   streams.output ??= new ConvertedFile();
+  streams.output.start();
   streams.messages = new FirstMessages();
   const joined = new TextEncoder().encode(programArguments.map((argument) => `${argument}\0`).join(''));
   const at = core._brevina_reserve_text(joined.length);
