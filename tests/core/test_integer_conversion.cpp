@@ -22,6 +22,7 @@
 #include "amount_text/conversion.h"
 #include "amount_text/decimal_units.h"
 #include "amount_text/integer_conversion.h"
+#include "random_digits_testing.h"
 
 using namespace brevina;
 
@@ -67,14 +68,6 @@ bool agrees(const std::string& pointForm, ConversionDirection direction, Precisi
              direction == ConversionDirection::CrownsToEuros ? "euros" : "crowns", decimalsOf(precision),
              integer->c_str(), expected.c_str());
     return false;
-}
-
-std::string randomDigits(std::mt19937_64& random, int count)
-{
-    std::string digits;
-    for (int i = 0; i < count; ++i)
-        digits += static_cast<char>('0' + random() % 10);
-    return digits;
 }
 
 // A sign now and then, 1 to 19 digits with up to 16 after the point: the

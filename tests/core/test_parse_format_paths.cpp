@@ -20,6 +20,7 @@
 #include "amount_text/format.h"
 #include "amount_text/parse.h"
 #include "extended_bits_testing.h"
+#include "random_digits_testing.h"
 
 using namespace brevina;
 
@@ -35,14 +36,6 @@ constexpr std::size_t longSuffixLength = 61;
 static_assert(std::string_view(",").size() + longSuffixLength > decimal_units::maxSeparatorAndSuffix,
               "the long suffix must be longer than the integer formatter takes");
 const std::string longSuffix = " " + std::string(longSuffixLength - 1, 'x');
-
-std::string randomDigits(std::mt19937_64& random, int count)
-{
-    std::string digits;
-    for (int i = 0; i < count; ++i)
-        digits += static_cast<char>('0' + random() % 10);
-    return digits;
-}
 
 // An amount as a field holds it in point form: an optional sign, 1 to 25
 // digits split around an optional point. Up to 19 digits are the one-pass
