@@ -40,6 +40,10 @@ WEB_PACKAGES := cmake ninja-build make emscripten webp nodejs chromium firefox-e
 # so that Qt's and the C library's older code paths run.
 EMULATED_CPU ?= Nehalem
 
+# Another install on the machine (a desktop's updater) holds the package
+# lock for a while: wait for it instead of failing the set-up.
+APT_LOCK_WAIT := -o DPkg::Lock::Timeout=600
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # install_missing(PACKAGES): installs those of PACKAGES that are missing.
@@ -49,8 +53,8 @@ define install_missing
   done); \
 if [ -n "$$missing" ]; then \
   echo "Installing:" $$missing; \
-  $(SUDO) apt-get update -qq && \
-  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+  $(SUDO) apt-get $(APT_LOCK_WAIT) update -qq && \
+  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get $(APT_LOCK_WAIT) install -y -qq --no-install-recommends $$missing; \
 fi
 endef
 
