@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "argument_vector_testing.h"
 #include "byte_streams_testing.h"
 #include "converter_program.h"
@@ -27,6 +29,15 @@ inline bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The permission bits of a file (as 0644), or -1 when it is missing.
+inline int fileMode(const QString& path)
+{
+    struct stat status { };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return -1;
+    return static_cast<int>(status.st_mode & 07777);
 }
 
 struct ProgramRun {
