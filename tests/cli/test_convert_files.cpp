@@ -114,11 +114,13 @@ private slots:
         }
     }
 
+    // The input is only read: a read-only list converts.
     void inputAndOutputFiles()
     {
         const QString in = folder_->filePath("cennik.csv");
         const QString out = folder_->filePath("cennik-eur.csv");
         QVERIFY(writeFile(in, "Tovar;Cena\r\nChlieb;29,90\r\n"));
+        QVERIFY(::chmod(QFile::encodeName(in).constData(), 0444) == 0);
         const ProgramRun run = runInProcess({"--column", "2", "--header", "-i", in, "--output", out}, "ignored");
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QByteArray());
