@@ -46,14 +46,19 @@ struct ProgramRun {
     int status = -1;
 };
 
-inline ProgramRun runInProcess(const QStringList& arguments, const QByteArray& input, std::size_t pieceSize = 7)
+inline ProgramRun runInProcess(const QStringList& arguments, brevina::cli::ByteSource& in)
 {
     const ArgumentVector argv(arguments);
-    PieceSource in(input, pieceSize);
     RecordingSink out;
     RecordingSink err;
     const int status = brevina::cli::runConverter(argv.span(), in, out, err);
     return {out.all(), err.all(), status};
+}
+
+inline ProgramRun runInProcess(const QStringList& arguments, const QByteArray& input, std::size_t pieceSize = 7)
+{
+    PieceSource in(input, pieceSize);
+    return runInProcess(arguments, in);
 }
 
 // The executable started by a shell, so that a test can give it a closed
