@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The records of brevina-convert's input wherever the reads cut them: a
-// quoted field of delimited text (with line breaks and doubled quotes in
-// it), a CRLF and a byte order mark cut at every place, by every read
-// size, and at the end of the reader's buffer, which then moves the
-// unfinished record to its front or grows.
+// brevina-convert's input wherever the reads cut it: a quoted field of
+// delimited text (with line breaks and doubled quotes in it), a CRLF and a
+// byte order mark cut at every place, by every read size, and at the end of
+// the reader's buffer, which then moves the unfinished record to its front
+// or grows; UTF-16 cut inside a code unit and inside a surrogate pair.
 #include <QByteArrayList>
 #include <QtTest>
 
@@ -11,9 +11,13 @@
 
 #include "byte_streams_testing.h"
 #include "record_reader.h"
+#include "transcoding_streams.h"
+#include "utf16_transcoder.h"
 
 using brevina::cli::ByteSource;
+using brevina::cli::DecodingSource;
 using brevina::cli::RecordReader;
+using brevina::cli::TextTranscoder;
 
 namespace {
 
@@ -54,6 +58,42 @@ ReadRecords readAll(ByteSource& source, Framing framing)
     return read;
 }
 
+// A text with characters of one, two and three UTF-8 bytes and two beyond
+// the 16-bit range (a surrogate pair in UTF-16 each), and a line break
+// inside quotes.
+const QString utf16Text = QString::fromUtf8("Tovar;Cena\r\n\"\xF0\x9F\x98\x80 \xC4\x8C\r\ny\"\"\";29,90 \xE2\x82\xAC"
+                                            "\xF0\x9D\x84\x9E\n");
+
+QByteArray utf16Bytes(const QString& text, bool bigEndian)
+{
+    QByteArray bytes;
+    for (const QChar unit : text) {
+        const char high = static_cast<char>(unit.unicode() >> 8);
+        const char low = static_cast<char>(unit.unicode() & 0xFF);
+        bytes += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1} : QByteArray{&low, 1} + QByteArray{&high, 1};
+    }
+    return bytes;
+}
+
+struct Decoded {
+    QByteArray text;
+    int error = 0;
+};
+
+Decoded decodeAll(ByteSource& source, std::unique_ptr<TextTranscoder> toUtf8)
+{
+    DecodingSource decoding(source, std::move(toUtf8));
+    Decoded decoded;
+    char buffer[7];
+    for (;;) {
+        const brevina::cli::ReadResult got = decoding.read(buffer, sizeof buffer);
+        decoded.error = got.error;
+        if (got.bytes == 0)
+            return decoded;
+        decoded.text.append(buffer, static_cast<qsizetype>(got.bytes));
+    }
+}
+
 QByteArray describe(const QByteArrayList& records)
 {
     QByteArrayList shown;
@@ -64,7 +104,7 @@ QByteArray describe(const QByteArrayList& records)
 
 }  // namespace
 
-class TestRecordBoundaries : public QObject {
+class TestReadBoundaries : public QObject {
     Q_OBJECT
 
 private slots:
@@ -135,7 +175,36 @@ private slots:
             QVERIFY2(read.records == records, qPrintable("reads of " + QByteArray::number(pieceSize)));
         }
     }
+
+    // The system's decoder (iconv) and the program's own (where the system
+    // has none, as on Windows), each cut at every place.
+    void utf16CutAtEveryPlace_data()
+    {
+        QTest::addColumn<bool>("ownDecoder");
+        QTest::addColumn<bool>("bigEndian");
+        QTest::newRow("system's, little-endian") << false << false;
+        QTest::newRow("system's, big-endian") << false << true;
+        QTest::newRow("own, little-endian") << true << false;
+        QTest::newRow("own, big-endian") << true << true;
+    }
+
+    void utf16CutAtEveryPlace()
+    {
+        QFETCH(bool, ownDecoder);
+        QFETCH(bool, bigEndian);
+        const QByteArray input = utf16Bytes(utf16Text, bigEndian);
+        const char* const name = bigEndian ? "UTF-16BE" : "UTF-16LE";
+        for (std::size_t cut = 1; cut < static_cast<std::size_t>(input.size()); ++cut) {
+            SplitSource source(input, {cut});
+            auto decoder = ownDecoder ? brevina::cli::openUtf16Transcoder(bigEndian ? "UTF16BE" : "UTF16LE", "UTF8")
+                                      : TextTranscoder::open(name, brevina::cli::utf8Name);
+            QVERIFY(decoder);
+            const Decoded decoded = decodeAll(source, std::move(decoder));
+            QCOMPARE(decoded.error, 0);
+            QVERIFY2(decoded.text == utf16Text.toUtf8(), qPrintable("cut at " + QByteArray::number(cut)));
+        }
+    }
 };
 
-QTEST_GUILESS_MAIN(TestRecordBoundaries)
-#include "test_record_boundaries.moc"
+QTEST_GUILESS_MAIN(TestReadBoundaries)
+#include "test_read_boundaries.moc"
