@@ -59,10 +59,10 @@ ReadRecords readAll(ByteSource& source, Framing framing)
 }
 
 // A text with characters of one, two and three UTF-8 bytes and two beyond
-// the 16-bit range (a surrogate pair in UTF-16 each), and a line break
-// inside quotes.
+// the 16-bit range (a surrogate pair in UTF-16 each, the last one at the
+// very end), and a line break inside quotes.
 const QString utf16Text = QString::fromUtf8("Tovar;Cena\r\n\"\xF0\x9F\x98\x80 \xC4\x8C\r\ny\"\"\";29,90 \xE2\x82\xAC"
-                                            "\xF0\x9D\x84\x9E\n");
+                                            "\n\xF0\x9D\x84\x9E");
 
 QByteArray utf16Bytes(const QString& text, bool bigEndian)
 {
