@@ -60,7 +60,7 @@ ReadRecords readAll(ByteSource& source, Framing framing)
 
 // A text with characters of one, two and three UTF-8 bytes and two beyond
 // the 16-bit range (a surrogate pair in UTF-16 each, the last one at the
-// very end), and a line break inside quotes.
+// end), and a line break inside quotes.
 const QString utf16Text = QString::fromUtf8("Tovar;Cena\r\n\"\xF0\x9F\x98\x80 \xC4\x8C\r\ny\"\"\";29,90 \xE2\x82\xAC"
                                             "\n\xF0\x9D\x84\x9E");
 
@@ -192,16 +192,19 @@ private slots:
     {
         QFETCH(bool, ownDecoder);
         QFETCH(bool, bigEndian);
-        const QByteArray input = utf16Bytes(utf16Text, bigEndian);
         const char* const name = bigEndian ? "UTF-16BE" : "UTF-16LE";
-        for (std::size_t cut = 1; cut < static_cast<std::size_t>(input.size()); ++cut) {
-            SplitSource source(input, {cut});
-            auto decoder = ownDecoder ? brevina::cli::openUtf16Transcoder(bigEndian ? "UTF16BE" : "UTF16LE", "UTF8")
-                                      : TextTranscoder::open(name, brevina::cli::utf8Name);
-            QVERIFY(decoder);
-            const Decoded decoded = decodeAll(source, std::move(decoder));
-            QCOMPARE(decoded.error, 0);
-            QVERIFY2(decoded.text == utf16Text.toUtf8(), qPrintable("cut at " + QByteArray::number(cut)));
+        // Ending with a surrogate pair, and with a unit of its own.
+        for (const QString& text : {utf16Text, utf16Text + "\n"}) {
+            const QByteArray input = utf16Bytes(text, bigEndian);
+            for (std::size_t cut = 1; cut < static_cast<std::size_t>(input.size()); ++cut) {
+                SplitSource source(input, {cut});
+                auto decoder = ownDecoder ? brevina::cli::openUtf16Transcoder(bigEndian ? "UTF16BE" : "UTF16LE", "UTF8")
+                                          : TextTranscoder::open(name, brevina::cli::utf8Name);
+                QVERIFY(decoder);
+                const Decoded decoded = decodeAll(source, std::move(decoder));
+                QCOMPARE(decoded.error, 0);
+                QVERIFY2(decoded.text == text.toUtf8(), qPrintable("cut at " + QByteArray::number(cut)));
+            }
         }
     }
 };
