@@ -88,6 +88,44 @@ private slots:
         QCOMPARE(filesIn(folder.path()), QStringList{"out.txt"});
     }
 
+    // A full disk while the output file is written, and a disk that fails
+    // when it is synced or closed: one message naming the error, status 3,
+    // the old output as it was and no temporary file left.
+    void outputFileCallFailing_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QByteArray>("error");
+        QTest::newRow("write") << "write" << QByteArray("No space left on device");
+        QTest::newRow("fsync") << "fsync" << QByteArray("Input/output error");
+        QTest::newRow("close") << "close" << QByteArray("Input/output error");
+    }
+
+    void outputFileCallFailing()
+    {
+        QFETCH(QString, call);
+        QFETCH(QByteArray, error);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString out = folder.filePath("out.txt");
+        QVERIFY(writeFile(out, "old\n"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_PRELOAD", BREVINA_FAILING_CALLS_PATH);
+        environment.insert("BREVINA_FAIL_CALL", call);
+        environment.insert("BREVINA_FAIL_PATH", "/.out.txt.");
+        // The sanitizers' build wants its run-time first among the libraries.
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(BREVINA_CONVERT_PATH, {"--output", out, "1", "2"});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.readAllStandardError(),
+                 "brevina-convert: cannot write \"" + out.toUtf8() + "\": " + error + "\n");
+        QCOMPARE(process.exitCode(), 3);
+        QCOMPARE(readFile(out), QByteArray("old\n"));
+        QCOMPARE(filesIn(folder.path()), QStringList{"out.txt"});
+    }
+
     // Standard input redirected from the file that --output names.
     void outputOntoStandardInputRefused()
     {
