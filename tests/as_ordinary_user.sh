@@ -20,7 +20,7 @@ user=brevina-test
 
 create_user() {
     # useradd fails while another one holds the lock on /etc/passwd.
-    for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
         id -u "$user" >/dev/null 2>&1 && return 0
         useradd --system --no-create-home --user-group --home-dir /nonexistent \
             --shell /usr/sbin/nologin "$user" 2>/dev/null || sleep 1
@@ -40,6 +40,11 @@ while [ "${1-}" = --reach ]; do
 done
 [ $# -gt 0 ] || { echo "usage: $0 [--reach PATH]... COMMAND [ARGUMENT]..." >&2; exit 2; }
 
+# The test runs in a folder of its own: a relative name is made absolute.
+case $1 in
+    /*) ;;
+    */*) command=$PWD/$1; shift; set -- "$command" "$@" ;;
+esac
 folder=$(mktemp -d "${TMPDIR:-/tmp}/brevina-user-test.XXXXXX")
 trap 'rm -rf "$folder"' EXIT
 umask 022
