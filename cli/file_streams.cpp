@@ -136,10 +136,11 @@ void OutputFile::discard()
 namespace {
 
 // The temporary file being written, for the signal handler: a program
-// stopped with Ctrl+C leaves no hidden half file behind.
+// stopped with Ctrl+C, or by a broken pipe when the reader of its messages
+// has gone, leaves no hidden half file behind.
 std::array<char, 4096> pendingTemporary{};
 volatile sig_atomic_t temporaryPending = 0;
-constexpr std::array stoppingSignals{SIGINT, SIGTERM, SIGHUP};
+constexpr std::array stoppingSignals{SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
 extern "C" void removeTemporaryAndStop(int signalNumber)
 {

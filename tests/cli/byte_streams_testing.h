@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Streams of the tests' own for brevina-convert: input handed out in small
-// pieces that may end in a failed read, or cut at chosen places, and output that keeps every write
-// apart and may fail from a chosen write on.
+// pieces that may end in a failed read, or cut at chosen places, and output
+// that keeps every write apart and may fail from a chosen write on.
 #pragma once
 
 #include <QByteArray>

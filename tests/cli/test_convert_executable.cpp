@@ -139,9 +139,10 @@ private slots:
         QCOMPARE(readFile(in), QByteArray("1\n"));
     }
 
-    // Stopped while it waits for input (Ctrl+C, a hang-up, a kill): the
-    // temporary file is hidden beside the output with the output's mode
-    // while it exists, and gone after; the old output is as it was.
+    // Stopped while it waits for input (Ctrl+C, a hang-up, a kill, a broken
+    // pipe): the temporary file is hidden beside the output with the
+    // output's mode while it exists, and gone after; the old output is as
+    // it was.
     void stoppedRunLeavesNoTemporaryFile_data()
     {
         QTest::addColumn<int>("signalNumber");
@@ -149,6 +150,8 @@ private slots:
         QTest::newRow("Ctrl+C") << int(SIGINT) << 0640;
         QTest::newRow("hang-up") << int(SIGHUP) << 0600;
         QTest::newRow("kill") << int(SIGTERM) << 0664;
+        // As when the reader of its messages has gone (2>&1 | head -n 1).
+        QTest::newRow("broken pipe") << int(SIGPIPE) << 0644;
         QTest::newRow("Ctrl+C, new output") << int(SIGINT) << -1;
     }
 

@@ -114,6 +114,28 @@ private slots:
         }
     }
 
+    // A UTF-16 list cut by the reads at every place: inside its byte order
+    // mark, a code unit, a surrogate pair and a quoted line break.
+    void utf16CutAtEveryPlace_data()
+    {
+        QTest::addColumn<bool>("bigEndian");
+        QTest::newRow("little-endian") << false;
+        QTest::newRow("big-endian") << true;
+    }
+
+    void utf16CutAtEveryPlace()
+    {
+        QFETCH(bool, bigEndian);
+        const QByteArray input = utf16("Tovar;Cena\r\n\"😀 x\r\ny\"\";z\";29,90\r\n", bigEndian);
+        const QByteArray expected = utf16("Tovar;Cena;€\r\n\"😀 x\r\ny\"\";z\";29,90;0,99 €\r\n", bigEndian);
+        for (std::size_t cut = 1; cut < static_cast<std::size_t>(input.size()); ++cut) {
+            SplitSource in(input, {cut});
+            const ProgramRun run = runInProcess({"--column", "2", "--header"}, in);
+            QVERIFY2(run.out == expected && run.status == 0 && run.err.isEmpty(),
+                     qPrintable("cut at " + QByteArray::number(cut) + ": " + run.err));
+        }
+    }
+
     // The input is only read: a read-only list converts.
     void inputAndOutputFiles()
     {
