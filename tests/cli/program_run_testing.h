@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "argument_vector_testing.h"
 #include "byte_streams_testing.h"
@@ -29,6 +30,15 @@ inline bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Where the tests on files run: as root, who reads and writes every file,
+// permissions would mean nothing. Gives why not, or nullptr.
+inline const char* notAnOrdinaryUser()
+{
+    return ::geteuid() == 0 ? "root reads and writes every file: run this test as an ordinary user, "
+                              "through tests/as_ordinary_user.sh as CTest does"
+                            : nullptr;
 }
 
 // The permission bits of a file (as 0644), or -1 when it is missing.

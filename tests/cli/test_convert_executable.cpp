@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include "program_run_testing.h"
 
@@ -34,6 +35,13 @@ class TestConvertExecutable : public QObject {
     Q_OBJECT
 
 private slots:
+    // The usual umask, also for a run by hand: a new output's mode is 0644.
+    void initTestCase()
+    {
+        QVERIFY2(!notAnOrdinaryUser(), notAnOrdinaryUser());
+        ::umask(022);
+    }
+
     void executable_data()
     {
         addRunColumns();

@@ -34,6 +34,8 @@ class TestConvertFiles : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY2(!notAnOrdinaryUser(), notAnOrdinaryUser()); }
+
     // A folder of its own for every test and row.
     void init()
     {
@@ -286,8 +288,6 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, expectedErr);
-        if (::geteuid() == 0)
-            QSKIP("root reads and writes every file: run through tests/as_ordinary_user.sh");
         QVERIFY(QDir::setCurrent(folder_->path()));
         QVERIFY(writeFile("secret.csv", "1\n"));
         QVERIFY(::chmod("secret.csv", 0) == 0);
