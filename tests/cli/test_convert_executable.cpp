@@ -134,6 +134,34 @@ private slots:
         QCOMPARE(filesIn(folder.path()), QStringList{"out.txt"});
     }
 
+    // Started with standard error or standard input closed: no file takes
+    // its place (the messages would go into the output, the input would be
+    // the output); it fails as a closed one does.
+    void closedStandardStreamWithOutput_data()
+    {
+        QTest::addColumn<QString>("redirections");
+        QTest::addColumn<QByteArray>("expectedOutput");
+        QTest::addColumn<QByteArray>("expectedErr");
+        QTest::newRow("standard error") << "2>&-" << QByteArray("\n0,03 €\n") << QByteArray();
+        QTest::newRow("standard input") << "<&-" << QByteArray("(missing)")
+                                        << QByteArray(
+                                               "brevina-convert: cannot read standard input: Bad file descriptor\n");
+    }
+
+    void closedStandardStreamWithOutput()
+    {
+        QFETCH(QString, redirections);
+        QFETCH(QByteArray, expectedOutput);
+        QFETCH(QByteArray, expectedErr);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString out = folder.filePath("out.txt");
+        const ProgramRun run = runExecutable({"--output", out}, redirections, "abc\n1\n");
+        QCOMPARE(run.err, expectedErr);
+        QCOMPARE(run.status, 3);
+        QCOMPARE(readFile(out), expectedOutput);
+    }
+
     // Standard input redirected from the file that --output names.
     void outputOntoStandardInputRefused()
     {
