@@ -13,7 +13,7 @@ constexpr std::string_view euroCode = "EUR";
 std::string quotedName(std::string_view name)
 {
     std::string quoted;
-    appendQuoted(quoted, name);
+    appendQuoted(quoted, name, noCharacterLimit);
     return quoted;
 }
 

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #endif
 
@@ -135,9 +136,11 @@ void OutputFile::discard()
 namespace {
 
 // The temporary file being written, for the signal handler: a program
-// stopped with Ctrl+C leaves no hidden half file behind.
+// stopped with Ctrl+C, or by a broken pipe when the reader of its messages
+// has gone, leaves no hidden half file behind.
 std::array<char, 4096> pendingTemporary{};
 volatile sig_atomic_t temporaryPending = 0;
+constexpr std::array stoppingSignals{SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
 extern "C" void removeTemporaryAndStop(int signalNumber)
 {
@@ -147,17 +150,69 @@ extern "C" void removeTemporaryAndStop(int signalNumber)
     ::raise(signalNumber);
 }
 
+// A signal ignored when the program started stays ignored: under nohup a
+// hang-up must not stop the run.
 void watchTemporary(const std::string& path)
 {
     if (path.size() >= pendingTemporary.size())
         return;
     std::memcpy(pendingTemporary.data(), path.c_str(), path.size() + 1);
     temporaryPending = 1;
-    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP})
-        ::signal(signalNumber, removeTemporaryAndStop);
+    for (const int signalNumber : stoppingSignals) {
+        struct sigaction previous { };
+        if (::sigaction(signalNumber, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN)
+            ::signal(signalNumber, removeTemporaryAndStop);
+    }
 }
 
 void forgetTemporary() { temporaryPending = 0; }
+
+// Holds the stopping signals back while the temporary file is made and not
+// yet known to the handler, which would otherwise miss it.
+class StoppingSignalsHeld {
+public:
+    StoppingSignalsHeld()
+    {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int signalNumber : stoppingSignals)
+            sigaddset(&held, signalNumber);
+        ::sigprocmask(SIG_BLOCK, &held, &previous_);
+    }
+    ~StoppingSignalsHeld() { ::sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+    StoppingSignalsHeld(const StoppingSignalsHeld&) = delete;
+    StoppingSignalsHeld& operator=(const StoppingSignalsHeld&) = delete;
+
+private:
+    sigset_t previous_{};
+};
+
+// What the output gets: the mode of the file it replaces, or what the
+// user's umask gives a new file.
+mode_t outputMode(const struct stat* existing)
+{
+    if (existing != nullptr)
+        return existing->st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The file a symbolic link leads to, so that the link stays and the file
+// is replaced (/dev/stdout leads to the file standard output goes to); a
+// link that leads nowhere is replaced itself.
+std::string linkTarget(const std::string& path)
+{
+    struct stat link { };
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return path;
+    char* const target = ::realpath(path.c_str(), nullptr);
+    if (target == nullptr)
+        return path;
+    std::string resolved(target);
+    std::free(target);
+    return resolved;
+}
 
 }  // namespace
 
@@ -171,25 +226,33 @@ bool isSameFile(int descriptor, const std::string& path)
 
 int OutputFile::create(const std::string& path)
 {
-    path_ = path;
-    std::string name = temporaryPattern(path);
-    descriptor_ = ::mkostemp(name.data(), O_CLOEXEC);
-    if (descriptor_ < 0)
-        return errno;
-    temporary_ = name;
-    watchTemporary(temporary_);
-    // mkostemp makes the file private; the output gets the mode of the file
-    // it replaces, or what the user's umask gives a new file.
+    path_ = linkTarget(path);
     struct stat existing { };
-    mode_t mode = 0;
-    if (::stat(path.c_str(), &existing) == 0) {
-        mode = existing.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
+    const bool exists = ::stat(path_.c_str(), &existing) == 0;
+    // A device or a pipe (/dev/null, /dev/stdout, a FIFO) is written as it
+    // is: a file renamed onto it would take the device's place.
+    if (exists && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode))
+        return openInPlace();
+    std::string name = temporaryPattern(path_);
+    {
+        const StoppingSignalsHeld held;
+        descriptor_ = ::mkostemp(name.data(), O_CLOEXEC);
+        if (descriptor_ < 0)
+            return errno;
+        temporary_ = name;
+        watchTemporary(temporary_);
     }
-    if (::fchmod(descriptor_, mode) != 0)
+    // mkostemp makes the file private.
+    if (::fchmod(descriptor_, outputMode(exists ? &existing : nullptr)) != 0)
+        return errno;
+    sink_.emplace(descriptor_);
+    return 0;
+}
+
+int OutputFile::openInPlace()
+{
+    descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+    if (descriptor_ < 0)
         return errno;
     sink_.emplace(descriptor_);
     return 0;
@@ -197,7 +260,10 @@ int OutputFile::create(const std::string& path)
 
 int OutputFile::commit()
 {
-    const int synced = ::fsync(descriptor_);
+    // A device or a pipe cannot be synced (fsync fails with EINVAL); what
+    // was written to it is there already.
+    const bool inPlace = temporary_.empty();
+    const int synced = inPlace ? 0 : ::fsync(descriptor_);
     const int syncError = errno;
     const int closed = ::close(descriptor_);
     const int closeError = errno;
@@ -206,6 +272,8 @@ int OutputFile::commit()
         return syncError;
     if (closed != 0)
         return closeError;
+    if (inPlace)
+        return 0;
     if (::rename(temporary_.c_str(), path_.c_str()) != 0)
         return errno;
     forgetTemporary();

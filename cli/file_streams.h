@@ -2,7 +2,10 @@
 // The files brevina-convert reads and writes with --input and --output. The
 // output goes to a temporary file in the same folder and takes the output's
 // name only once all of it is written and on the disk: a failure never
-// leaves half a file, nor touches a file that was there before.
+// leaves half a file, nor touches a file that was there before. On POSIX
+// systems an output that is a symbolic link replaces the file it leads to,
+// and one that is neither a file nor a folder (a device, a pipe) is written
+// in place.
 #pragma once
 
 #include <optional>
@@ -43,6 +46,9 @@ public:
     void discard();
 
 private:
+    // Writes to `path_` itself, which is no regular file.
+    int openInPlace();
+
     std::string path_;
     std::string temporary_;
     int descriptor_ = -1;

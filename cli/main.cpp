@@ -2,16 +2,40 @@
 #include <cstdio>
 #include <span>
 
-#ifdef _WIN32
 #include <fcntl.h>
+
+#ifdef _WIN32
 #include <io.h>
+#else
+#include <unistd.h>
+
+#include <cerrno>
 #endif
 
 #include "byte_streams.h"
 #include "converter_program.h"
 
+namespace {
+
+// A standard stream closed when the program starts keeps its number, taken
+// by /dev/null opened the wrong way round, so that it fails as a closed one
+// does (EBADF): else the first file opened would get that number, and the
+// messages would be written into the output file.
+void holdClosedStandardStreams()
+{
+#ifndef _WIN32
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        if (::fcntl(descriptor, F_GETFD) == -1 && errno == EBADF)
+            ::open("/dev/null", (descriptor == 0 ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+    }
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    holdClosedStandardStreams();
 #ifdef _WIN32
     // Bytes as they are: in text mode the C run-time of Windows would turn
     // every LF written into CRLF (and CRLF into CR CR LF) and stop reading

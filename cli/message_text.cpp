@@ -65,12 +65,12 @@ void appendCharacter(std::string& out, std::string_view bytes, char32_t characte
 
 }  // namespace
 
-void appendQuoted(std::string& out, std::string_view text)
+void appendQuoted(std::string& out, std::string_view text, std::size_t characterLimit)
 {
     out += '"';
     std::size_t characters = 0;
     while (!text.empty()) {
-        if (characters == quotedCharacterLimit) {
+        if (characters == characterLimit) {
             out += "\u2026";
             break;
         }

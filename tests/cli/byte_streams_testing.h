@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Streams of the tests' own for brevina-convert: input handed out in small
-// pieces that may end in a failed read, and output that keeps every write
-// apart and may fail from a chosen write on.
+// pieces that may end in a failed read, or cut at chosen places, and output
+// that keeps every write apart and may fail from a chosen write on.
 #pragma once
 
 #include <QByteArray>
@@ -42,6 +42,34 @@ private:
     QByteArray bytes_;
     std::size_t pieceSize_;
     int failure_;
+    std::size_t at_ = 0;
+};
+
+// Hands out `bytes` in the pieces that `splits` (ascending places) cut them
+// into, then ends: a read boundary exactly where a test wants it.
+class SplitSource final : public brevina::cli::ByteSource {
+public:
+    SplitSource(QByteArray bytes, std::vector<std::size_t> splits)
+        : bytes_(std::move(bytes)),
+          splits_(std::move(splits))
+    { }
+
+    brevina::cli::ReadResult read(char* buffer, std::size_t size) override
+    {
+        const std::size_t length = static_cast<std::size_t>(bytes_.size());
+        while (next_ < splits_.size() && splits_[next_] <= at_)
+            ++next_;
+        const std::size_t pieceEnd = next_ < splits_.size() ? std::min(splits_[next_], length) : length;
+        const std::size_t count = std::min(size, pieceEnd - at_);
+        std::memcpy(buffer, bytes_.constData() + at_, count);
+        at_ += count;
+        return {count, 0};
+    }
+
+private:
+    QByteArray bytes_;
+    std::vector<std::size_t> splits_;
+    std::size_t next_ = 0;
     std::size_t at_ = 0;
 };
 

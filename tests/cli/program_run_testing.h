@@ -10,6 +10,9 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "argument_vector_testing.h"
 #include "byte_streams_testing.h"
 #include "converter_program.h"
@@ -29,20 +32,43 @@ inline bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Where the tests on files run: as root, who reads and writes every file,
+// permissions would mean nothing. Gives why not, or nullptr.
+inline const char* notAnOrdinaryUser()
+{
+    return ::geteuid() == 0 ? "root reads and writes every file: run this test as an ordinary user, "
+                              "through tests/as_ordinary_user.sh as CTest does"
+                            : nullptr;
+}
+
+// The permission bits of a file (as 0644), or -1 when it is missing.
+inline int fileMode(const QString& path)
+{
+    struct stat status { };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return -1;
+    return static_cast<int>(status.st_mode & 07777);
+}
+
 struct ProgramRun {
     QByteArray out;
     QByteArray err;
     int status = -1;
 };
 
-inline ProgramRun runInProcess(const QStringList& arguments, const QByteArray& input, std::size_t pieceSize = 7)
+inline ProgramRun runInProcess(const QStringList& arguments, brevina::cli::ByteSource& in)
 {
     const ArgumentVector argv(arguments);
-    PieceSource in(input, pieceSize);
     RecordingSink out;
     RecordingSink err;
     const int status = brevina::cli::runConverter(argv.span(), in, out, err);
     return {out.all(), err.all(), status};
+}
+
+inline ProgramRun runInProcess(const QStringList& arguments, const QByteArray& input, std::size_t pieceSize = 7)
+{
+    PieceSource in(input, pieceSize);
+    return runInProcess(arguments, in);
 }
 
 // The executable started by a shell, so that a test can give it a closed

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <optional>
 
 #include "program_run_testing.h"
@@ -31,6 +34,8 @@ class TestConvertFiles : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY2(!notAnOrdinaryUser(), notAnOrdinaryUser()); }
+
     // A folder of its own for every test and row.
     void init()
     {
@@ -111,11 +116,35 @@ private slots:
         }
     }
 
+    // A UTF-16 list cut by the reads at every place: inside its byte order
+    // mark, a code unit, a surrogate pair and a quoted line break.
+    void utf16CutAtEveryPlace_data()
+    {
+        QTest::addColumn<bool>("bigEndian");
+        QTest::newRow("little-endian") << false;
+        QTest::newRow("big-endian") << true;
+    }
+
+    void utf16CutAtEveryPlace()
+    {
+        QFETCH(bool, bigEndian);
+        const QByteArray input = utf16("Tovar;Cena\r\n\"😀 x\r\ny\"\";z\";29,90\r\n", bigEndian);
+        const QByteArray expected = utf16("Tovar;Cena;€\r\n\"😀 x\r\ny\"\";z\";29,90;0,99 €\r\n", bigEndian);
+        for (std::size_t cut = 1; cut < static_cast<std::size_t>(input.size()); ++cut) {
+            SplitSource in(input, {cut});
+            const ProgramRun run = runInProcess({"--column", "2", "--header"}, in);
+            QVERIFY2(run.out == expected && run.status == 0 && run.err.isEmpty(),
+                     qPrintable("cut at " + QByteArray::number(cut) + ": " + run.err));
+        }
+    }
+
+    // The input is only read: a read-only list converts.
     void inputAndOutputFiles()
     {
         const QString in = folder_->filePath("cennik.csv");
         const QString out = folder_->filePath("cennik-eur.csv");
         QVERIFY(writeFile(in, "Tovar;Cena\r\nChlieb;29,90\r\n"));
+        QVERIFY(::chmod(QFile::encodeName(in).constData(), 0444) == 0);
         const ProgramRun run = runInProcess({"--column", "2", "--header", "-i", in, "--output", out}, "ignored");
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QByteArray());
@@ -125,19 +154,69 @@ private slots:
                  QStringList({"cennik-eur.csv", "cennik.csv"}));
     }
 
-    // The file that is replaced keeps its permissions; the temporary file's
-    // own (private) ones never reach the output.
+    // A new output gets the mode the user's umask gives a new file, so that
+    // its owner (and whom the umask lets) can read it.
+    void newOutputGetsTheUmasksMode_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("expectedMode");
+        QTest::newRow("usual umask") << 022 << 0644;
+        QTest::newRow("private umask") << 077 << 0600;
+        QTest::newRow("group umask") << 002 << 0664;
+    }
+
+    void newOutputGetsTheUmasksMode()
+    {
+        QFETCH(int, mask);
+        QFETCH(int, expectedMode);
+        const QString out = folder_->filePath("new.csv");
+        const mode_t before = ::umask(static_cast<mode_t>(mask));
+        const ProgramRun run = runInProcess({"--output", out, "1"}, {});
+        ::umask(before);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(readFile(out), QByteArray("0,03 €\n"));
+        QCOMPARE(fileMode(out), expectedMode);
+    }
+
+    // The file that is replaced keeps its permissions, a read-only one too
+    // (its folder is writable, so it is replaced as a rename replaces it);
+    // the temporary file's own (private) ones never reach the output.
+    void replacedOutputKeepsItsPermissions_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("shared") << 0644;
+        QTest::newRow("private") << 0600;
+        QTest::newRow("group") << 0640;
+        QTest::newRow("read-only") << 0444;
+    }
+
     void replacedOutputKeepsItsPermissions()
     {
+        QFETCH(int, mode);
         const QString out = folder_->filePath("shared.csv");
         QVERIFY(writeFile(out, "old\n"));
-        const auto permissions =
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-        QVERIFY(QFile::setPermissions(out, permissions));
+        QVERIFY(::chmod(QFile::encodeName(out).constData(), static_cast<mode_t>(mode)) == 0);
         const ProgramRun run = runInProcess({"--output", out, "1"}, {});
         QCOMPARE(run.status, 0);
         QCOMPARE(readFile(out), QByteArray("0,03 €\n"));
-        QCOMPARE(QFile::permissions(out) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), permissions);
+        QCOMPARE(fileMode(out), mode);
+    }
+
+    // An output that is a symbolic link stays one: the file it leads to is
+    // replaced, and keeps its mode.
+    void outputThroughALink()
+    {
+        const QString target = folder_->filePath("real.csv");
+        const QString link = folder_->filePath("link.csv");
+        QVERIFY(writeFile(target, "old\n"));
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
+        QVERIFY(QFile::link("real.csv", link));
+        const ProgramRun run = runInProcess({"--output", link, "1"}, {});
+        QCOMPARE(run.status, 0);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readFile(target), QByteArray("0,03 €\n"));
+        QCOMPARE(fileMode(target), 0640);
+        QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList({"link.csv", "real.csv"}));
     }
 
     // A run that fails leaves the file that was there as it was, and no
@@ -182,23 +261,41 @@ private slots:
         QCOMPARE(readFile(in), QByteArray("1\n"));
     }
 
+    // Relative names are in the test's folder; "locked/" is a folder its
+    // owner may read but not write, "secret.csv" a file nobody may read.
     void filesThatCannotBeOpened_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("expectedErr");
+        const QString longName = QString(70, 'a') + ".csv";
+        // clang-format off
         QTest::newRow("missing input") << QStringList{"--input", "no-such-file.csv"}
-                                       << QByteArray("brevina-convert: cannot read \"no-such-file.csv\": No such file "
-                                                     "or directory\n");
-        QTest::newRow("output in a missing folder")
-            << QStringList{"--output", "no-such-folder/out.csv"}
+            << QByteArray("brevina-convert: cannot read \"no-such-file.csv\": No such file or directory\n");
+        QTest::newRow("missing input, a long name in full") << QStringList{"--input", longName}
+            << "brevina-convert: cannot read \"" + longName.toUtf8() + "\": No such file or directory\n";
+        QTest::newRow("unreadable input") << QStringList{"--input", "secret.csv"}
+            << QByteArray("brevina-convert: cannot read \"secret.csv\": Permission denied\n");
+        QTest::newRow("input a folder") << QStringList{"--input", "locked"}
+            << QByteArray("brevina-convert: cannot read \"locked\": Is a directory\n");
+        QTest::newRow("output in a missing folder") << QStringList{"--output", "no-such-folder/out.csv"}
             << QByteArray("brevina-convert: cannot write \"no-such-folder/out.csv\": No such file or directory\n");
+        QTest::newRow("output in an unwritable folder") << QStringList{"--output", "locked/out.csv"}
+            << QByteArray("brevina-convert: cannot write \"locked/out.csv\": Permission denied\n");
+        // clang-format on
     }
 
     void filesThatCannotBeOpened()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, expectedErr);
+        QVERIFY(QDir::setCurrent(folder_->path()));
+        QVERIFY(writeFile("secret.csv", "1\n"));
+        QVERIFY(::chmod("secret.csv", 0) == 0);
+        QVERIFY(QDir().mkdir("locked"));
+        QVERIFY(::chmod("locked", 0555) == 0);
         const ProgramRun run = runInProcess(arguments, "1\n");
+        QVERIFY(::chmod("locked", 0755) == 0);
+        QVERIFY(QDir::setCurrent(QDir::tempPath()));
         QCOMPARE(run.status, 3);
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(run.err, expectedErr);
