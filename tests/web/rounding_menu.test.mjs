@@ -249,6 +249,23 @@ describe('rounding menu', () => {
     });
   });
 
+  it('a screen reader finds the menu by its heading and the marked choice checked', {
+    skip: inFirefox && 'the accessibility tree is read through Chromium\'s protocol, which Firefox lacks',
+  }, async () => {
+    await onPage(session.browser, async (page) => {
+      await pressKeys(page, 'Alt+Shift+Digit3');
+      await pressKeys(page, 'Alt+Shift+KeyR');
+      const menu = await page.accessibility.snapshot({ root: await page.$('#PopupMenu1') });
+      const items = menu.children.filter((child) => child.role === 'menuitemradio');
+      assert.deepEqual([menu.role, menu.name], ['menu', 'Zaokrúhliť na:']);
+      assert.deepEqual(items.map((item) => [item.name, item.checked ?? false, item.focused ?? false]), [
+        ['2 desatinné miesta', false, false],
+        ['3 desatinné miesta', true, true],
+        ['4 desatinné miesta', false, false],
+      ]);
+    });
+  });
+
   it('a screen reader finds the fields and buttons by the desktop names', {
     skip: inFirefox && 'the accessibility tree is read through Chromium\'s protocol, which Firefox lacks',
   }, async () => {
