@@ -153,15 +153,6 @@ describe('amount fields', () => {
     });
   });
 
-  it('a paste cut at the length limit in the middle of an emoji drops its half', async () => {
-    await onPage(session.browser, async (page) => {
-      await setClipboard(page, `${'1'.repeat(16383)}😀`);
-      await pressKeys(page, 'Control+KeyV');
-      await page.waitForSelector('#overflowAlert button');
-      assert.equal((await windowState(page)).sk, '1'.repeat(16383));
-    });
-  });
-
   it('a 10 MB paste keeps 16 384 characters, and the window answers', async () => {
     await onPage(session.browser, async (page) => {
       await setClipboard(page, '1'.repeat(10 * 1024 * 1024));

@@ -43,6 +43,7 @@ const optionCases = [
   { name: 'a column and a header', form: { priceColumn: '2', priceHeader: true }, list: delimitedList, arguments: ['--column', '2', '--header'] },
   { name: 'a column and "|"', form: { priceColumn: '2', priceDelimiter: '|' }, list: delimitedList, arguments: ['--column', '2', '--delimiter', '|'] },
   { name: 'column 3 and "|", into crowns', form: { priceColumn: '3', priceDelimiter: '|', priceFrom: 'z € na Sk' }, list: delimitedList, arguments: ['--column', '3', '--delimiter', '|', '--from', 'eur'] },
+  { name: 'a delimiter typed with a blank after it', form: { priceColumn: '2', priceDelimiter: '| ' }, list: delimitedList, arguments: ['--column', '2', '--delimiter', '|'] },
   { name: 'a column and tab', form: { priceColumn: '2', priceDelimiter: 'tab' }, list: tabList, arguments: ['--column', '2', '--delimiter', 'tab'] },
   { name: 'Windows-1250 in euros', form: { priceColumn: '2', priceEncoding: 'windows-1250', priceFrom: 'z € na Sk' }, list: list1250, arguments: ['--column', '2', '--encoding', 'windows-1250', '--from', 'eur'] },
   { name: 'ISO-8859-2', form: { priceColumn: '2', priceEncoding: 'ISO-8859-2' }, list: list1250, arguments: ['--column', '2', '--encoding', 'iso-8859-2'] },
@@ -201,12 +202,18 @@ describe('price-list options', () => {
     }
   });
 
-  it('a list dropped while another converts replaces it', async () => {
+  it("a list dropped while another converts replaces it, and the first list's result is never shown", async () => {
     await onPage(session.browser, async (page) => {
       const long = Buffer.from(Array.from({ length: 300000 }, (_, i) => `${i}`).join('\n'));
       const short = Buffer.from('1\nx\n');
-      // Both dropped at once: the first is still converting when the second comes.
       await page.evaluate((lists) => {
+        const result = document.getElementById('priceResult');
+        window.summariesShown = [];
+        new MutationObserver(() => {
+          const summary = result.querySelector('#priceSummary');
+          if (summary) window.summariesShown.push(summary.textContent);
+        }).observe(result, { childList: true });
+        // Both dropped at once: the first is still converting when the second comes.
         const panel = document.getElementById('priceLists');
         for (const [name, text] of lists) {
           const transfer = new DataTransfer();
@@ -214,11 +221,13 @@ describe('price-list options', () => {
           panel.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
         }
       }, [['dlhy.txt', long.toString()], ['kratky.txt', short.toString()]]);
-      const link = await page.waitForSelector('#priceDownload');
-      const shown = await shownResult(page);
+      // The short list has a line that is no amount, the long one none.
+      await page.waitForFunction((text) => window.summariesShown.includes(text), {}, statusTexts.get(1));
+      assert.deepEqual(await page.evaluate(() => window.summariesShown), [statusTexts.get(1)]);
       const native = nativeRun([], short);
-      assert.deepEqual([shown.name, shown.messages, shown.summary], ['kratky-eur.txt', native.messages, statusTexts.get(1)]);
-      if (!inFirefox) assert.ok((await downloadedBytes(page, link)).equals(native.output));
+      const shown = await shownResult(page);
+      assert.deepEqual([shown.name, shown.messages], ['kratky-eur.txt', native.messages]);
+      if (!inFirefox) assert.ok((await downloadedBytes(page, await page.$('#priceDownload'))).equals(native.output));
     });
   });
 
