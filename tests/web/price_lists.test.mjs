@@ -58,6 +58,9 @@ const priceLists = [
 ];
 
 
+// The form's values set directly, all at once: these lists are about the
+// conversion of whole files; price_list_options.test.mjs sets each control
+// by keys and clicks, as a person does.
 async function setForm(page, form) {
   for (const [id, value] of Object.entries(form)) {
     await page.$eval(`#${id}`, (control, wanted) => {
