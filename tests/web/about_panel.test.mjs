@@ -15,7 +15,68 @@ function aboutState(page) {
   }));
 }
 
+// Each way of closing the panel, done once the panel was shown from the
+// euro field with 1 typed.
+// prettier-ignore
+const closers = [
+  { name: 'Escape in the panel', close: (page) => pressKeys(page, 'Escape') },
+  { name: 'a click on its picture', close: (page) => page.click('#Image1') },
+  { name: 'Enter on its picture', close: (page) => pressKeys(page, 'Enter') },
+  { name: 'Escape after a click back into the field', close: async (page) => {
+    await page.click('#edtEURO');
+    await pressKeys(page, 'Escape');
+  } },
+  { name: 'a click on its download link', close: async (page) => {
+    // The link would open the download page in a new tab, a request beyond
+    // the page: the test lets the click reach the panel and keeps the
+    // browser from following it.
+    await page.evaluate(() => document.addEventListener('click', (event) => event.preventDefault(), { capture: true }));
+    await page.click('#Image2');
+    await page.waitForSelector('#frmAbout[hidden]');
+  } },
+];
+
 describe('about panel', () => {
+  for (const { name, close } of closers) {
+    it(`closed by ${name}, it gives the focus back to the euro field and opens again`, async () => {
+      await onPage(session.browser, async (page) => {
+        await pressKeys(page, 'Tab');
+        await page.keyboard.type('1');
+        await pressKeys(page, 'Alt+Shift+KeyO');
+        await close(page);
+        assert.deepEqual(await aboutState(page), { shown: false, focused: 'edtEURO', expanded: 'false' });
+        await page.click('#imgAbout');
+        assert.deepEqual(await aboutState(page), { shown: true, focused: 'Image1', expanded: 'true' });
+        await pressKeys(page, 'Escape');
+        await pressKeys(page, 'Alt+Shift+KeyO');
+        assert.deepEqual(await aboutState(page), { shown: true, focused: 'Image1', expanded: 'true' });
+        // The amounts were left alone, and the euro field converts on.
+        await pressKeys(page, 'Escape');
+        await page.keyboard.type('2');
+        const fields = await page.evaluate(() => [edtSK.value, edtEURO.value]);
+        assert.deepEqual(fields, ['361,51 Sk', '12']);
+      });
+    });
+  }
+
+  it('pressed again while shown, its button keeps it shown and gives it the focus', async () => {
+    await onPage(session.browser, async (page) => {
+      await page.click('#imgAbout');
+      await page.click('#edtSK');
+      await page.click('#imgAbout');
+      assert.deepEqual(await aboutState(page), { shown: true, focused: 'Image1', expanded: 'true' });
+    });
+  });
+
+  it('Escape with the panel closed leaves the field as it is', async () => {
+    await onPage(session.browser, async (page) => {
+      await page.keyboard.type('12');
+      await pressKeys(page, 'Escape');
+      const fields = await page.evaluate(() => [edtSK.value, edtEURO.value, document.activeElement.id]);
+      assert.deepEqual(fields, ['12', '0,40 €', 'edtSK']);
+    });
+  });
+
   it('is shown by its button and hidden by a click on its picture, the focus back in the field', async () => {
     await onPage(session.browser, async (page) => {
       assert.deepEqual(await aboutState(page), { shown: false, focused: 'edtSK', expanded: 'false' });

@@ -8,6 +8,15 @@ import { browserForFile, onPage, pressKeys, setClipboard, windowState } from './
 
 const session = browserForFile();
 
+// An amount in euros whose value in crowns is too large, pasted into the
+// euro field; resolves once the message is shown.
+async function overflowInEuros(page) {
+  await pressKeys(page, 'Tab');
+  await setClipboard(page, '9'.repeat(4932));
+  await pressKeys(page, 'Control+KeyV');
+  await page.waitForSelector('#overflowAlert button');
+}
+
 describe('page limits', () => {
   it('shows an overflow inside the page once the handlers have returned, and OK hides it', async () => {
     await onPage(session.browser, async (page) => {
@@ -32,6 +41,40 @@ describe('page limits', () => {
       await page.keyboard.type('1');
       assert.equal((await windowState(page)).euro, '0,03 €');
       assert.deepEqual(dialogs, []);
+    });
+  });
+
+  it('the next edit hides the overflow message', async () => {
+    await onPage(session.browser, async (page) => {
+      await overflowInEuros(page);
+      await pressKeys(page, 'Control+KeyA');
+      await page.keyboard.type('5');
+      assert.equal(await page.$eval('#overflowAlert', (region) => region.childElementCount), 0);
+      assert.equal((await windowState(page)).sk, '150,63 Sk');
+    });
+  });
+
+  it('an overflow again before the message was closed shows it once', async () => {
+    await onPage(session.browser, async (page) => {
+      await overflowInEuros(page);
+      // Rounding converts the focused euro field again, without an edit.
+      await pressKeys(page, 'Alt+Shift+Digit3');
+      const shown = await page.$eval('#overflowAlert', (region) => [...region.children].map((child) => child.textContent));
+      assert.deepEqual(shown, ['Floating point overflow', 'OK']);
+    });
+  });
+
+  it('its OK button is reached by Tab and pressed by Enter', async () => {
+    await onPage(session.browser, async (page) => {
+      await overflowInEuros(page);
+      for (const expected of ['imgOptions', 'imgAbout', '']) {
+        await pressKeys(page, 'Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.id), expected);
+      }
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), 'OK');
+      await pressKeys(page, 'Enter');
+      assert.equal(await page.$eval('#overflowAlert', (region) => region.childElementCount), 0);
+      assert.equal((await windowState(page)).focused, 'edtEURO');
     });
   });
 

@@ -4,15 +4,13 @@
 // brevina-convert's output for the same file and options.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { join } from 'node:path';
 import { browserForFile, inFirefox, onPage, saveDownload } from './page_session.mjs';
+import { drop, nativeOutput, nativeRun } from './price_list_session.mjs';
 
 const session = browserForFile();
-const here = new URL('.', import.meta.url).pathname;
-const nativeConverter = process.env.BREVINA_CONVERT ?? resolve(here, '../../build/cli/brevina-convert');
 
 // Windows-1250: Č 0xC8, á 0xE1, š 0x9A, ž 0x9E.
 const windows1250 = (text) => Buffer.from([...text].map((c) => ({ Č: 0xc8, á: 0xe1, š: 0x9a, ž: 0x9e })[c] ?? c.charCodeAt(0)));
@@ -59,14 +57,10 @@ const priceLists = [
   },
 ];
 
-function nativeOutput(programArguments, input) {
-  try {
-    return execFileSync(nativeConverter, programArguments, { input, stdio: ['pipe', 'pipe', 'ignore'], maxBuffer: 1 << 30 });
-  } catch (failure) {
-    return failure.stdout; // exit status 1: some line was no amount
-  }
-}
 
+// The form's values set directly, all at once: these lists are about the
+// conversion of whole files; price_list_options.test.mjs sets each control
+// by keys and clicks, as a person does.
 async function setForm(page, form) {
   for (const [id, value] of Object.entries(form)) {
     await page.$eval(`#${id}`, (control, wanted) => {
@@ -76,16 +70,6 @@ async function setForm(page, form) {
   }
 }
 
-async function drop(page, fileName, bytes) {
-  await page.evaluate((name, base64) => {
-    const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    const transfer = new DataTransfer();
-    transfer.items.add(new File([data], name));
-    const panel = document.getElementById('priceLists');
-    panel.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
-  }, fileName, bytes.toString('base64'));
-  return page.waitForSelector('#priceDownload');
-}
 
 describe('price lists', () => {
   for (const list of priceLists) {
@@ -116,13 +100,7 @@ describe('price lists', () => {
         summary: result.querySelector('#priceSummary').textContent,
         messages: result.querySelector('#priceMessages').textContent,
       }));
-      let nativeMessages = '';
-      try {
-        execFileSync(nativeConverter, list.arguments, { input: list.bytes, stdio: ['pipe', 'ignore', 'pipe'] });
-      } catch (failure) {
-        nativeMessages = failure.stderr.toString();
-      }
-      assert.equal(shown.messages, nativeMessages);
+      assert.equal(shown.messages, nativeRun(list.arguments, list.bytes).messages);
       assert.match(shown.summary, /^Niektoré sumy sa nedali previesť/);
     });
   });
