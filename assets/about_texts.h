@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The texts of the about window's two pictures, in one place for the tool
-// that draws them (tools/skin) and for the window, which gives them to
-// screen readers as text. Each block is a list of lines as the picture
-// breaks them; where a block has a bold heading, it is the first line.
+// that draws them (tools/skin), for the window, which gives them to screen
+// readers as text, and for the web page's about panel, which shows them as
+// text (web/page/build/about_text.mjs reads this file). Each block is a
+// list of lines as the picture breaks them; where a block has a bold
+// heading, it is the first line.
 #pragma once
 
 #include <QString>
@@ -66,6 +68,20 @@ inline QStringList instructions()
         QStringLiteral("Výsledky môžete kopírovať a vkladať klávesmi Ctrl+C a Ctrl+V"),
         QStringLiteral("alebo pomocou pravého tlačidla myši."),
         QStringLiteral("Kliknutím na ikonu kľúča zvolíte počet desatinných miest."),
+    };
+}
+
+// The instructions as the web page gives them, where a phone has no right
+// mouse button and no Ctrl key: the page's about panel shows these instead.
+inline QStringList instructionsOnPage()
+{
+    return {
+        QStringLiteral("Použitie programu:"),
+        QStringLiteral("Sumu napíšte do poľa Sk alebo Euro."),
+        QStringLiteral("Program ju ihneď prepočíta kurzom 30,126 SKK/EUR."),
+        QStringLiteral("Výsledky môžete kopírovať a vkladať ako v každom textovom poli: dlhým"),
+        QStringLiteral("podržaním prsta na poli alebo klávesmi Ctrl+C a Ctrl+V."),
+        QStringLiteral("Ťuknutím alebo kliknutím na ikonu kľúča zvolíte počet desatinných miest."),
     };
 }
 

@@ -20,8 +20,8 @@ function aboutState(page) {
 // prettier-ignore
 const closers = [
   { name: 'Escape in the panel', close: (page) => pressKeys(page, 'Escape') },
-  { name: 'a click on its picture', close: (page) => page.click('#Image1') },
-  { name: 'Enter on its picture', close: (page) => pressKeys(page, 'Enter') },
+  { name: 'a click on its close button', close: (page) => page.click('#Image1') },
+  { name: 'Enter on its close button', close: (page) => pressKeys(page, 'Enter') },
   { name: 'Escape after a click back into the field', close: async (page) => {
     await page.click('#edtEURO');
     await pressKeys(page, 'Escape');
@@ -77,7 +77,7 @@ describe('about panel', () => {
     });
   });
 
-  it('is shown by its button and hidden by a click on its picture, the focus back in the field', async () => {
+  it('is shown by its button and hidden by a click on its close button, the focus back in the field', async () => {
     await onPage(session.browser, async (page) => {
       assert.deepEqual(await aboutState(page), { shown: false, focused: 'edtSK', expanded: 'false' });
       await page.click('#imgAbout');
@@ -96,22 +96,22 @@ describe('about panel', () => {
     });
   });
 
-  it('has the desktop texts, the download link and a hint and description on each picture', async () => {
+  it('has the desktop texts, the download link and a description on the close button and the link', async () => {
     await onPage(session.browser, async (page) => {
       await page.click('#imgAbout');
       const about = await page.$eval('#frmAbout', (panel) => ({
         name: panel.getAttribute('aria-label'),
         text: panel.textContent.replace(/\s+/g, ' '),
         link: panel.querySelector('#Image2').href,
-        linkName: panel.querySelector('#Image2').getAttribute('aria-label'),
-        closeName: panel.querySelector('#Image1').getAttribute('aria-label'),
+        linkName: panel.querySelector('#Image2').textContent,
+        closeName: panel.querySelector('#Image1').textContent,
         descriptions: [...panel.querySelectorAll('.descriptions span')].map((span) => span.textContent),
       }));
       assert.equal(about.name, 'O programe...');
       assert.equal(about.link, 'http://www.example.com/download');
       assert.equal(about.linkName, 'www.example.com/download');
       assert.equal(about.closeName, 'Zavrieť');
-      assert.deepEqual(about.descriptions, ['Informácie o programe. Kliknutím sa okno zavrie.',
+      assert.deepEqual(about.descriptions, ['Zavrie informácie o programe.',
         'Otvorí stránku na stiahnutie v prehliadači a zavrie okno.']);
       for (const text of ['Brevina 1.0 – prevodník korún na eurá od výrobcu Brevina', '30,126 SKK/EUR',
         'Použitie programu:', 'Upozornenie:']) {

@@ -145,14 +145,15 @@ describe('rounding menu', () => {
     });
   });
 
-  it('Escape in the menu opened over the about panel closes the menu alone', async () => {
+  it('opened while the about panel is shown, the menu closes the panel, and Escape leaves neither open', async () => {
     await onPage(session.browser, async (page) => {
       await pressKeys(page, 'Alt+Shift+KeyO');
       await pressKeys(page, 'Alt+Shift+KeyR');
       assert.equal((await menuState(page)).open, true);
+      assert.equal(await page.$eval('#frmAbout', (panel) => panel.hidden), true);
       await pressKeys(page, 'Escape');
       assert.equal((await menuState(page)).open, false);
-      assert.equal(await page.$eval('#frmAbout', (panel) => panel.hidden), false);
+      assert.equal((await windowState(page)).focused, 'edtSK');
     });
   });
 
@@ -216,7 +217,7 @@ describe('rounding menu', () => {
     });
   });
 
-  it('opens with the options button and chooses with a click; a right click opens it at the pointer', async () => {
+  it('opens with the options button and chooses with a click; a right click opens it at the pointer, inside the page', async () => {
     await onPage(session.browser, async (page) => {
       await page.keyboard.type('100');
       await page.click('#imgOptions');
@@ -227,7 +228,9 @@ describe('rounding menu', () => {
       const button = await (await page.$('#imgOptions')).boundingBox();
       await page.mouse.click(button.x + 5, button.y + 5, { button: 'right' });
       const menu = await (await page.$('#PopupMenu1')).boundingBox();
-      assert.deepEqual([Math.round(menu.x), Math.round(menu.y)], [Math.round(button.x + 5), Math.round(button.y + 5)]);
+      // At the pointer, moved left as far as it takes to stay 4 pixels inside the 800-pixel page.
+      const left = Math.min(button.x + 5, 800 - 4 - menu.width);
+      assert.deepEqual([Math.round(menu.x), Math.round(menu.y)], [Math.round(left), Math.round(button.y + 5)]);
       await page.mouse.click(5, 590);
       assert.equal((await menuState(page)).open, false);
     });

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The page shows the desktop's skin pictures unchanged: each picture in the
-// page (lossless WebP, and its @2x twin) decodes to the pixels of its bitmap
+// page (lossless WebP, and its @2x and @3x twins) decodes to the pixels of its bitmap
 // in assets/, and the buttons are clear exactly where the desktop leaves out
 // the colour of their bottom-left pixel. Both are decoded by the browser
 // without scaling, so the comparison is exact.
@@ -22,8 +22,6 @@ const pictures = [
   { selector: '.imgBottom', bitmap: 'panel', clear: false },
   { selector: '#imgOptions img', bitmap: 'options', clear: true },
   { selector: '#imgAbout img', bitmap: 'about', clear: true },
-  { selector: '#Image2 img', bitmap: 'about-strip', clear: false },
-  { selector: '#Image1 img', bitmap: 'about-info', clear: false },
 ];
 
 // The two pictures' pixels compared in the browser: how many opaque pixels
@@ -61,10 +59,13 @@ function comparePixels(page, pagePicture, bitmap) {
 
 describe('skin pictures', () => {
   for (const { selector, bitmap, clear } of pictures) {
-    it(`${bitmap}.bmp and ${bitmap}@2x.bmp are shown unchanged${clear ? ', clear at the corners' : ''}`, async () => {
+    it(`${bitmap}.bmp and its @2x and @3x twins are shown unchanged${clear ? ', clear at the corners' : ''}`, async () => {
       await onPage(session.browser, async (page) => {
-        const [single, double] = await page.$eval(selector, (image) => [image.src, image.srcset.replace(/ 2x$/, '')]);
-        for (const [address, file] of [[single, `${bitmap}.bmp`], [double, `${bitmap}@2x.bmp`]]) {
+        // The candidates of the srcset, smallest first ("data:... 294w, ...").
+        const addresses = await page.$eval(selector, (image) => image.srcset.split(/\s+\d+w,?\s*/).filter(Boolean));
+        const files = [`${bitmap}.bmp`, `${bitmap}@2x.bmp`, `${bitmap}@3x.bmp`];
+        assert.equal(addresses.length, files.length);
+        for (const [address, file] of addresses.map((candidate, i) => [candidate, files[i]])) {
           const result = await comparePixels(page, address, readFileSync(resolve(assets, file)));
           const { sizes, differing, clearNotKey, keyNotClear } = result;
           if (clear) assert.deepEqual({ sizes, differing, clearNotKey, keyNotClear }, { sizes: true, differing: 0, clearNotKey: 0, keyNotClear: 0 }, file);

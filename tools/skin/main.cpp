@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// brevina-skin: draws every picture of Brevina's skin, at scale 1 and as
-// its @2x twin, and the program icon at the icon theme's sizes, into a
-// directory (normally the repository's assets/).
+// brevina-skin: draws every picture of Brevina's skin, at scale 1, as its
+// @2x twin and, for the main window that the page enlarges, at @3x, and the
+// program icon at the icon theme's sizes, into a directory (normally the
+// repository's assets/).
 //
 //   brevina-skin DIRECTORY
 #include "skin_canvas.h"

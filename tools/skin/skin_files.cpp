@@ -19,23 +19,26 @@ struct Picture {
     const char* name;
     FileKind kind;
     QImage (*draw)(int scale);
+    // The page shows the main window up to three times its size, drawn
+    // from a picture at that scale; the desktop needs no more than 2.
+    int largestScale = 2;
 };
 
 const Picture pictures[] = {
-    {"title", FileKind::IndexedBmp, skin::drawTitleStrip},
-    {"banner", FileKind::IndexedBmp, skin::drawBanner},
-    {"panel", FileKind::IndexedBmp, skin::drawInputPanel},
+    {"title", FileKind::IndexedBmp, skin::drawTitleStrip, 3},
+    {"banner", FileKind::IndexedBmp, skin::drawBanner, 3},
+    {"panel", FileKind::IndexedBmp, skin::drawInputPanel, 3},
     {"close", FileKind::TrueColourBmp, skin::drawCloseButton},
     {"minimize", FileKind::TrueColourBmp, skin::drawMinimizeButton},
-    {"about", FileKind::TrueColourBmp, skin::drawAboutButton},
-    {"options", FileKind::TrueColourBmp, skin::drawOptionsButton},
+    {"about", FileKind::TrueColourBmp, skin::drawAboutButton, 3},
+    {"options", FileKind::TrueColourBmp, skin::drawOptionsButton, 3},
     {"about-strip", FileKind::TrueColourBmp, skin::drawAboutStrip},
     {"about-info", FileKind::TrueColourBmp, skin::drawAboutInfo},
     {"brevina", FileKind::Png, skin::drawProgramIcon},
     {"hand", FileKind::Png, skin::drawHandCursor},
 };
 
-constexpr int scales[] = {1, 2};
+constexpr int scales[] = {1, 2, 3};
 // 96 dots per inch, the resolution the skin is designed at.
 constexpr int dotsPerMeterAtScale1 = 3780;
 
@@ -74,8 +77,11 @@ QList<SkinFile> drawSkinFiles()
 {
     QList<SkinFile> files;
     for (const Picture& picture : pictures) {
-        for (const int scale : scales)
+        for (const int scale : scales) {
+            if (scale > picture.largestScale)
+                break;
             files.append({fileName(picture, scale), encode(picture.draw(scale), picture.kind, scale)});
+        }
     }
     for (const int size : themeIconSizes())
         files.append({QStringLiteral("brevina-%1.png").arg(size), encode(drawThemeIcon(size), FileKind::Png, 1)});

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Every file of Brevina's skin as it is committed in assets/: each picture
-// at scale 1 and as its @2x twin, and the program icon at the icon theme's
-// sizes, drawn and encoded in memory. brevina-skin writes them; the artwork
+// at scale 1 and as its @2x twin (the main window's also at @3x, for the
+// page), and the program icon at the icon theme's sizes, drawn and encoded
+// in memory. brevina-skin writes them; the artwork
 // test redraws them in its own process, on the processor it runs on.
 #pragma once
 

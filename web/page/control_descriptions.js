@@ -9,7 +9,7 @@ const controlDescriptions = [
   { id: 'imgAbout', text: 'Zobrazí okno s informáciami o programe.' },
   { id: 'edtSK', text: 'Suma v slovenských korunách, prepočíta sa na eurá.', withPrecision: true },
   { id: 'edtEURO', text: 'Suma v eurách, prepočíta sa na slovenské koruny.', withPrecision: true },
-  { id: 'Image1', text: 'Informácie o programe. Kliknutím sa okno zavrie.' },
+  { id: 'Image1', text: 'Zavrie informácie o programe.' },
   { id: 'Image2', text: 'Otvorí stránku na stiahnutie v prehliadači a zavrie okno.' },
 ];
 

@@ -23,25 +23,34 @@ function startWindow() {
   }
   focus.track([edtSK, edtEURO], (left) => core.exit(left.number));
 
+  const fits = [edtSK, edtEURO].map((field) => new ResultFit(field.input));
+  const fitBoth = () => fits.forEach((fit) => fit.update());
+  for (const field of [edtSK, edtEURO]) field.input.addEventListener('input', fitBoth);
+  const results = new ResultAnnouncer(document.getElementById('resultStatus'), [edtSK, edtEURO], focus);
   const round = (decimals) => {
     core.round(decimals);
+    fitBoth();
     announcePrecision(core.decimals());
+    results.announce();
   };
+  const popups = new OpenPopup();
   const menu = new RoundingMenu(document.getElementById('PopupMenu1'), document.getElementById('imgOptions'),
-    focus, round);
+    focus, popups, round);
   describeControls(core.decimals());
 
   // The first typed character replaces the placeholder.
   focus.enter(edtSK);
   edtSK.input.focus();
   edtSK.input.select();
+  fitBoth();
   performance.mark('brevina-ready');
   document.body.dataset.state = 'ready';
-  return { core, focus, menu };
+  return { core, focus, menu, popups };
 }
 
-function startAboutPanel({ core, focus, menu }) {
-  const about = new AboutPanel(document.getElementById('frmAbout'), document.getElementById('imgAbout'), focus);
+function startAboutPanel({ core, focus, menu, popups }) {
+  const about = new AboutPanel(document.getElementById('frmAbout'), document.getElementById('imgAbout'), focus,
+    popups);
   const choose = (decimals) => () => {
     menu.choose(document.getElementById(`Round${decimals}`));
     return true;
@@ -52,7 +61,7 @@ function startAboutPanel({ core, focus, menu }) {
     round3: choose(3),
     round4: choose(4),
     showAbout: () => (about.show(), true),
-    hideAbout: () => about.isShown() && (about.hide(), true),
+    closePopup: () => popups.escape(),
   });
   listPageKeys(document.getElementById('keyList'));
   describeControls(core.decimals());

@@ -10,7 +10,7 @@ const pageKeys = [
   { code: 'Digit3', label: 'Alt+Shift+3', action: 'round3', text: 'zaokrúhli na 3 desatinné miesta' },
   { code: 'Digit4', label: 'Alt+Shift+4', action: 'round4', text: 'zaokrúhli na 4 desatinné miesta' },
   { code: 'KeyO', label: 'Alt+Shift+O', action: 'showAbout', text: 'zobrazí informácie o programe' },
-  { code: 'Escape', label: 'Escape', action: 'hideAbout', text: 'skryje informácie o programe alebo zavrie ponuku' },
+  { code: 'Escape', label: 'Escape', action: 'closePopup', text: 'skryje informácie o programe alebo zavrie ponuku' },
   { code: 'Tab', label: 'Tab, Shift+Tab', text: 'prejde medzi poľami Sk a Euro a tlačidlami' },
 ];
 

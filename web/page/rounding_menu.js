@@ -3,41 +3,44 @@
 // as radio items, opened by the options button (a right click opens it at
 // the pointer) or from the keyboard. While it is open the arrows, Home and
 // End move, Enter or Space chooses, the keys 2, 3 and 4 choose at once, and
-// Escape, Tab or a click elsewhere close it without a choice. The marked
+// Escape, Tab or a click elsewhere close it without a choice (the page's one
+// open popup, `popups`, closes it when the about panel opens). The marked
 // item is the only display of the precision; choosing it again keeps it.
 class RoundingMenu {
   // `onChoose(decimals)` runs once the menu has closed and the focus is back.
-  constructor(menu, button, focus, onChoose) {
+  constructor(menu, button, focus, popups, onChoose) {
     this.menu = menu;
     this.button = button;
     this.focus = focus;
+    this.popups = popups;
     this.onChoose = onChoose;
     this.items = [...menu.querySelectorAll('[role="menuitemradio"]')];
-    this.defaultPlace = { left: menu.style.left, top: menu.style.top };
     button.addEventListener('click', () => (this.isOpen() ? this.close() : this.open()));
     button.addEventListener('contextmenu', (event) => {
       event.preventDefault();
-      this.open(this.pointInWindow(event));
+      this.open({ x: event.clientX, y: event.clientY });
     });
     menu.addEventListener('keydown', (event) => this.keyDown(event));
     for (const item of this.items) {
       item.addEventListener('click', () => this.choose(item));
       item.addEventListener('pointermove', () => item.focus());
     }
-    document.addEventListener('pointerdown', (event) => {
-      if (this.isOpen() && !menu.contains(event.target) && !button.contains(event.target)) this.close();
-    });
+  }
+
+  contains(node) {
+    return this.menu.contains(node) || this.button.contains(node);
   }
 
   isOpen() {
     return !this.menu.hidden;
   }
 
-  // At its place below the options button, or at a point of the window.
+  // At its place below the options button, or at a point of the viewport.
   open(at) {
-    this.menu.style.left = at ? `${at.x}px` : this.defaultPlace.left;
-    this.menu.style.top = at ? `${at.y}px` : this.defaultPlace.top;
+    this.popups.opened(this);
+    for (const side of ['left', 'top', 'right']) this.menu.style.removeProperty(side);
     this.menu.hidden = false;
+    if (at) showInView(this.menu, at);
     this.button.setAttribute('aria-expanded', 'true');
     (this.items.find((item) => item.getAttribute('aria-checked') === 'true') ?? this.items[0]).focus();
   }
@@ -45,6 +48,7 @@ class RoundingMenu {
   close() {
     if (!this.isOpen()) return;
     this.menu.hidden = true;
+    this.popups.closed(this);
     this.button.setAttribute('aria-expanded', 'false');
     this.focus.returnToField(this.button);
   }
@@ -69,11 +73,5 @@ class RoundingMenu {
     else return;
     event.preventDefault();
     event.stopPropagation();
-  }
-
-  pointInWindow(event) {
-    // The window, which places the menu (offsetParent is null while hidden).
-    const window = this.menu.parentElement.getBoundingClientRect();
-    return { x: event.clientX - window.left, y: event.clientY - window.top };
   }
 }

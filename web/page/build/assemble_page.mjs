@@ -2,7 +2,7 @@
 // Puts the page together into one self-contained file:
 //   node assemble_page.mjs --template T --style S --core CORE.js
 //        --wasm CORE.wasm [--script S.js ...] [--picture NAME=FILE ...] [--text NAME=VALUE ...]
-//        [--script-text NAME=FILE ...]
+//        [--script-text NAME=FILE ...] [--html NAME=FILE ...]
 //        --out PAGE.html
 // In the template and the style, {{picture:NAME}} becomes the picture as a
 // data: address and {{NAME}} the text, escaped for HTML; {{style}} takes the
@@ -10,14 +10,15 @@
 // WebAssembly in base64 and {{scripts}} the scripts,
 // joined in the order given into one strict function scope; {{NAME}} of a
 // --script-text takes that file's text as it is, for a script element that
-// the page does not run itself.
+// the page does not run itself, and {{NAME}} of an --html the markup that
+// file holds.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { extname } from 'node:path';
 
 const mediaTypes = { '.webp': 'image/webp', '.png': 'image/png' };
 
 function parseArguments(argv) {
-  const options = { scripts: [], pictures: new Map(), texts: new Map(), scriptTexts: new Map() };
+  const options = { scripts: [], pictures: new Map(), texts: new Map(), scriptTexts: new Map(), markup: new Map() };
   for (let i = 0; i < argv.length; i += 2) {
     const [flag, value] = [argv[i], argv[i + 1]];
     if (value === undefined) throw new Error(`${flag} needs a value`);
@@ -32,6 +33,7 @@ function parseArguments(argv) {
       case '--picture': options.pictures.set(name, rest.join('=')); break;
       case '--text': options.texts.set(name, rest.join('=')); break;
       case '--script-text': options.scriptTexts.set(name, rest.join('=')); break;
+      case '--html': options.markup.set(name, rest.join('=')); break;
       default: throw new Error(`unknown option ${flag}`);
     }
   }
@@ -73,7 +75,7 @@ const style = fillPlaceholders(readFileSync(options.style, 'utf8'), options);
 const core = scriptText(readFileSync(options.core, 'utf8'), options.core);
 const scripts = options.scripts.map((file) => scriptText(readFileSync(file, 'utf8'), file));
 const filled = fillPlaceholders(readFileSync(options.template, 'utf8'), options);
-const late = ['style', 'core', 'coreWasm', 'scripts', ...options.scriptTexts.keys()];
+const late = ['style', 'core', 'coreWasm', 'scripts', ...options.scriptTexts.keys(), ...options.markup.keys()];
 const unfilled = [style, filled.replace(new RegExp(`\\{\\{(${late.join('|')})\\}\\}`, 'g'), '')].join('').match(/\{\{[^}]*\}\}/);
 if (unfilled) throw new Error(`placeholder ${unfilled[0]} left unfilled`);
 let page = filled
@@ -81,6 +83,9 @@ let page = filled
   .replace('{{core}}', () => core)
   .replace('{{coreWasm}}', () => readFileSync(options.wasm).toString('base64'))
   .replace('{{scripts}}', () => `(() => {\n'use strict';\n${scripts.join('\n')}\n})();`);
+for (const [name, file] of options.markup) {
+  page = page.replace(`{{${name}}}`, () => scriptText(readFileSync(file, 'utf8'), file));
+}
 for (const [name, file] of options.scriptTexts) {
   page = page.replace(`{{${name}}}`, () => scriptText(readFileSync(file, 'utf8'), file));
 }

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// The whole amount in its field: a text wider than the field shrinks, down
+// to a third of the field's size, until it fits; what is longer still
+// fades out at the edge where it goes on, as on the desktop, until the
+// field has the focus and its text can be scrolled. The value itself, which
+// a screen reader reads, is never cut. update() runs when the field's size
+// or focus changes; the page runs it after every change of either field.
+const smallestFit = 1 / 3;
+
+// The factor of the font size that makes a text `needed` wide fit `room`.
+function fitFactor(needed, room) {
+  if (needed <= room) return 1;
+  return Math.max(smallestFit, room / needed);
+}
+
+class ResultFit {
+  constructor(input) {
+    this.input = input;
+    this.measure = document.createElement('canvas').getContext('2d');
+    input.addEventListener('focus', () => this.update());
+    input.addEventListener('blur', () => this.update());
+    new ResizeObserver(() => this.update()).observe(input);
+  }
+
+  update() {
+    const style = getComputedStyle(this.input);
+    const room = this.input.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    const fullSize = parseFloat(style.fontSize) / Number(this.input.style.getPropertyValue('--fit') || 1);
+    this.measure.font = `${fullSize}px ${style.fontFamily}`;
+    // A pixel of room is kept for the caret.
+    const needed = this.measure.measureText(this.input.value || this.input.placeholder).width + 1;
+    const factor = fitFactor(needed, room);
+    this.input.style.setProperty('--fit', String(factor));
+    const goesOn = needed * factor > room && document.activeElement !== this.input;
+    this.input.classList.toggle('goes-on-right', goesOn);
+  }
+}
