@@ -50,10 +50,12 @@ describe('layout at every screen size', () => {
     it(`${name}: the calculator stands in the middle, filling a phone or at least 1.5 times its size`, async () => {
       await onPage(session.browser, async (page) => {
         const window = await box(page, '#frmMain');
+        // The width left by a scroll bar (Firefox shows one).
+        const width = await page.evaluate(() => document.documentElement.clientWidth);
         const middle = window.x + window.width / 2;
-        assert.ok(Math.abs(middle - viewport.width / 2) < 1, `middle at ${middle} of ${viewport.width}`);
+        assert.ok(Math.abs(middle - width / 2) < 1, `middle at ${middle} of ${width}`);
         if (viewport.width < 768) {
-          assert.ok(Math.abs(window.width - viewport.width) < 0.5, `${window.width} wide`);
+          assert.ok(Math.abs(window.width - width) < 0.5, `${window.width} wide of ${width}`);
         } else {
           assert.ok(window.width >= 1.5 * designWidth && window.height >= 1.5 * designHeight,
             `${window.width} x ${window.height}`);
@@ -105,18 +107,19 @@ describe('layout at every screen size', () => {
     it(`${name}: a right click anywhere on the window opens the menu inside the screen`, async () => {
       await onPage(session.browser, async (page) => {
         const window = await box(page, '#frmMain');
+        const width = await page.evaluate(() => document.documentElement.clientWidth);
         const points = [[0.5, 0.5], [0.99, 0.1], [0.99, 0.99], [0.01, 0.99]];
         for (const [across, down] of points) {
           const [x, y] = [window.x + across * window.width, window.y + down * window.height];
           await page.mouse.click(x, y, { button: 'right' });
           if (await page.$eval('#PopupMenu1', (menu) => menu.hidden)) continue;
           const menu = await box(page, '#PopupMenu1');
-          assert.ok(menu.left >= 0 && menu.right <= viewport.width, `menu ${menu.left}..${menu.right} at ${x}`);
-          assert.deepEqual(await overflow(page), { pageWidth: viewport.width, viewport: viewport.width, beyond: [] });
+          assert.ok(menu.left >= 0 && menu.right <= width, `menu ${menu.left}..${menu.right} at ${x}`);
+          assert.deepEqual(await overflow(page), { pageWidth: width, viewport: width, beyond: [] });
           await pressKeys(page, 'Escape');
         }
         await page.click('#imgAbout');
-        assert.deepEqual(await overflow(page), { pageWidth: viewport.width, viewport: viewport.width, beyond: [] });
+        assert.deepEqual(await overflow(page), { pageWidth: width, viewport: width, beyond: [] });
       }, { viewport });
     });
   }

@@ -66,8 +66,11 @@ describe('a click or tap outside closes the popup', () => {
         await onPage(session.browser, async (page) => {
           await openers[opener](page);
           assert.equal(Object.values(await openState(page)).includes(true), true);
-          const prices = await (await page.$('#priceLists')).boundingBox();
-          const [x, y] = [prices.x + 4, prices.y + 4];
+          // Back to the window, as a person scrolls there; then a point of
+          // the panel's picture left of the crown field, outside the menu.
+          await page.evaluate(() => scrollTo(0, 0));
+          const window = await (await page.$('#frmMain')).boundingBox();
+          const [x, y] = [window.x + window.width * 0.02, window.y + window.height * 0.92];
           if (coarse) await page.touchscreen.tap(x, y);
           else await page.mouse.click(x, y);
           // The focus goes where a click on the background takes it.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The pictures of the page in docs/screenshots/, taken in headless Chromium
-// at the five sizes the page is laid out for, each with an amount typed:
+// at the five sizes the page is laid out for, each with an amount typed,
+// and on the 360-pixel phone also with the menu and with the about panel:
 //   node screenshots.mjs [FOLDER]
 // (BREVINA_PAGE names the page, as for the tests.)
 import { mkdirSync } from 'node:fs';
@@ -21,6 +22,12 @@ try {
     const file = join(folder, `web-${name}.png`);
     await page.screenshot({ path: file });
     console.log(file);
+    if (name === 'phone-360x740') {
+      await page.tap('#imgOptions');
+      await page.screenshot({ path: join(folder, `web-${name}-menu.png`) });
+      await page.tap('#imgAbout');
+      await page.screenshot({ path: join(folder, `web-${name}-about.png`) });
+    }
     await page.close();
   }
 } finally {
