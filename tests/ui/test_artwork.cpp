@@ -125,25 +125,27 @@ void TestArtwork::fileFormat_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<FileKind>("kind");
+    // The main window's pictures come at @3x too, for the page.
     const struct {
         const char* name;
         QSize size;
         FileKind kind;
+        int largestScale;
     } pictures[] = {
-        {"title.bmp", {294, 24}, FileKind::IndexedBmp},
-        {"banner.bmp", {294, 46}, FileKind::IndexedBmp},
-        {"panel.bmp", {294, 52}, FileKind::IndexedBmp},
-        {"close.bmp", {16, 16}, FileKind::TrueColourBmp},
-        {"minimize.bmp", {16, 16}, FileKind::TrueColourBmp},
-        {"about.bmp", {16, 16}, FileKind::TrueColourBmp},
-        {"options.bmp", {16, 16}, FileKind::TrueColourBmp},
-        {"about-strip.bmp", {479, 88}, FileKind::TrueColourBmp},
-        {"about-info.bmp", {479, 256}, FileKind::TrueColourBmp},
-        {"brevina.png", {32, 32}, FileKind::Png},
-        {"hand.png", {32, 32}, FileKind::Png},
+        {"title.bmp", {294, 24}, FileKind::IndexedBmp, 3},
+        {"banner.bmp", {294, 46}, FileKind::IndexedBmp, 3},
+        {"panel.bmp", {294, 52}, FileKind::IndexedBmp, 3},
+        {"close.bmp", {16, 16}, FileKind::TrueColourBmp, 2},
+        {"minimize.bmp", {16, 16}, FileKind::TrueColourBmp, 2},
+        {"about.bmp", {16, 16}, FileKind::TrueColourBmp, 3},
+        {"options.bmp", {16, 16}, FileKind::TrueColourBmp, 3},
+        {"about-strip.bmp", {479, 88}, FileKind::TrueColourBmp, 2},
+        {"about-info.bmp", {479, 256}, FileKind::TrueColourBmp, 2},
+        {"brevina.png", {32, 32}, FileKind::Png, 2},
+        {"hand.png", {32, 32}, FileKind::Png, 2},
     };
     for (const auto& entry : pictures) {
-        for (const int scale : {1, 2}) {
+        for (int scale = 1; scale <= entry.largestScale; ++scale) {
             const QString name = QString::fromLatin1(entry.name);
             QTest::addRow("%s", qPrintable(resourcePath(name, scale)))
                 << resourcePath(name, scale) << entry.size * scale << entry.kind;

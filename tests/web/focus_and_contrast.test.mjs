@@ -73,8 +73,9 @@ describe('focus is seen', () => {
   for (const { id, from, key, about } of controls) {
     it(`${id} shows a ring of at least 2 pixels at 3:1 when it takes the focus`, async () => {
       await onPage(session.browser, async (page) => {
-        // The caret would blink in the pictures.
-        await page.addStyleTag({ content: 'input { caret-color: transparent; }' });
+        // The caret would blink in the pictures, and the text that Tab
+        // selects would change them besides the ring.
+        await page.addStyleTag({ content: 'input { caret-color: transparent; } ::selection { background: none; }' });
         if (about) await pressKeys(page, 'Alt+Shift+KeyO');
         // The starting point is set directly; the focus under test comes by a key.
         await page.focus(`#${from}`);

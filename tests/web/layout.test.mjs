@@ -4,7 +4,7 @@
 // from 768 pixels up, each picture drawn from a bitmap at least as large as
 // it is shown (up to the largest the page holds); every control large
 // enough to tap (44 x 44 for a finger, 24 x 24 for a mouse), with the menu
-// and the about panel open too; a right click anywhere on the window and
+// and the about panel open too; a right click anywhere on the options button and
 // the about panel never make the page wider than the screen; and a result
 // of any amount below 10^12 at 4 decimals is seen whole in its field.
 import { describe, it } from 'node:test';
@@ -67,7 +67,10 @@ describe('layout at every screen size', () => {
     });
 
     it(`${name}: each picture is drawn from a bitmap as large as it is shown`, async () => {
-      await onPage(session.browser, async (page) => {
+      // A context of its own: a browser may show a larger picture it has
+      // decoded for another tab instead of the one the page asks for.
+      const context = await session.browser.createBrowserContext();
+      await onPage(context, async (page) => {
         const pictures = await page.$$eval('.window img', (images) => images.map((image) => {
           // naturalWidth counts in CSS pixels of the chosen candidate; its
           // width in the srcset counts the bitmap's own pixels.
@@ -83,7 +86,7 @@ describe('layout at every screen size', () => {
         for (const { name: picture, natural, largest, shown } of pictures) {
           assert.ok(natural >= Math.min(largest, shown) - 1, `${picture}: ${natural} pixels shown ${shown} wide`);
         }
-      }, { viewport });
+      }, { viewport }).finally(() => context.close());
     });
 
     it(`${name}: every control is large enough to tap, with the menu and the about panel open`, async () => {
@@ -104,15 +107,15 @@ describe('layout at every screen size', () => {
       }, { viewport });
     });
 
-    it(`${name}: a right click anywhere on the window opens the menu inside the screen`, async () => {
+    it(`${name}: a right click anywhere on the options button opens the menu inside the screen`, async () => {
       await onPage(session.browser, async (page) => {
-        const window = await box(page, '#frmMain');
+        const button = await box(page, '#imgOptions');
         const width = await page.evaluate(() => document.documentElement.clientWidth);
-        const points = [[0.5, 0.5], [0.99, 0.1], [0.99, 0.99], [0.01, 0.99]];
+        const points = [[0.5, 0.5], [0.95, 0.05], [0.95, 0.95], [0.05, 0.95]];
         for (const [across, down] of points) {
-          const [x, y] = [window.x + across * window.width, window.y + down * window.height];
+          const [x, y] = [button.x + across * button.width, button.y + down * button.height];
           await page.mouse.click(x, y, { button: 'right' });
-          if (await page.$eval('#PopupMenu1', (menu) => menu.hidden)) continue;
+          assert.equal(await page.$eval('#PopupMenu1', (menu) => menu.hidden), false, 'the menu is open');
           const menu = await box(page, '#PopupMenu1');
           assert.ok(menu.left >= 0 && menu.right <= width, `menu ${menu.left}..${menu.right} at ${x}`);
           assert.deepEqual(await overflow(page), { pageWidth: width, viewport: width, beyond: [] });
@@ -126,12 +129,13 @@ describe('layout at every screen size', () => {
 });
 
 // The longest results of amounts below 10^12 at 4 decimals: from euros the
-// crowns, from crowns the euros, and from the smallest negative amounts.
+// crowns, from crowns the euros, and from the smallest negative amounts;
+// the precision chosen before typing or after.
 const longestResults = [
-  { field: 'euro', typed: '999999999999', into: 'edtSK' },
-  { field: 'euro', typed: '-999999999999', into: 'edtSK' },
-  { field: 'crowns', typed: '999999999999', into: 'edtEURO' },
-  { field: 'crowns', typed: '-999999999999', into: 'edtEURO' },
+  { field: 'euro', typed: '999999999999', into: 'edtSK', precisionFirst: true },
+  { field: 'euro', typed: '-999999999999', into: 'edtSK', precisionFirst: false },
+  { field: 'crowns', typed: '999999999999', into: 'edtEURO', precisionFirst: false },
+  { field: 'crowns', typed: '-999999999999', into: 'edtEURO', precisionFirst: true },
 ];
 
 // How much of a field's text is hidden: the width it needs beyond its room,
@@ -144,18 +148,20 @@ function fieldFit(page, id) {
   }));
 }
 
-async function typeInto(page, field, text) {
+async function typeInto(page, field, text, precisionFirst = true) {
   if (field === 'euro') await pressKeys(page, 'Tab');
-  await pressKeys(page, 'Alt+Shift+Digit4');
+  if (precisionFirst) await pressKeys(page, 'Alt+Shift+Digit4');
   await page.keyboard.type(text);
+  if (!precisionFirst) await pressKeys(page, 'Alt+Shift+Digit4');
 }
 
 describe('the whole result', () => {
   for (const { name, viewport } of [screens[0], screens[4]]) {
-    for (const { field, typed, into } of longestResults) {
-      it(`${name}: ${typed} typed into the ${field} field is seen whole, with its unit`, async () => {
+    for (const { field, typed, into, precisionFirst } of longestResults) {
+      const when = precisionFirst ? 'at 4 decimals' : 'then 4 decimals chosen';
+      it(`${name}: ${typed} typed into the ${field} field, ${when}, is seen whole, with its unit`, async () => {
         await onPage(session.browser, async (page) => {
-          await typeInto(page, field, typed);
+          await typeInto(page, field, typed, precisionFirst);
           const fit = await fieldFit(page, into);
           assert.match(fit.value, /\d,\d{4} (Sk|€)$/);
           assert.deepEqual({ hidden: fit.hidden <= 0, fades: fit.fades }, { hidden: true, fades: false }, fit.value);
