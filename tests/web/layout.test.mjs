@@ -24,8 +24,7 @@ function box(page, selector) {
 // menu's and the panels' edges.
 function overflow(page) {
   return page.evaluate(() => ({
-    pageWidth: document.documentElement.scrollWidth,
-    viewport: document.documentElement.clientWidth,
+    widened: document.documentElement.scrollWidth > document.documentElement.clientWidth,
     beyond: [...document.querySelectorAll('[role="menu"], .about, .alert')]
       .filter((element) => element.getClientRects().length > 0)
       .filter((element) => element.getBoundingClientRect().right > document.documentElement.clientWidth + 0.5)
@@ -110,19 +109,19 @@ describe('layout at every screen size', () => {
     it(`${name}: a right click anywhere on the options button opens the menu inside the screen`, async () => {
       await onPage(session.browser, async (page) => {
         const button = await box(page, '#imgOptions');
-        const width = await page.evaluate(() => document.documentElement.clientWidth);
         const points = [[0.5, 0.5], [0.95, 0.05], [0.95, 0.95], [0.05, 0.95]];
         for (const [across, down] of points) {
           const [x, y] = [button.x + across * button.width, button.y + down * button.height];
           await page.mouse.click(x, y, { button: 'right' });
           assert.equal(await page.$eval('#PopupMenu1', (menu) => menu.hidden), false, 'the menu is open');
           const menu = await box(page, '#PopupMenu1');
+          const width = await page.evaluate(() => document.documentElement.clientWidth);
           assert.ok(menu.left >= 0 && menu.right <= width, `menu ${menu.left}..${menu.right} at ${x}`);
-          assert.deepEqual(await overflow(page), { pageWidth: width, viewport: width, beyond: [] });
+          assert.deepEqual(await overflow(page), { widened: false, beyond: [] });
           await pressKeys(page, 'Escape');
         }
         await page.click('#imgAbout');
-        assert.deepEqual(await overflow(page), { pageWidth: width, viewport: width, beyond: [] });
+        assert.deepEqual(await overflow(page), { widened: false, beyond: [] });
       }, { viewport });
     });
   }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The page on a 360 x 640 phone screen at two device pixels per CSS pixel
-// (so the @2x pictures are shown): the window fills the width, every
+// (so the @3x pictures are shown): the window fills the width, every
 // control is large enough to tap and answers a tap, and the screen looks as
 // the reference picture does.
 //

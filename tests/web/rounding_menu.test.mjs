@@ -228,8 +228,10 @@ describe('rounding menu', () => {
       const button = await (await page.$('#imgOptions')).boundingBox();
       await page.mouse.click(button.x + 5, button.y + 5, { button: 'right' });
       const menu = await (await page.$('#PopupMenu1')).boundingBox();
-      // At the pointer, moved left as far as it takes to stay 4 pixels inside the 800-pixel page.
-      const left = Math.min(button.x + 5, 800 - 4 - menu.width);
+      // At the pointer, moved left as far as it takes to stay 4 pixels inside
+      // the page (the viewport less a scroll bar).
+      const width = await page.evaluate(() => document.documentElement.clientWidth);
+      const left = Math.min(button.x + 5, width - 4 - menu.width);
       assert.deepEqual([Math.round(menu.x), Math.round(menu.y)], [Math.round(left), Math.round(button.y + 5)]);
       await page.mouse.click(5, 590);
       assert.equal((await menuState(page)).open, false);
