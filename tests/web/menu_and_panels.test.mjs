@@ -62,15 +62,16 @@ describe('one popup at a time', () => {
 describe('a click or tap outside closes the popup', () => {
   for (const { name, coarse, viewport } of [screens[1], screens[3]]) {
     for (const opener of ['menuByClick', 'aboutByClick']) {
-      it(`${name}: ${opener}, then a ${coarse ? 'tap' : 'click'} on the page's background`, async () => {
+      it(`${name}: ${opener}, then a ${coarse ? 'tap' : 'click'} on the price lists`, async () => {
         await onPage(session.browser, async (page) => {
           await openers[opener](page);
           assert.equal(Object.values(await openState(page)).includes(true), true);
-          // Back to the window, as a person scrolls there; then a point of
-          // the panel's picture left of the crown field, outside the menu.
-          await page.evaluate(() => scrollTo(0, 0));
-          const window = await (await page.$('#frmMain')).boundingBox();
-          const [x, y] = [window.x + window.width * 0.02, window.y + window.height * 0.92];
+          // The price lists' top left corner, outside the menu and the panel,
+          // scrolled into view as a person scrolls to it.
+          const prices = await page.$('#priceLists');
+          await prices.scrollIntoView();
+          const corner = await prices.boundingBox();
+          const [x, y] = [corner.x + 4, corner.y + 4];
           if (coarse) await page.touchscreen.tap(x, y);
           else await page.mouse.click(x, y);
           // The focus goes where a click on the background takes it.
