@@ -75,6 +75,21 @@ public:
         return {in.size(), Stop::Done};
     }
 
+    void finish(std::string& out) override
+    {
+        for (std::size_t room = 16;; room *= 2) {
+            const std::size_t before = out.size();
+            out.resize(before + room);
+            char* output = out.data() + before;
+            std::size_t outputLeft = room;
+            const std::size_t reset = iconv(descriptor_, nullptr, nullptr, &output, &outputLeft);
+            const int error = errno;
+            out.resize(before + room - outputLeft);
+            if (reset != static_cast<std::size_t>(-1) || error != E2BIG)
+                return;
+        }
+    }
+
 private:
     iconv_t descriptor_;
 };

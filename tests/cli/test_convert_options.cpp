@@ -169,6 +169,10 @@ private slots:
             << QStringList{"--column", "2", "--header"} << QByteArray("\xef\xbb\xbf" "T;C\rx;1\r")
             << QByteArray("\xef\xbb\xbf" "T;C;€\rx;1;0,03 €\r") << 0 << QByteArray();
         QTest::newRow("empty input, empty output") << column2 << QByteArray() << QByteArray() << 0 << QByteArray();
+        // 日 is 0x467C in JIS X 0208: "F|" after the shift to it, ESC $ B.
+        QTest::newRow("encoding with shift states ends in its first state")
+            << QStringList{"--column", "1", "--encoding", "ISO-2022-JP"} << QByteArray("1;\x1b$BF|\x1b(B")
+            << QByteArray("1;0,03 EUR;\x1b$BF|\x1b(B") << 0 << QByteArray();
         QTest::newRow("windows-1250, lone CR, no unit")
             << QStringList{"--column", "2", "--encoding", "windows-1250", "--header", "--no-unit"}
             << QByteArray("\xc8" "aj;Cena\rx;1\r") << QByteArray("\xc8" "aj;Cena;\x80\rx;1;0,03\r") << 0
