@@ -55,7 +55,10 @@ QByteArray messagesNotAmounts(int count)
     return messages;
 }
 
-constexpr char leftOut[] = "brevina-convert: more lines were not converted; their messages are left out\n";
+QByteArray leftOut(const char* what = "lines")
+{
+    return "brevina-convert: more " + QByteArray(what) + " were not converted; their messages are left out\n";
+}
 
 }  // namespace
 
@@ -183,21 +186,33 @@ private slots:
             << messagesNotAmounts(100) + "brevina-convert: 100 of 100 lines were not converted\n";
         QTest::newRow("101: one left out")
             << QStringList{} << linesNotAmounts(101)
-            << messagesNotAmounts(100) + leftOut + "brevina-convert: 101 of 101 lines were not converted\n";
+            << messagesNotAmounts(100) + leftOut() + "brevina-convert: 101 of 101 lines were not converted\n";
         QTest::newRow("ambiguous amounts count too") << QStringList{} << linesNotAmounts(99) + "1.000\n2.000\n1\n"
                                                      << messagesNotAmounts(99) +
                 "brevina-convert: line 100: ambiguous amount: \"1.000\"; give --decimal-mark , if its \".\" groups "
                 "thousands, or --decimal-mark . if it is decimal\n" +
-                leftOut + "brevina-convert: 101 of 102 lines were not converted\n";
+                leftOut() + "brevina-convert: 101 of 102 lines were not converted\n";
         QByteArray shortRecords = "brevina-convert: line 1, column 3: not an amount: \"x\"\n";
         for (int line = 2; line <= 100; ++line)
             shortRecords += "brevina-convert: line " + QByteArray::number(line) + ": no column 2: \"x\"\n";
         QTest::newRow("records without the column count too")
             << QStringList{"--column", "2", "--delimiter", "|"} << "a|x\n" + linesNotAmounts(100)
-            << shortRecords + leftOut + "brevina-convert: 101 of 101 records were not converted\n";
+            << shortRecords + leftOut("records") + "brevina-convert: 101 of 101 records were not converted\n";
+        // "brevina-convert *.csv": the hint to use --input goes with the
+        // argument's own message, within the limit.
+        QStringList files(101, QStringLiteral(BREVINA_CONVERT_PATH));
+        QByteArray fileMessages;
+        const QByteArray quotedPath = "\"" BREVINA_CONVERT_PATH "\"";
+        for (int i = 1; i <= 100; ++i)
+            fileMessages += "brevina-convert: argument " + QByteArray::number(i) +
+                ", column 1: not an amount: " + quotedPath + "\nbrevina-convert: " + quotedPath +
+                " is a file; to convert the file, use --input FILE\n";
+        QTest::newRow("arguments naming files")
+            << files << QByteArray()
+            << fileMessages + leftOut("arguments") + "brevina-convert: 101 of 101 arguments were not converted\n";
         QTest::newRow("not UTF-8 is told even after the limit")
             << QStringList{} << linesNotAmounts(101) + "\xff\n"
-            << messagesNotAmounts(100) + leftOut + "brevina-convert: line 102, column 1: not UTF-8" + notUtf8Advice +
+            << messagesNotAmounts(100) + leftOut() + "brevina-convert: line 102, column 1: not UTF-8" + notUtf8Advice +
                 "brevina-convert: 102 of 102 lines were not converted\n";
     }
 
