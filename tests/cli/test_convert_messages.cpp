@@ -21,19 +21,24 @@ constexpr char notUtf8Advice[] =
 
 // Why `text` is not safe to show on a terminal: bytes that are not UTF-8,
 // a control character other than the line feed, or an invisible one that
-// changes how the text around it shows (by Unicode's own categories).
+// changes how the text around it shows (by Unicode's own categories, as
+// Qt knows them).
+bool hiddenOnTerminal(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Other_Format || category == QChar::Separator_Line ||
+        category == QChar::Separator_Paragraph || category == QChar::Other_Control;
+}
+
 QByteArray unsafeForTerminal(const QByteArray& text)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = decoder(text);
     if (decoder.hasError())
         return "not UTF-8";
-    for (const QChar c : decoded) {
-        const QChar::Category category = c.category();
-        const bool hidden = category == QChar::Other_Format || category == QChar::Separator_Line ||
-            category == QChar::Separator_Paragraph || (category == QChar::Other_Control && c != u'\n');
-        if (hidden)
-            return "U+" + QByteArray::number(c.unicode(), 16);
+    for (const char32_t c : decoded.toUcs4()) {
+        if (c != U'\n' && hiddenOnTerminal(c))
+            return "U+" + QByteArray::number(static_cast<uint>(c), 16);
     }
     return {};
 }
@@ -269,6 +274,28 @@ private slots:
         QTest::newRow("missing input file") << QStringList{"--input", hostileArgument} << QByteArray()
                                             << "cannot read \"" + escapedArgument + "\": No such file or directory\n";
         // clang-format on
+    }
+
+    // Each such character of Unicode, after a letter, in lines of fewer
+    // than the limit of messages.
+    void everyHiddenCharacterEscaped()
+    {
+        QByteArray input;
+        int lines = 0;
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            const bool lineEnd = c == U'\n' || c == U'\r';
+            if (lineEnd || (c >= 0xD800 && c <= 0xDFFF) || !hiddenOnTerminal(c))
+                continue;
+            input += "x" + QString::fromUcs4(&c, 1).toUtf8() + "\n";
+            if (++lines % 90 != 0 && c != 0x10FFFF)
+                continue;
+            const ProgramRun run = runInProcess({}, input, 4096);
+            const QByteArray unsafe = unsafeForTerminal(run.err);
+            QVERIFY2(unsafe.isEmpty(), unsafe);
+            QCOMPARE(run.err.count("not an amount"), input.count('\n'));
+            input.clear();
+        }
+        QVERIFY(lines > 200);
     }
 
     void nothingForTheTerminalToActOn()
