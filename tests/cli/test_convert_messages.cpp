@@ -158,6 +158,9 @@ private slots:
         QTest::newRow("encoding named by a blank is no encoding")
             << QStringList{"--encoding", " "} << QByteArray("1\n") << QByteArray() << 2
             << QByteArray("brevina-convert: unknown encoding \" \" (`iconv -l` lists the known ones)\n");
+        QTest::newRow("encoding named by a parenthesis is no encoding")
+            << QStringList{"--encoding", "(", "1"} << QByteArray() << QByteArray() << 2
+            << QByteArray("brevina-convert: unknown encoding \"(\" (`iconv -l` lists the known ones)\n");
         QTest::newRow("encoding named by a euro sign is no encoding")
             << QStringList{"--encoding=€", "1"} << QByteArray() << QByteArray() << 2
             << QByteArray("brevina-convert: unknown encoding \"€\" (`iconv -l` lists the known ones)\n");
