@@ -51,7 +51,10 @@ void ConverterSession::convertArgument(std::string_view argument, std::size_t nu
     writeConverted(result);
     out_.append('\n');
     reportResult(result, "argument", number, argument);
-    if (result.outcome == AmountResult::Outcome::NotAnAmount && isExistingFile(std::string(argument))) {
+    // The hint goes with the argument's own message: "brevina-convert *.csv"
+    // gets at most as many as the limit lets through.
+    const bool messageShown = lineMessages_ <= messageLimit;
+    if (result.outcome == AmountResult::Outcome::NotAnAmount && messageShown && isExistingFile(std::string(argument))) {
         message_.clear();
         message_.append(programName).append(": ");
         appendQuoted(message_, argument);
@@ -201,7 +204,8 @@ void ConverterSession::reportAt(std::string_view place, std::size_t number, std:
     status_ = std::max(status_, exitSomeNotConverted);
     if (++lineMessages_ > messageLimit) {
         if (lineMessages_ == messageLimit + 1)
-            addMessage(std::string(programName) + ": more lines were not converted; their messages are left out\n");
+            addMessage(std::string(programName) + ": more " + std::string(unitsCounted_) +
+                       " were not converted; their messages are left out\n");
         return;
     }
     message_.clear();

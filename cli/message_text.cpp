@@ -12,26 +12,21 @@ namespace {
 // Characters a terminal does not show as themselves: controls, and the
 // invisible ones that change how the text around them is laid out (soft
 // hyphen, zero-width and direction marks and overrides, the byte order mark,
-// tags).
+// the marks that span the digits after them, the format controls of
+// hieroglyphs, shorthand and music, tags): every character Unicode 15 calls
+// a control, a format character or a line or paragraph separator.
 bool isPrintable(char32_t c)
 {
     struct Range {
         char32_t first;
         char32_t last;
     };
-    constexpr std::array<Range, 12> hidden{{
-        {0x0000, 0x001F},
-        {0x007F, 0x009F},
-        {0x00AD, 0x00AD},
-        {0x061C, 0x061C},
-        {0x180E, 0x180E},
-        {0x200B, 0x200F},
-        {0x2028, 0x202E},
-        {0x2060, 0x206F},
-        {0xFEFF, 0xFEFF},
-        {0xFFF9, 0xFFFB},
-        {0xFFFE, 0xFFFF},
-        {0xE0000, 0xE007F},
+    constexpr std::array<Range, 22> hidden{{
+        {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},
+        {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+        {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},
+        {0xFFFE, 0xFFFF},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+        {0x1D173, 0x1D17A}, {0xE0000, 0xE007F},
     }};
     for (const Range& range : hidden) {
         if (c >= range.first && c <= range.last)

@@ -27,6 +27,23 @@ std::string plainName(std::string_view name)
     return plain;
 }
 
+// Whether `name` can name an encoding: ASCII letters and digits, with the
+// punctuation of iconv's names. The system's iconv drops every other
+// character from a name, and takes a name left empty as the locale's own
+// encoding: "--encoding ' '" or "--encoding €" would otherwise read ASCII
+// without a word. (A "/" would add "//TRANSLIT" or "//IGNORE", which change
+// or drop characters silently.)
+bool isEncodingName(std::string_view name)
+{
+    const auto alphanumeric = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    const auto allowed = [&](char c) {
+        return alphanumeric(c) || std::string_view("-_.:()").find(c) != std::string_view::npos;
+    };
+    return std::all_of(name.begin(), name.end(), allowed) && std::any_of(name.begin(), name.end(), alphanumeric);
+}
+
 #ifdef BREVINA_HAVE_ICONV
 
 class IconvTranscoder final : public TextTranscoder {
@@ -58,6 +75,21 @@ public:
         return {in.size(), Stop::Done};
     }
 
+    void finish(std::string& out) override
+    {
+        for (std::size_t room = 16;; room *= 2) {
+            const std::size_t before = out.size();
+            out.resize(before + room);
+            char* output = out.data() + before;
+            std::size_t outputLeft = room;
+            const std::size_t reset = iconv(descriptor_, nullptr, nullptr, &output, &outputLeft);
+            const int error = errno;
+            out.resize(before + room - outputLeft);
+            if (reset != static_cast<std::size_t>(-1) || error != E2BIG)
+                return;
+        }
+    }
+
 private:
     iconv_t descriptor_;
 };
@@ -81,8 +113,7 @@ bool namesUtf16(std::string_view name) { return plainName(name) == "UTF16"; }
 
 std::unique_ptr<TextTranscoder> TextTranscoder::open(std::string_view from, std::string_view to)
 {
-    // "//TRANSLIT" and "//IGNORE" would change or drop characters silently.
-    if (from.find('/') != std::string_view::npos || to.find('/') != std::string_view::npos)
+    if (!isEncodingName(from) || !isEncodingName(to))
         return nullptr;
     // A single-byte encoding by its table; everything else through iconv.
     if (namesUtf8(from)) {

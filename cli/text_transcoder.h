@@ -30,6 +30,10 @@ public:
 
     // Converts as much of `in` as it can and appends the result to `out`.
     virtual Result convert(std::string_view in, std::string& out) = 0;
+    // After the last piece: appends what takes an encoding with shift
+    // states back to its initial one (ISO-2022-JP's shift back to ASCII,
+    // UTF-7's last bits and the end of its base64); nothing for the others.
+    virtual void finish(std::string& out) { static_cast<void>(out); }
 
     // From encoding `from` into `to`, or nothing when the system does not
     // know one of them. Names as iconv knows them, in any case.

@@ -93,4 +93,13 @@ int EncodingSink::write(std::string_view bytes)
     return raw_.write(encoded_);
 }
 
+int EncodingSink::finish()
+{
+    if (!unfinished_.empty())
+        return EILSEQ;
+    encoded_.clear();
+    fromUtf8_->finish(encoded_);
+    return encoded_.empty() ? 0 : raw_.write(encoded_);
+}
+
 }  // namespace brevina::cli

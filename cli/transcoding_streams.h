@@ -48,8 +48,10 @@ class EncodingSink final : public ByteSink {
 public:
     EncodingSink(ByteSink& raw, std::unique_ptr<TextTranscoder> fromUtf8);
     int write(std::string_view bytes) override;
-    // After the last write: EILSEQ when the text ended inside a character, else 0.
-    int finish() const { return unfinished_.empty() ? 0 : EILSEQ; }
+    // After the last write: writes what ends the encoding's shift state;
+    // EILSEQ when the text ended inside a character, else 0 or the errno
+    // of that write.
+    int finish();
 
 private:
     ByteSink& raw_;
