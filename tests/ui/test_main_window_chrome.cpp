@@ -353,7 +353,7 @@ void TestMainWindowChrome::bannerOpensHomePage()
     QTest::mouseClick(window->imgBanner, Qt::LeftButton, {}, QPoint(150, 20));
 
     QCOMPARE(opened.size(), 1);
-    QCOMPARE(opened.front().scheme(), QStringLiteral("http"));
+    QCOMPARE(opened.front().scheme(), QStringLiteral("https"));
     QCOMPARE(opened.front().toString(QUrl::RemoveScheme), QStringLiteral("//") + window->imgBanner->toolTip());
 }
 
