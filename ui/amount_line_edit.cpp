@@ -127,13 +127,27 @@ QRect AmountLineEdit::textArea() const
 // when it paints, so this is right from the first paint on.
 std::pair<int, int> AmountLineEdit::textExtent() const
 {
-    const QFontMetrics metrics = fontMetrics();
-    const QString shown = displayText();
+    const TextWidths& widths = textWidths();
     // The caret's rectangle is centred on the caret's x, with an even width.
     const QRect caret = cursorRect();
     const int caretX = (caret.left() + caret.right() + 1) / 2;
-    const int start = caretX - metrics.horizontalAdvance(shown.left(cursorPosition()));
-    return {start, start + metrics.horizontalAdvance(shown)};
+    const int start = caretX - widths.beforeCaret;
+    return {start, start + widths.whole};
+}
+
+// Laying out the text is what costs: 16 384 characters take milliseconds,
+// and every blink of the caret repaints. So the widths are measured again
+// only when the text, the caret's place or the font changed.
+const AmountLineEdit::TextWidths& AmountLineEdit::textWidths() const
+{
+    const QString shown = displayText();
+    const int caret = cursorPosition();
+    if (shown != widths_.text || caret != widths_.caret || font() != widths_.font) {
+        const QFontMetrics metrics = fontMetrics();
+        widths_ = {shown, caret, font(), metrics.horizontalAdvance(shown.left(caret)),
+                   metrics.horizontalAdvance(shown)};
+    }
+    return widths_;
 }
 
 bool AmountLineEdit::textCutAtRight() const { return textExtent().second > textArea().right() + 1; }
@@ -143,27 +157,29 @@ bool AmountLineEdit::textCutAtLeft() const { return textExtent().first < textAre
 void AmountLineEdit::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
-    if (!textCutAtLeft() && !textCutAtRight())
+    const bool cutAtLeft = textCutAtLeft();
+    const bool cutAtRight = textCutAtRight();
+    if (!cutAtLeft && !cutAtRight)
         return;
     QPainter painter(this);
-    fadeCutEdges(painter);
+    fadeCutEdges(painter, cutAtLeft, cutAtRight);
 }
 
 // The text fades into the field's white where it goes on out of sight.
-void AmountLineEdit::fadeCutEdges(QPainter& painter) const
+void AmountLineEdit::fadeCutEdges(QPainter& painter, bool cutAtLeft, bool cutAtRight) const
 {
     const QRect area = rect();
     const QColor base = palette().color(QPalette::Base);
     QColor clear = base;
     clear.setAlpha(0);
-    if (textCutAtRight()) {
+    if (cutAtRight) {
         const QRect edge(area.right() + 1 - fadeWidth, area.top(), fadeWidth, area.height());
         QLinearGradient fade(edge.left(), 0, edge.right() + 1, 0);
         fade.setColorAt(0.0, clear);
         fade.setColorAt(solidFrom, base);
         painter.fillRect(edge, fade);
     }
-    if (textCutAtLeft()) {
+    if (cutAtLeft) {
         const QRect edge(area.left(), area.top(), fadeWidth, area.height());
         QLinearGradient fade(edge.left(), 0, edge.right() + 1, 0);
         fade.setColorAt(1.0 - solidFrom, base);
