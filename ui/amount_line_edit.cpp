@@ -47,6 +47,22 @@ bool opensContextMenu(const QKeyEvent& event)
     return event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier;
 }
 
+// The field lies in a white box of the skin's picture, so its colours are
+// the skin's in every colour group, whatever the system's theme: a dark
+// theme's base under the navy text would leave the amount unreadable.
+QPalette skinColours(QPalette palette)
+{
+    const QColor white(Qt::white);
+    const QColor navy(0x00, 0x00, 0x80);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, white);
+        palette.setColor(group, QPalette::Text, navy);
+        palette.setColor(group, QPalette::Highlight, navy);
+        palette.setColor(group, QPalette::HighlightedText, white);
+    }
+    return palette;
+}
+
 }  // namespace
 
 AmountLineEdit::AmountLineEdit(const QString& initialText, QWidget* parent) : QLineEdit(initialText, parent)
@@ -55,9 +71,7 @@ AmountLineEdit::AmountLineEdit(const QString& initialText, QWidget* parent) : QL
     setMaxLength(maximumLength);
     setValidator(new WholeCharacterValidator(this));
     setFont(amountFont());
-    QPalette navyText = palette();
-    navyText.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
-    setPalette(navyText);
+    setPalette(skinColours(palette()));
 }
 
 void AmountLineEdit::setKeyPressHandler(KeyPressHandler handler) { keyPressHandler_ = std::move(handler); }
