@@ -124,6 +124,9 @@ TfrmMain::TfrmMain(QWidget* parent)
       minimizer_(new ApplicationMinimizer(this)),
       openUrl_(desktopUrlOpener())
 {
+    // The title is never drawn (the title strip is a picture), but tools that
+    // look windows up by name read it from the window system.
+    setWindowTitle(QStringLiteral("Brevina"));
     screen_reader::describeWindow(
         this, QStringLiteral("Brevina"),
         QStringLiteral("Prevodník slovenských korún na eurá a späť kurzom 30,126 Sk za euro."));

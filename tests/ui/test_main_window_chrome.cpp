@@ -66,7 +66,8 @@ void TestMainWindowChrome::windowIsBorderlessAtItsPlace()
     QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(window->geometry(), QRect(482, 190, 292, 120));
     QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(window->windowTitle().isEmpty());
+    // No caption is drawn, but the window system knows the window by its title.
+    QCOMPARE(window->windowTitle(), QStringLiteral("Brevina"));
 }
 
 void TestMainWindowChrome::controlsSitWhereDesigned_data()
