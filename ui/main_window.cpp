@@ -17,6 +17,7 @@
 #include "about_window.h"
 #include "application_cursor.h"
 #include "application_minimizer.h"
+#include "compositor_move.h"
 #include "decimal_separator.h"
 #include "focus_ring.h"
 #include "hint_style.h"
@@ -85,8 +86,6 @@ AmountLineEdit* createField(QWidget* window, const QString& initialText, QRect g
     field->setGeometry(geometry);
     return field;
 }
-
-bool isWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 // The precision as a screen reader says it, as in the rounding menu.
 QString precisionSentence(brevina::Precision precision)
@@ -296,12 +295,10 @@ void TfrmMain::imgTopMouseDown(QPoint position, Qt::MouseButton button)
 {
     if (Dragging)
         return;
-    // Wayland lets no program place its own window; the compositor moves it.
-    if (isWayland()) {
-        if (button == Qt::LeftButton && windowHandle() != nullptr)
-            windowHandle()->startSystemMove();
+    // Where the window system cannot take the move, the window drags itself.
+    if (button == Qt::LeftButton && compositorMovesWindows() && windowHandle() != nullptr &&
+        windowHandle()->startSystemMove())
         return;
-    }
     Dragging = true;
     DragButton = button;
     DragX = position.x();
