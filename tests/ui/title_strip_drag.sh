@@ -4,12 +4,17 @@
 # pointer: xdotool presses on the strip, moves the pointer 300 x 150 pixels
 # in ten steps and releases it, and the window must have moved on the screen
 # by the pointer's travel. Under an X11 window manager (with_window_manager.sh)
-# the window moves itself, exactly. Under weston nested in Xvfb
+# the window moves itself, exactly, and a second drag takes it past the
+# screen's edge, where a window manager's own move would stop it. Under
+# weston nested in Xvfb
 # (run_under_weston.sh --nested) the compositor moves it, and its own
 # rounding may take up to 2 pixels; there the pointer belongs to the outer X
 # server, BREVINA_POINTER_DISPLAY, while the window is on XWayland's.
 #   with_window_manager.sh title_strip_drag.sh BREVINA
 #   run_under_weston.sh --nested title_strip_drag.sh BREVINA
+#
+# Coordinates travel as "X Y" words and are split into them on purpose.
+# shellcheck disable=SC2046,SC2086
 set -eu
 program=$1
 pointer_display=${BREVINA_POINTER_DISPLAY:-$DISPLAY}
