@@ -83,7 +83,7 @@ PictureControl* createPicture(QWidget* window, const char* fileName, QRect geome
 
 QString downloadPageAddress() { return homePageAddress() + QStringLiteral("/download"); }
 
-QUrl downloadPageUrl() { return QUrl(QStringLiteral("http://") + downloadPageAddress()); }
+QUrl downloadPageUrl() { return homeSiteUrl(downloadPageAddress()); }
 
 TfrmAbout::TfrmAbout(QWidget* parent)
     : QWidget(parent, toolWindowFlags),

@@ -17,6 +17,7 @@
 #include "about_window.h"
 #include "application_cursor.h"
 #include "application_minimizer.h"
+#include "compositor_move.h"
 #include "decimal_separator.h"
 #include "focus_ring.h"
 #include "hint_style.h"
@@ -86,8 +87,6 @@ AmountLineEdit* createField(QWidget* window, const QString& initialText, QRect g
     return field;
 }
 
-bool isWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
 // The precision as a screen reader says it, as in the rounding menu.
 QString precisionSentence(brevina::Precision precision)
 {
@@ -124,6 +123,9 @@ TfrmMain::TfrmMain(QWidget* parent)
       minimizer_(new ApplicationMinimizer(this)),
       openUrl_(desktopUrlOpener())
 {
+    // The title is never drawn (the title strip is a picture), but tools that
+    // look windows up by name read it from the window system.
+    setWindowTitle(QStringLiteral("Brevina"));
     screen_reader::describeWindow(
         this, QStringLiteral("Brevina"),
         QStringLiteral("Prevodník slovenských korún na eurá a späť kurzom 30,126 Sk za euro."));
@@ -293,12 +295,10 @@ void TfrmMain::imgTopMouseDown(QPoint position, Qt::MouseButton button)
 {
     if (Dragging)
         return;
-    // Wayland lets no program place its own window; the compositor moves it.
-    if (isWayland()) {
-        if (button == Qt::LeftButton && windowHandle() != nullptr)
-            windowHandle()->startSystemMove();
+    // Where the window system cannot take the move, the window drags itself.
+    if (button == Qt::LeftButton && compositorMovesWindows() && windowHandle() != nullptr &&
+        windowHandle()->startSystemMove())
         return;
-    }
     Dragging = true;
     DragButton = button;
     DragX = position.x();

@@ -180,7 +180,7 @@ void TestAboutWindow::clickHidesAndTopRowsOpenDownloadPage()
     const QList<QUrl> expected = opensDownloadPage ? QList<QUrl>{downloadPageUrl()} : QList<QUrl>{};
     QCOMPARE(windows.opened, expected);
     if (opensDownloadPage) {
-        QCOMPARE(windows.opened.front().scheme(), QStringLiteral("http"));
+        QCOMPARE(windows.opened.front().scheme(), QStringLiteral("https"));
         QCOMPARE(windows.opened.front().toString(QUrl::RemoveScheme),
                  QStringLiteral("//") + windows.about.Image2->toolTip());
     }

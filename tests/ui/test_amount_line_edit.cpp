@@ -74,6 +74,7 @@ private slots:
     void looksLikeAnAmountField();
     void cutTextFadesAtTheCut_data();
     void cutTextFadesAtTheCut();
+    void fadeFollowsTheTextTheCaretAndTheFont();
 };
 
 void TestAmountLineEdit::initialTextRunsNoHandler()
@@ -305,6 +306,36 @@ void TestAmountLineEdit::cutTextFadesAtTheCut()
     constexpr int shadeTolerance = 8;
     for (int y = 0; y < shot.height(); ++y)
         QVERIFY(qGray(shot.pixel(lastColumn, y)) >= 255 - shadeTolerance);
+}
+
+// The fade is worked out from widths kept between paints; each change that
+// moves the text within the field, one after another on the same field,
+// shows in it.
+void TestAmountLineEdit::fadeFollowsTheTextTheCaretAndTheFont()
+{
+    QWidget window;
+    auto* field = new AmountLineEdit(QString(), &window);
+    field->setGeometry(0, 0, 112, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto cuts = [field] {
+        field->repaint();
+        return std::pair{field->textCutAtLeft(), field->textCutAtRight()};
+    };
+    const QString longText = QStringLiteral("30126000,0000 Sk");
+
+    field->setText(longText);
+    field->setCursorPosition(static_cast<int>(longText.size()));
+    QCOMPARE(cuts(), std::pair(true, false));
+    field->setCursorPosition(0);
+    QCOMPARE(cuts(), std::pair(false, true));
+    field->setText(QStringLiteral("1000"));
+    field->setCursorPosition(0);
+    QCOMPARE(cuts(), std::pair(false, false));
+    QFont large = field->font();
+    large.setPixelSize(64);
+    field->setFont(large);
+    QCOMPARE(cuts(), std::pair(false, true));
 }
 
 QTEST_MAIN(TestAmountLineEdit)

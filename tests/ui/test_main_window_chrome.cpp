@@ -66,7 +66,8 @@ void TestMainWindowChrome::windowIsBorderlessAtItsPlace()
     QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(window->geometry(), QRect(482, 190, 292, 120));
     QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(window->windowTitle().isEmpty());
+    // No caption is drawn, but the window system knows the window by its title.
+    QCOMPARE(window->windowTitle(), QStringLiteral("Brevina"));
 }
 
 void TestMainWindowChrome::controlsSitWhereDesigned_data()
@@ -353,7 +354,7 @@ void TestMainWindowChrome::bannerOpensHomePage()
     QTest::mouseClick(window->imgBanner, Qt::LeftButton, {}, QPoint(150, 20));
 
     QCOMPARE(opened.size(), 1);
-    QCOMPARE(opened.front().scheme(), QStringLiteral("http"));
+    QCOMPARE(opened.front().scheme(), QStringLiteral("https"));
     QCOMPARE(opened.front().toString(QUrl::RemoveScheme), QStringLiteral("//") + window->imgBanner->toolTip());
 }
 

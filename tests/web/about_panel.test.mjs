@@ -108,7 +108,7 @@ describe('about panel', () => {
         descriptions: [...panel.querySelectorAll('.descriptions span')].map((span) => span.textContent),
       }));
       assert.equal(about.name, 'O programe...');
-      assert.equal(about.link, 'http://www.example.com/download');
+      assert.equal(about.link, 'https://www.example.com/download');
       assert.equal(about.linkName, 'www.example.com/download');
       assert.equal(about.closeName, 'Zavrieť');
       assert.deepEqual(about.descriptions, ['Informácie o programe. Kliknutím sa okno zavrie.',
@@ -133,7 +133,7 @@ describe('about panel', () => {
   it('the banner links to the home page', async () => {
     await onPage(session.browser, async (page) => {
       const banner = await page.$eval('#imgBanner', (link) => [link.href, link.title, link.target, link.rel]);
-      assert.deepEqual(banner, ['http://www.example.com/', 'www.example.com', '_blank', 'noopener noreferrer']);
+      assert.deepEqual(banner, ['https://www.example.com/', 'www.example.com', '_blank', 'noopener noreferrer']);
     });
   });
 });
