@@ -23,9 +23,12 @@ RUN_PACKAGES := cmake ninja-build g++ make pkg-config \
 # test): the windows' tests under a real window manager need openbox,
 # xdotool, xrandr and a D-Bus session with the accessibility bus; the second
 # processor is emulated by qemu-user; the Windows compile check and the
-# Windows build of brevina-convert need MinGW-w64, and its test Wine.
+# Windows build of brevina-convert need MinGW-w64, and its test Wine; the
+# test of what a screen reader speaks needs Orca, speech-dispatcher and
+# espeak-ng.
 TEST_PACKAGES := python3 libbenchmark-dev xvfb xauth clang libclang-rt-14-dev dpkg-dev \
                  openbox xdotool x11-xserver-utils dbus-daemon dbus-bin at-spi2-core \
+                 orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
                  appstream desktop-file-utils groff-base weston xwayland lintian \
                  qemu-user g++-mingw-w64-x86-64-posix wine wine64
 
