@@ -32,4 +32,5 @@ void Announcement::showSentence()
     screen_reader::describe(this, pending_, QString());
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    emit announced(pending_);
 }

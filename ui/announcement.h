@@ -31,6 +31,10 @@ public:
     // The sentence announced last; empty before the first.
     QString sentence() const { return accessibleName(); }
 
+signals:
+    // The sentence has been shown to assistive technology.
+    void announced(const QString& sentence);
+
 private:
     void showSentence();
 
