@@ -234,18 +234,16 @@ void TfrmMain::bindKeys()
 // It is also the last sentence of the focused field's description, for a
 // screen reader's command that reads the focused control again. Qt tells
 // assistive technology of the result field's new text as well. Moving the
-// focus drops the sentence. Only a text written while the other field has
-// the focus is a result: not the placeholders written at start.
+// focus drops the sentence.
 void TfrmMain::bindResultAnnouncement()
 {
     for (AmountLineEdit* field : {edtSK, edtEURO}) {
-        AmountLineEdit* other = field == edtSK ? edtEURO : edtSK;
-        connect(field, &QLineEdit::textChanged, this, [this, field, other](const QString& text) {
+        connect(field, &QLineEdit::textChanged, this, [this, field](const QString& text) {
             if (focusWidget() == field)
                 return;
             lastResult_ = text;
             describeForScreenReaders(hintTable());
-            if (focusWidget() == other && !text.isEmpty())
+            if (!text.isEmpty())
                 announcement_->announce(resultSentence(text).trimmed());
         });
     }

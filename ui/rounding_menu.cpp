@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QGuiApplication>
+#include <QKeyEvent>
 
 #include <utility>
 
@@ -48,6 +50,7 @@ QString RoundingMenu::openedSentence() const
 void RoundingMenu::showEvent(QShowEvent* event)
 {
     opening_ = true;
+    altHeldSinceOpening_ = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
     QMenu::showEvent(event);
 }
 
@@ -56,4 +59,20 @@ void RoundingMenu::paintEvent(QPaintEvent* event)
     QMenu::paintEvent(event);
     if (std::exchange(opening_, false))
         emit opened();
+}
+
+void RoundingMenu::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Alt && altHeldSinceOpening_) {
+        event->accept();
+        return;
+    }
+    QMenu::keyPressEvent(event);
+}
+
+void RoundingMenu::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Alt)
+        altHeldSinceOpening_ = false;
+    QMenu::keyReleaseEvent(event);
 }

@@ -32,7 +32,15 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     bool opening_ = false;
+    // Whether the Alt key that opened the menu with Alt+R is still held.
+    // While a screen reader listens, Qt gives it each key first and delivers
+    // the key afterwards, but a shortcut acts at once: the press of Alt can
+    // reach the menu after Alt+R has opened it, and a press of Alt closes a
+    // menu. That press is not the user's wish; a press after the release is.
+    bool altHeldSinceOpening_ = false;
 };

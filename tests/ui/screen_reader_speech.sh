@@ -115,11 +115,11 @@ said=$(utterances)
 xdotool key ctrl+3
 wait_for_speech 'notification Zaokrúhľuje sa na 3 desatinné miesta. Výsledok: 3,319 €.' "$said" 'after Ctrl+3'
 
-# F10 rather than Alt+R: Qt hands each key to the screen reader first and,
-# when the answer is late, delivers the key afterwards, out of its order; a
-# late Alt press reaching the open menu closes it.
+# Alt+R, whose Alt press Qt delivers only after the screen reader has seen
+# it, when the shortcut has already opened the menu: the menu stays open
+# and takes the 4.
 said=$(utterances)
-xdotool key F10
+xdotool key alt+r
 wait_for_speech 'notification Otvorila sa ponuka Zaokrúhliť na: 3 desatinné miesta.' "$said" \
     'when the rounding menu opened'
 said=$(utterances)
@@ -135,11 +135,13 @@ wait_for_speech 'O programe... frame.' "$said" 'when the about window opened'
 said=$(utterances)
 xdotool key Insert+KP_Home
 wait_until "Orca's review did not start" spoken_more_than "$said"
+# Line by line down to the instructions, the window's last text.
 lines=1
-while [ "$lines" -lt 12 ]; do
+until spoken | tail -n 1 | grep -q '^Sumu napíšte do poľa Sk alebo Euro'; do
+    [ "$lines" -lt 20 ] || fail "Orca's review did not come to the instructions: $(spoken | tail -n "$lines")"
     said=$(utterances)
     xdotool key KP_Page_Up
-    wait_until "Orca's review did not read line $((lines + 1))" spoken_more_than "$said"
+    wait_until "Orca's review did not read line $((lines + 1)): $(spoken | tail -n "$lines")" spoken_more_than "$said"
     lines=$((lines + 1))
 done
 review=$(spoken | tail -n "$lines")
