@@ -28,9 +28,6 @@ public:
     // replaces it first.
     void announce(const QString& sentence);
 
-    // The sentence announced last; empty before the first.
-    QString sentence() const { return accessibleName(); }
-
 signals:
     // The sentence has been shown to assistive technology.
     void announced(const QString& sentence);
