@@ -24,10 +24,13 @@ RUN_PACKAGES := cmake ninja-build g++ make pkg-config \
 # xdotool, xrandr, xprop, xwininfo, a D-Bus session with the accessibility
 # bus and Qt's GTK platform theme (for the dark theme's test); the second
 # processor is emulated by qemu-user; the Windows compile check and the
-# Windows build of brevina-convert need MinGW-w64, and its test Wine.
+# Windows build of brevina-convert need MinGW-w64, and its test Wine; the
+# test of what a screen reader speaks needs Orca, speech-dispatcher and
+# espeak-ng.
 TEST_PACKAGES := python3 libbenchmark-dev xvfb xauth clang libclang-rt-14-dev dpkg-dev \
                  openbox xdotool x11-xserver-utils x11-utils qt6-gtk-platformtheme \
                  dbus-daemon dbus-bin at-spi2-core \
+                 orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
                  appstream desktop-file-utils groff-base weston xwayland lintian \
                  qemu-user g++-mingw-w64-x86-64-posix wine wine64
 

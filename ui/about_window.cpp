@@ -38,7 +38,12 @@ constexpr Qt::WindowFlags toolWindowFlags =
     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 // The texts of both pictures, where the pictures show them, in client
-// coordinates: a block's bold first line is its heading.
+// coordinates: a block's bold first line is its heading. A screen reader's
+// review of the window reads as one line the texts (and the picture
+// buttons) whose bands overlap with their vertical centres at most 5 pixels
+// apart; so of the texts side by side, one reaches lower than the other
+// (the slogan's band ends above the advertisement's last line, the maker's
+// heading reaches over his first line), and each reads on its own.
 struct TextBlock {
     QStringList lines;
     bool headed;
@@ -49,11 +54,11 @@ struct TextBlock {
 QList<TextBlock> textBlocks()
 {
     return {
-        {{aboutTexts::slogan().join(u' ')}, false, {}, QRect(18, 16, 156, 54)},
-        {aboutTexts::advert(), false, {}, QRect(202, 16, 250, 58)},
+        {{aboutTexts::slogan().join(u' ')}, false, {}, QRect(18, 16, 156, 44)},
+        {aboutTexts::advert(), false, {}, QRect(202, 30, 250, 44)},
         {{aboutTexts::heading()}, true, QRect(16, 91, 436, 18), {}},
         {aboutTexts::introduction(), false, {}, QRect(16, 116, 436, 28)},
-        {aboutTexts::maker(), true, QRect(66, 150, 150, 13), QRect(66, 163, 150, 80)},
+        {aboutTexts::maker(), true, QRect(66, 150, 150, 26), QRect(66, 163, 150, 80)},
         {aboutTexts::disclaimer(), true, QRect(220, 150, 232, 13), QRect(220, 163, 232, 28)},
         {aboutTexts::instructions(), true, QRect(22, 248, 430, 13), QRect(22, 261, 430, 68)},
     };

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "about_window.h"
+#include "announcement.h"
 #include "application_cursor.h"
 #include "application_minimizer.h"
 #include "compositor_move.h"
@@ -121,6 +122,7 @@ TfrmMain::TfrmMain(QWidget* parent)
       edtEUROField_(*edtEURO),
       conversion_(edtSKField_, edtEUROField_, [this](std::string_view message) { showErrorWhenIdle(this, message); }),
       minimizer_(new ApplicationMinimizer(this)),
+      announcement_(new Announcement(this)),
       openUrl_(desktopUrlOpener())
 {
     // The title is never drawn (the title strip is a picture), but tools that
@@ -230,12 +232,11 @@ void TfrmMain::bindKeys()
 }
 
 // A conversion writes its result into the field that does not have the
-// focus, where a screen reader would not look. The result is also told as
-// the last sentence of the focused field's description: a screen reader
-// reads out a new description of the control that has the focus, after what
-// it is saying (Qt 6.4 has no announcements of its own). Qt tells assistive
-// technology of the result field's new text as well. Moving the focus drops
-// the sentence.
+// focus, where a screen reader would not look, so the result is announced.
+// It is also the last sentence of the focused field's description, for a
+// screen reader's command that reads the focused control again. Qt tells
+// assistive technology of the result field's new text as well. Moving the
+// focus drops the sentence.
 void TfrmMain::bindResultAnnouncement()
 {
     for (AmountLineEdit* field : {edtSK, edtEURO}) {
@@ -244,6 +245,8 @@ void TfrmMain::bindResultAnnouncement()
                 return;
             lastResult_ = text;
             describeForScreenReaders(hintTable());
+            if (!text.isEmpty())
+                announcement_->announce(resultSentence(text).trimmed());
         });
     }
     connect(qApp, &QApplication::focusChanged, this, [this] {
@@ -252,6 +255,14 @@ void TfrmMain::bindResultAnnouncement()
         lastResult_.clear();
         describeForScreenReaders(hintTable());
     });
+    // Told once the menu is on the screen, with the item that the keyboard
+    // has highlighted by then.
+    connect(PopupMenu1, &RoundingMenu::opened, this, [this] { announcement_->announce(PopupMenu1->openedSentence()); });
+}
+
+QString TfrmMain::precisionAndResult() const
+{
+    return (precisionSentence(conversion_.roundFormat()) + resultSentence(lastResult_)).trimmed();
 }
 
 // The title strip and the input panel have no hint.
@@ -356,12 +367,14 @@ void TfrmMain::openRoundingMenuFromKeyboard()
 
 void TfrmMain::imgBannerClick() { openUrl_(homePageUrl()); }
 
-// On the title strip, and for a screen reader as the focused field's new
-// description.
+// On the title strip, in the focused field's description, and announced
+// with the result that the new precision gives, in place of that result's
+// own announcement.
 void TfrmMain::showPrecision()
 {
     precisionMark->showPrecision(conversion_.roundFormat());
     describeForScreenReaders(hintTable());
+    announcement_->announce(precisionAndResult());
 }
 
 void TfrmMain::Round2Click()

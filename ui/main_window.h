@@ -17,6 +17,7 @@
 #include "rounding_menu.h"
 #include "url_opener.h"
 
+class Announcement;
 class ApplicationMinimizer;
 class FocusRing;
 class PrecisionMark;
@@ -92,6 +93,9 @@ private:
     QList<ControlHint> hintTable() const;
     void readDecimalSeparator();
     void showPrecision();
+    // The precision in force, and the result while there is one, as a
+    // screen reader is told them.
+    QString precisionAndResult() const;
 
     // The drag by the title strip: from a press on it to the release of the
     // button that pressed, with where the press happened in imgTop.
@@ -104,6 +108,8 @@ private:
     LineEditAmountField edtEUROField_;
     brevina::PairedFields conversion_;
     ApplicationMinimizer* const minimizer_;
+    // What a screen reader is told of results, precisions and the menu.
+    Announcement* const announcement_;
     TfrmAbout* about_ = nullptr;
     UrlOpener openUrl_;
     // The amount the last conversion wrote, for screen readers.
