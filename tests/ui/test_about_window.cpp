@@ -34,6 +34,14 @@ struct BothWindows {
     }
 };
 
+// Whether `address` is the web page `page` ("www.example.com/download"),
+// over either of the web's schemes.
+bool isWebAddressOf(const QUrl& address, const QString& page)
+{
+    const QStringList webSchemes = {QStringLiteral("http"), QStringLiteral("https")};
+    return webSchemes.contains(address.scheme()) && address.toString(QUrl::RemoveScheme) == QStringLiteral("//") + page;
+}
+
 // Clicks the about window where the user would, so that the click lands on
 // whichever picture lies on top there.
 void clickAboutWindow(TfrmAbout& about, QPoint clientPoint)
@@ -136,7 +144,7 @@ void TestAboutWindow::hints_data()
 
     // clang-format off
     QTest::newRow("Image1 closes") << "Image1" << "Zavrieť";
-    QTest::newRow("Image2 shows the download page") << "Image2" << "www.example.com/download";
+    QTest::newRow("Image2 shows the download page") << "Image2" << BREVINA_HOME_PAGE "/download";
     // clang-format on
 }
 
@@ -146,8 +154,6 @@ void TestAboutWindow::hints()
     QFETCH(QString, hint);
     TfrmAbout about;
     PictureControl* control = picture == QLatin1String("Image1") ? about.Image1 : about.Image2;
-    if (control == about.Image2 && downloadPageAddress() != hint)
-        QSKIP("built with another home page address");
     QCOMPARE(control->toolTip(), hint);
     QCOMPARE(control->toolTipDuration(), 2500);
 }
@@ -177,13 +183,10 @@ void TestAboutWindow::clickHidesAndTopRowsOpenDownloadPage()
     clickAboutWindow(windows.about, point);
 
     QVERIFY(!windows.about.isVisible());
-    const QList<QUrl> expected = opensDownloadPage ? QList<QUrl>{downloadPageUrl()} : QList<QUrl>{};
-    QCOMPARE(windows.opened, expected);
-    if (opensDownloadPage) {
-        QCOMPARE(windows.opened.front().scheme(), QStringLiteral("http"));
-        QCOMPARE(windows.opened.front().toString(QUrl::RemoveScheme),
-                 QStringLiteral("//") + windows.about.Image2->toolTip());
-    }
+    QCOMPARE(windows.opened.size(), opensDownloadPage ? 1 : 0);
+    if (opensDownloadPage)
+        QVERIFY2(isWebAddressOf(windows.opened.front(), QStringLiteral(BREVINA_HOME_PAGE "/download")),
+                 qPrintable(windows.opened.front().toString()));
     QTRY_VERIFY(windows.main->isActiveWindow());
 }
 

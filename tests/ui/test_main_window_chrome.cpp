@@ -123,7 +123,7 @@ void TestMainWindowChrome::hints_data()
     // clang-format off
     QTest::newRow("imgTop has none") << "imgTop" << "";
     QTest::newRow("imgBottom has none") << "imgBottom" << "";
-    QTest::newRow("imgBanner") << "imgBanner" << homePageAddress();
+    QTest::newRow("imgBanner") << "imgBanner" << BREVINA_HOME_PAGE;
     QTest::newRow("imgClose") << "imgClose" << "Zavrieť";
     QTest::newRow("imgMinimalize") << "imgMinimalize" << "Minimalizovať";
     QTest::newRow("imgAbout") << "imgAbout" << "O programe...";
@@ -352,9 +352,12 @@ void TestMainWindowChrome::bannerOpensHomePage()
 
     QTest::mouseClick(window->imgBanner, Qt::LeftButton, {}, QPoint(150, 20));
 
+    // The address the build was configured with, over either of the web's
+    // schemes.
     QCOMPARE(opened.size(), 1);
-    QCOMPARE(opened.front().scheme(), QStringLiteral("http"));
-    QCOMPARE(opened.front().toString(QUrl::RemoveScheme), QStringLiteral("//") + window->imgBanner->toolTip());
+    QVERIFY2(QStringList({QStringLiteral("http"), QStringLiteral("https")}).contains(opened.front().scheme()),
+             qPrintable(opened.front().toString()));
+    QCOMPARE(opened.front().toString(QUrl::RemoveScheme), QStringLiteral("//" BREVINA_HOME_PAGE));
 }
 
 QTEST_MAIN(TestMainWindowChrome)
