@@ -55,6 +55,8 @@ private slots:
     void roundingMenuOpensBelowOptionsButton();
     void rightClickOpensRoundingMenuAtPointer();
     void chosenPrecisionStaysMarked();
+    void roundingMenuByPointer_data();
+    void roundingMenuByPointer();
     void bannerOpensHomePage();
 };
 
@@ -342,6 +344,55 @@ void TestMainWindowChrome::chosenPrecisionStaysMarked()
     QVERIFY(menu->Round3->isChecked());
     QVERIFY(!menu->Round2->isChecked());
     QCOMPARE(window->conversion().roundFormat(), brevina::Precision::Three);
+}
+
+void TestMainWindowChrome::roundingMenuByPointer_data()
+{
+    QTest::addColumn<int>("clickedItem");  // 0 the heading, else the decimals
+    QTest::addColumn<bool>("fromFour");  // the precision was 4 before
+    QTest::addColumn<QString>("euros");  // for 100 Sk
+    QTest::addColumn<bool>("staysOpen");
+
+    QTest::newRow("3 decimals") << 3 << false << "3,319 €" << false;
+    QTest::newRow("4 decimals") << 4 << false << "3,3194 €" << false;
+    QTest::newRow("2 decimals after 4") << 2 << true << "3,32 €" << false;
+    QTest::newRow("4 again after 4") << 4 << true << "3,3194 €" << false;
+    QTest::newRow("the greyed heading does nothing") << 0 << true << "3,3194 €" << true;
+    QTest::newRow("Escape closes it unchanged") << -1 << true << "3,3194 €" << false;
+}
+
+// Opened by the options button and chosen by a click on the item: the
+// amount typed converts again at that precision, which stays marked.
+void TestMainWindowChrome::roundingMenuByPointer()
+{
+    QFETCH(int, clickedItem);
+    QFETCH(bool, fromFour);
+    QFETCH(QString, euros);
+    QFETCH(bool, staysOpen);
+    auto window = shownMainWindow();
+    window->move(100, 190);  // room for the menu on the screen
+    RoundingMenu* menu = window->PopupMenu1;
+    QTest::keyClicks(window->edtSK, QStringLiteral("100"));
+    if (fromFour) {
+        QTest::keySequence(window->edtSK, QKeySequence(QStringLiteral("Ctrl+4")));
+        processQueuedEvents();
+    }
+    QTest::mouseClick(window->imgOptions, Qt::LeftButton, {}, QPoint(8, 8));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+
+    if (clickedItem < 0)
+        QTest::keyClick(menu, Qt::Key_Escape);
+    else
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menuItem(*menu, clickedItem)).center());
+    processQueuedEvents();
+
+    QCOMPARE(menu->isVisible(), staysOpen);
+    QCOMPARE(window->edtEURO->text(), euros);
+    const int decimals = euros.section(u',', 1).section(u' ', 0, 0).size();
+    QCOMPARE(brevina::decimalsOf(window->conversion().roundFormat()), decimals);
+    QVERIFY(menuItem(*menu, decimals)->isChecked());
+    QVERIFY(window->edtSK->hasFocus());
+    menu->hide();
 }
 
 void TestMainWindowChrome::bannerOpensHomePage()

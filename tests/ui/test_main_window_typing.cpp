@@ -288,8 +288,8 @@ void TestMainWindowTyping::overflowIsShownAfterHandlersReturned()
     QVERIFY2(window->findChild<QMessageBox*>() == nullptr, "shown inside the handlers");
     processQueuedEvents();
 
+    QCOMPARE(window->findChildren<QMessageBox*>().size(), 1);
     auto* box = window->findChild<QMessageBox*>();
-    QVERIFY(box != nullptr);
     QVERIFY(box->isVisible());
     QCOMPARE(box->text(), QStringLiteral("Floating point overflow"));
     QCOMPARE(box->icon(), QMessageBox::Critical);

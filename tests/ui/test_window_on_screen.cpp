@@ -164,6 +164,8 @@ private slots:
     void buttonsIgnoreAPressDraggedAway_data();
     void buttonsIgnoreAPressDraggedAway();
     void closeButtonQuits();
+    void roundingMenuByPointer_data();
+    void roundingMenuByPointer();
 };
 
 void TestWindowOnScreen::initTestCase()
@@ -338,6 +340,41 @@ void TestWindowOnScreen::closeButtonQuits()
     ScreenWindows windows;
     const QPoint closeButton = windows.main->imgClose->mapToGlobal(QPoint(8, 8));
     QCOMPARE(exitCodeOfLoopRunning([closeButton] { QVERIFY(clickAt(closeButton)); }), 0);
+}
+
+void TestWindowOnScreen::roundingMenuByPointer_data()
+{
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("euros");  // for 100 Sk
+
+    QTest::newRow("3") << 3 << "3,319 €";
+    QTest::newRow("4") << 4 << "3,3194 €";
+    QTest::newRow("2") << 2 << "3,32 €";
+}
+
+// The pointer opens the menu with the options button and clicks an item:
+// the amount typed converts at that precision.
+void TestWindowOnScreen::roundingMenuByPointer()
+{
+    QFETCH(int, decimals);
+    QFETCH(QString, euros);
+    ScreenWindows windows;
+    QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("100")}));
+    QTRY_COMPARE(windows.main->edtEURO->text(), QStringLiteral("3,32 €"));
+    if (decimals == 2) {
+        QVERIFY(pressOnXServer("ctrl+4"));
+        QTRY_COMPARE(windows.main->edtEURO->text(), QStringLiteral("3,3194 €"));
+    }
+    RoundingMenu* menu = windows.main->PopupMenu1;
+    QVERIFY(clickAt(windows.main->imgOptions->mapToGlobal(QPoint(8, 8))));
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+
+    QVERIFY(clickAt(menu->mapToGlobal(menu->actionGeometry(menuItem(*menu, decimals)).center())));
+
+    QTRY_COMPARE(windows.main->edtEURO->text(), euros);
+    QVERIFY(!menu->isVisible());
+    QVERIFY(menuItem(*menu, decimals)->isChecked());
 }
 
 QTEST_MAIN(TestWindowOnScreen)
