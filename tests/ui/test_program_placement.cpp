@@ -12,6 +12,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -145,10 +146,14 @@ bool setXResources(const QString& resources)
     return xrdb.waitForFinished() && xrdb.exitStatus() == QProcess::NormalExit && xrdb.exitCode() == 0;
 }
 
-// The geometry of the program's visible window, as `xdotool` reads it from
-// the X server in device pixels: the window's place on the root window and
-// its size.
-std::optional<QRect> programWindowGeometry()
+// The program's visible window, as `xdotool` reads it from the X server in
+// device pixels: the window's place on the root window and its size.
+struct ProgramWindow {
+    xcb_window_t id;
+    QRect geometry;
+};
+
+std::optional<ProgramWindow> programWindow()
 {
     QProcess search;
     search.start(QStringLiteral("xdotool"),
@@ -156,17 +161,51 @@ std::optional<QRect> programWindowGeometry()
                   QStringLiteral("brevina"), QStringLiteral("getwindowgeometry"), QStringLiteral("--shell")});
     if (!search.waitForFinished() || search.exitCode() != 0)
         return std::nullopt;
-    int values[4] = {-1, -1, -1, -1};
+    qint64 values[5] = {-1, -1, -1, -1, 0};
     const QStringList names = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("WIDTH"),
-                               QStringLiteral("HEIGHT")};
+                               QStringLiteral("HEIGHT"), QStringLiteral("WINDOW")};
     for (const QString& line : QString::fromLatin1(search.readAllStandardOutput()).split(u'\n')) {
         const qsizetype index = names.indexOf(line.section(u'=', 0, 0));
         if (index >= 0)
-            values[index] = line.section(u'=', 1).toInt();
+            values[index] = line.section(u'=', 1).toLongLong();
     }
     if (values[2] <= 0 || values[3] <= 0)
         return std::nullopt;
-    return QRect(values[0], values[1], values[2], values[3]);
+    return ProgramWindow{static_cast<xcb_window_t>(values[4]),
+                         QRect(static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+                               static_cast<int>(values[3]))};
+}
+
+std::optional<QRect> programWindowGeometry()
+{
+    const std::optional<ProgramWindow> window = programWindow();
+    return window ? std::optional<QRect>(window->geometry) : std::nullopt;
+}
+
+// The sizes of the icons in the window's _NET_WM_ICON, which taskbars and
+// task switchers show: each a width, a height and its pixels; -1 for one
+// that is not square.
+QList<int> iconSizesOf(xcb_connection_t* connection, xcb_window_t window)
+{
+    constexpr uint32_t mostWords = 1U << 20;
+    const Freed reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, window, atomNamed(connection, "_NET_WM_ICON"),
+                                                XCB_ATOM_CARDINAL, 0, mostWords),
+                               nullptr),
+        &std::free);
+    auto* property = static_cast<xcb_get_property_reply_t*>(reply.get());
+    QList<int> sizes;
+    if (property == nullptr || property->format != 32)
+        return sizes;
+    const auto* words = static_cast<const uint32_t*>(xcb_get_property_value(property));
+    for (uint32_t at = 0; at + 2 <= property->value_len;) {
+        const uint32_t width = words[at];
+        const uint32_t height = words[at + 1];
+        sizes.append(width == height ? static_cast<int>(width) : -1);
+        at += 2 + width * height;
+    }
+    return sizes;
 }
 
 QString describe(const std::optional<QRect>& geometry)
@@ -187,6 +226,7 @@ private slots:
     void cleanup();
     void mainWindowOnTheScreen_data();
     void mainWindowOnTheScreen();
+    void iconForTheTaskbar();
 
 private:
     xcb_connection_t* connection_ = nullptr;
@@ -272,6 +312,30 @@ void TestProgramPlacement::mainWindowOnTheScreen()
     program.terminate();
     QVERIFY(program.waitForFinished());
     QVERIFY2(onScreen, qPrintable(describe(geometry) + QStringLiteral(" in ") + QDebug::toString(area)));
+}
+
+// Every size of the program icon reaches the window system, for the title
+// bar, the taskbar and the task switcher alike.
+void TestProgramPlacement::iconForTheTaskbar()
+{
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(BREVINA_PATH), {});
+    QVERIFY(program.waitForStarted());
+
+    const QList<int> expected = {16, 24, 32, 48, 64, 128, 256};
+    QList<int> sizes;
+    const bool published = QTest::qWaitFor(
+        [this, &sizes, &expected] {
+            const std::optional<ProgramWindow> window = programWindow();
+            sizes = window ? iconSizesOf(connection_, window->id) : QList<int>();
+            std::sort(sizes.begin(), sizes.end());
+            return sizes == expected;
+        },
+        10000);
+    program.terminate();
+    QVERIFY(program.waitForFinished());
+    QVERIFY2(published, qPrintable(QDebug::toString(sizes)));
 }
 
 QTEST_GUILESS_MAIN(TestProgramPlacement)
