@@ -15,6 +15,7 @@
 #include "about_window.h"
 #include "focus_ring.h"
 #include "main_window_testing.h"
+#include "precision_mark.h"
 #include "window_manager_testing.h"
 
 namespace {
@@ -127,11 +128,13 @@ struct ScreenWindows {
     std::unique_ptr<TfrmMain> main = shownMainWindow();
     TfrmAbout about;
     QList<QUrl> opened;
+    QList<QUrl> openedFromAbout;
 
     ScreenWindows()
     {
         main->setAboutWindow(&about);
         main->setUrlOpener([this](const QUrl& address) { opened.append(address); });
+        about.setUrlOpener([this](const QUrl& address) { openedFromAbout.append(address); });
         about.move(700, 500);
         main->move(300, 200);
         QTRY_COMPARE(placeOnServer(*main), QPoint(300, 200));
@@ -166,6 +169,9 @@ private slots:
     void closeButtonQuits();
     void roundingMenuByPointer_data();
     void roundingMenuByPointer();
+    void aboutWindowByPointer_data();
+    void aboutWindowByPointer();
+    void precisionMarkOnScreen();
 };
 
 void TestWindowOnScreen::initTestCase()
@@ -375,6 +381,76 @@ void TestWindowOnScreen::roundingMenuByPointer()
     QTRY_COMPARE(windows.main->edtEURO->text(), euros);
     QVERIFY(!menu->isVisible());
     QVERIFY(menuItem(*menu, decimals)->isChecked());
+}
+
+void TestWindowOnScreen::aboutWindowByPointer_data()
+{
+    QTest::addColumn<QPoint>("clicked");  // in the about window
+    QTest::addColumn<bool>("opensDownloadPage");
+
+    QTest::newRow("the download strip") << QPoint(330, 40) << true;
+    QTest::newRow("the information panel") << QPoint(234, 200) << false;
+}
+
+// Shown by the pointer on the about button, hidden by a click anywhere on
+// it, which on the top strip also opens the download page; the main window
+// has the keyboard again.
+void TestWindowOnScreen::aboutWindowByPointer()
+{
+    QFETCH(QPoint, clicked);
+    QFETCH(bool, opensDownloadPage);
+    ScreenWindows windows;
+    QVERIFY(clickAt(windows.main->imgAbout->mapToGlobal(QPoint(8, 8))));
+    QVERIFY(windows.aboutBecomesActive());
+
+    QVERIFY(clickAt(windows.about.mapToGlobal(clicked)));
+
+    QTRY_VERIFY(!windows.about.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(windows.main.get()));
+    QCOMPARE(windows.openedFromAbout.size(), opensDownloadPage ? 1 : 0);
+    QVERIFY(windows.opened.isEmpty());
+}
+
+namespace {
+
+// The columns of the title strip's pixels from `left` to `right` that show
+// the precision mark's dark navy ink, on the screen.
+QList<int> inkColumns(const QImage& shot, int left, int right)
+{
+    // The strip's gradient is lighter than this everywhere behind the mark.
+    constexpr int darkInk = 90;
+    QList<int> columns;
+    for (int x = left; x <= right; ++x) {
+        for (int y = 3; y < 20; ++y) {
+            if (qGray(shot.pixel(x, y)) < darkInk) {
+                columns.append(x);
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+}  // namespace
+
+// The precision in force shows on the title strip, ending just left of the
+// options button, and grows leftwards with each decimal.
+void TestWindowOnScreen::precisionMarkOnScreen()
+{
+    ScreenWindows windows;
+    constexpr int markLeft = 150;
+    constexpr int markRight = 217;  // the options button begins at 218
+    int previousLeft = markRight + 1;
+    for (const char* key : {"ctrl+2", "ctrl+3", "ctrl+4"}) {
+        QVERIFY(pressOnXServer(key));
+        const QString expected = QStringLiteral("0,") + QString(QChar::fromLatin1(key[5]).digitValue(), u'0');
+        QTRY_COMPARE(windows.main->precisionMark->text(), expected);
+        QList<int> ink;
+        QTRY_VERIFY((ink = inkColumns(onScreen(*windows.main), markLeft, markRight), !ink.isEmpty()) &&
+                    ink.front() < previousLeft);
+        QVERIFY2(ink.back() >= 208 && ink.back() <= 216, qPrintable(QString::number(ink.back())));
+        previousLeft = ink.front();
+    }
 }
 
 QTEST_MAIN(TestWindowOnScreen)
