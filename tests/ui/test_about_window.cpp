@@ -75,6 +75,7 @@ private slots:
     void showAgainKeepsThePlace_data();
     void showAgainKeepsThePlace();
     void showWhileVisibleOnlyBringsToFront();
+    void showWhileMinimisedRestoresIt();
     void minimiseTakesItAlong_data();
     void minimiseTakesItAlong();
     void handCursorStaysOverIt();
@@ -240,6 +241,23 @@ void TestAboutWindow::showWhileVisibleOnlyBringsToFront()
     QVERIFY(windows.clickAboutButton());
 
     QCOMPARE(windows.about.pos(), QPoint(100, 300));
+    QVERIFY(windows.about.isVisible());
+}
+
+// A window manager that minimised the about window by itself leaves it
+// visible to Qt; the about button brings it back, in front.
+void TestAboutWindow::showWhileMinimisedRestoresIt()
+{
+    BothWindows windows;
+    QVERIFY(windows.clickAboutButton());
+    windows.about.setWindowState(windows.about.windowState() | Qt::WindowMinimized);
+    QVERIFY(windows.about.isMinimized());
+    windows.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows.main.get()));
+
+    QVERIFY(windows.clickAboutButton());
+
+    QVERIFY(!windows.about.isMinimized());
     QVERIFY(windows.about.isVisible());
 }
 

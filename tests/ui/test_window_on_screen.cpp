@@ -7,6 +7,7 @@
 // server's, so the window manager and Qt's own event handling see them as
 // they see a user's.
 #include <QScreen>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cstdlib>
@@ -172,6 +173,8 @@ private slots:
     void aboutWindowByPointer_data();
     void aboutWindowByPointer();
     void precisionMarkOnScreen();
+    void hintGoesAtAKey_data();
+    void hintGoesAtAKey();
 };
 
 void TestWindowOnScreen::initTestCase()
@@ -451,6 +454,32 @@ void TestWindowOnScreen::precisionMarkOnScreen()
         QVERIFY2(ink.back() >= 208 && ink.back() <= 216, qPrintable(QString::number(ink.back())));
         previousLeft = ink.front();
     }
+}
+
+void TestWindowOnScreen::hintGoesAtAKey_data()
+{
+    QTest::addColumn<QByteArray>("key");
+
+    QTest::newRow("a digit typed") << QByteArray("5");
+    // A shortcut reaches no widget as a key press, only as the override
+    // that comes before every key the window system delivers.
+    QTest::newRow("a shortcut with a modifier") << QByteArray("ctrl+3");
+    QTest::newRow("a shortcut alone") << QByteArray("F10");
+}
+
+// A shown hint goes at any key the keyboard presses, a program's shortcut
+// included.
+void TestWindowOnScreen::hintGoesAtAKey()
+{
+    QFETCH(QByteArray, key);
+    ScreenWindows windows;
+    PictureControl* close = windows.main->imgClose;
+    QToolTip::showText(close->mapToGlobal(QPoint(8, 20)), close->toolTip(), close);
+    QTRY_VERIFY(QToolTip::isVisible());
+
+    QVERIFY(pressOnXServer(key.constData()));
+
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 QTEST_MAIN(TestWindowOnScreen)
