@@ -151,32 +151,37 @@ void TestMainWindowChrome::hints()
 
 void TestMainWindowChrome::cursorFollowsTheControlsPassed_data()
 {
-    QTest::addColumn<QPoint>("from");
-    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QList<QPoint>>("path");
     QTest::addColumn<bool>("expectHand");
 
     const QPoint closeButton(280, 10);
+    const QPoint closeButtonAgain(281, 11);
+    const QPoint aboutButton(244, 10);
     const QPoint titleStrip(100, 10);
     const QPoint banner(100, 40);
     const QPoint panel(145, 115);
     const QPoint crownField(50, 95);
-    QTest::newRow("onto a button") << titleStrip << closeButton << true;
-    QTest::newRow("button, then the title strip") << closeButton << titleStrip << false;
-    QTest::newRow("onto the banner") << titleStrip << banner << true;
-    QTest::newRow("banner, then the panel") << banner << panel << false;
-    QTest::newRow("button, then straight onto a field") << closeButton << crownField << true;
-    QTest::newRow("panel, then a field") << panel << crownField << false;
+    QTest::newRow("onto a button") << QList{titleStrip, closeButton} << true;
+    QTest::newRow("button, then the title strip") << QList{closeButton, titleStrip} << false;
+    QTest::newRow("onto the banner") << QList{titleStrip, banner} << true;
+    QTest::newRow("banner, then the panel") << QList{banner, panel} << false;
+    QTest::newRow("button, then straight onto a field") << QList{closeButton, crownField} << true;
+    QTest::newRow("panel, then a field") << QList{panel, crownField} << false;
+    // However often the hand was set, one pass over the strip brings the
+    // default back.
+    QTest::newRow("along a button and across another, then the title strip")
+        << QList{closeButton, closeButtonAgain, aboutButton, titleStrip} << false;
+    QTest::newRow("banner, two buttons, then the panel") << QList{banner, closeButton, aboutButton, panel} << false;
 }
 
 void TestMainWindowChrome::cursorFollowsTheControlsPassed()
 {
-    QFETCH(QPoint, from);
-    QFETCH(QPoint, to);
+    QFETCH(QList<QPoint>, path);
     QFETCH(bool, expectHand);
     auto window = shownMainWindow();
 
-    QTest::mouseMove(window.get(), from);
-    QTest::mouseMove(window.get(), to);
+    for (const QPoint point : path)
+        QTest::mouseMove(window.get(), point);
 
     QCOMPARE(application_cursor::isHand(), expectHand);
     if (expectHand) {
