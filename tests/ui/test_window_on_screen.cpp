@@ -6,6 +6,9 @@
 // shows as it stays on the screen; the pointer and the keys are the X
 // server's, so the window manager and Qt's own event handling see them as
 // they see a user's.
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QToolTip>
 
@@ -175,6 +178,7 @@ private slots:
     void precisionMarkOnScreen();
     void hintGoesAtAKey_data();
     void hintGoesAtAKey();
+    void overflowMessageHoldsTheWindow();
 };
 
 void TestWindowOnScreen::initTestCase()
@@ -480,6 +484,36 @@ void TestWindowOnScreen::hintGoesAtAKey()
     QVERIFY(pressOnXServer(key.constData()));
 
     QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+// One message for an amount too large to convert, and while it is open the
+// window takes neither keys nor clicks; Enter closes it, and the keyboard
+// is back in the field.
+void TestWindowOnScreen::overflowMessageHoldsTheWindow()
+{
+    ScreenWindows windows;
+    QVERIFY(pressOnXServer("Tab"));
+    QTRY_VERIFY(windows.main->edtEURO->hasFocus());
+    // Close to the largest amount, so that its value in crowns is too large.
+    const QString tooLarge(4932, u'9');
+    QGuiApplication::clipboard()->setText(tooLarge);
+    QVERIFY(pressOnXServer("ctrl+v"));
+    QTRY_COMPARE(windows.main->findChildren<QMessageBox*>().size(), 1);
+    const QPointer<QMessageBox> box = windows.main->findChild<QMessageBox*>();
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    const QString crowns = windows.main->edtSK->text();
+
+    QVERIFY(clickAt(windows.onMain(QPoint(50, 95))));
+    QVERIFY(pressOnXServer("5"));
+    QTest::qWait(200);  // time enough for the key to arrive where it must not
+
+    QCOMPARE(windows.main->edtSK->text(), crowns);
+    QCOMPARE(windows.main->edtEURO->text(), tooLarge);
+    QVERIFY(box->isVisible());
+    QVERIFY(pressOnXServer("Return"));
+    QTRY_VERIFY(box.isNull() || !box->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(windows.main.get()));
+    QVERIFY(windows.main->edtEURO->hasFocus());
 }
 
 QTEST_MAIN(TestWindowOnScreen)
