@@ -205,7 +205,7 @@ void TfrmAbout::placeBeforeShowing()
     QPoint corner = pos();
     if (current != nullptr && target != current)
         corner = positionOnOtherScreen(QRect(pos(), frameGeometry().size()), current->geometry(), target->geometry());
-    placement_ = Placement{corner, target->availableGeometry()};
+    placement_ = Placement{corner, wholeAvailableArea(*target)};
     move(positionInside(QRect(corner, frameGeometry().size()), placement_->area));
 }
 

@@ -55,6 +55,17 @@ inline std::unique_ptr<TfrmMain> shownMainWindow()
     return window;
 }
 
+// The rounding menu's item for `decimals`, or its heading for 0.
+inline QAction* menuItem(const RoundingMenu& menu, int decimals)
+{
+    switch (decimals) {
+    case 2: return menu.Round2;
+    case 3: return menu.Round3;
+    case 4: return menu.Round4;
+    default: return menu.heading;
+    }
+}
+
 // Runs what the event loop has queued, such as a menu choice.
 inline void processQueuedEvents() { QCoreApplication::processEvents(); }
 
