@@ -42,7 +42,7 @@ inline std::optional<Extended> toCrowns(Extended euros, Extended rate)
 }
 
 // The only form in which a computed amount is written into a field:
-// formatAmount with the field's decimal separator, then its first "."
+// formatAmountWithSuffix with the field's decimal separator, then its first "."
 // turned into ",", then the suffix. A field takes its separator from the
 // locale, and still shows a comma where the locale writes a point.
 // Example: displayAmount(0.0332..., Precision::Two, ".", euroSuffix) gives "0,03 €".

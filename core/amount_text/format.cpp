@@ -188,9 +188,4 @@ std::string formatAmountWithSuffix(Extended value, Precision precision, std::str
     return writeFixed(d, bits.negative, decimals, decimalSeparator, suffix);
 }
 
-std::string formatAmount(Extended value, Precision precision, std::string_view decimalSeparator)
-{
-    return formatAmountWithSuffix(value, precision, decimalSeparator, {});
-}
-
 }  // namespace brevina

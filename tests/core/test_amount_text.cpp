@@ -173,7 +173,7 @@ void TestAmountText::formatAmount()
     QFETCH(ExtendedBits, value);
     QFETCH(Precision, precision);
     QFETCH(QString, expected);
-    const std::string text = brevina::formatAmount(Extended::fromBits(value), precision, ".");
+    const std::string text = brevina::formatAmountWithSuffix(Extended::fromBits(value), precision, ".", {});
     QCOMPARE(QString::fromStdString(text), expected);
 }
 
@@ -195,7 +195,7 @@ void TestAmountText::formatSeparators()
     QFETCH(QString, separator);
     QFETCH(QString, expected);
     const Extended amount = Extended::fromBits(parsedBits(value.toStdString()));
-    const std::string text = brevina::formatAmount(amount, Precision::Two, separator.toStdString());
+    const std::string text = brevina::formatAmountWithSuffix(amount, Precision::Two, separator.toStdString(), {});
     QCOMPARE(QString::fromStdString(text), expected);
 }
 
@@ -207,8 +207,9 @@ void TestAmountText::nonFiniteValuesFormatAsZero()
     for (const ExtendedBits bits :
          {ExtendedBits{false, 0x7FFF, 0x8000000000000000ULL}, ExtendedBits{true, 0x7FFF, 0x8000000000000000ULL},
           ExtendedBits{false, 0x7FFF, 0xC000000000000000ULL}}) {
-        QCOMPARE(QString::fromStdString(brevina::formatAmount(Extended::fromBits(bits), Precision::Two, ".")),
-                 QStringLiteral("0.00"));
+        QCOMPARE(
+            QString::fromStdString(brevina::formatAmountWithSuffix(Extended::fromBits(bits), Precision::Two, ".", {})),
+            QStringLiteral("0.00"));
     }
 #else
     QSKIP("assertions are enabled: a non-finite value stops the program by design");
