@@ -142,7 +142,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     bindResultAnnouncement();
     conversion_.FormCreate();
     setHints(hintTable());
-    precisionMark->showPrecision(conversion_.roundFormat());
+    precisionMark->showPrecision(conversion_.roundingPrecision());
     readDecimalSeparator();
 
     // The first typed character replaces the placeholder.
@@ -255,7 +255,7 @@ void TfrmMain::bindResultAnnouncement()
 // The title strip and the input panel have no hint.
 QList<ControlHint> TfrmMain::hintTable() const
 {
-    const QString precision = precisionSentence(conversion_.roundFormat());
+    const QString precision = precisionSentence(conversion_.roundingPrecision());
     const QString result = resultSentence(lastResult_);
     const auto sentencesOf = [this, &precision, &result](const QWidget* field) {
         return focusWidget() == field ? precision + result : precision;
@@ -360,7 +360,7 @@ void TfrmMain::imgBannerClick() { openUrl_(homePageUrl()); }
 // description.
 void TfrmMain::showPrecision()
 {
-    precisionMark->showPrecision(conversion_.roundFormat());
+    precisionMark->showPrecision(conversion_.roundingPrecision());
     describeForScreenReaders(hintTable());
 }
 

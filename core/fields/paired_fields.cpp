@@ -29,7 +29,7 @@ PairedFields::PairedFields(AmountField& edtSK, AmountField& edtEURO, ErrorReport
 void PairedFields::FormCreate()
 {
     Rate = fixedRate();
-    RoundFormat = Precision::Two;
+    RoundingPrecision = Precision::Two;
     LastSK.clear();
     LastEURO.clear();
     SKIdle = true;
@@ -68,19 +68,19 @@ void PairedFields::edtEUROExit()
 
 void PairedFields::Round2Click()
 {
-    RoundFormat = Precision::Two;
+    RoundingPrecision = Precision::Two;
     reconvertFocusedField();
 }
 
 void PairedFields::Round3Click()
 {
-    RoundFormat = Precision::Three;
+    RoundingPrecision = Precision::Three;
     reconvertFocusedField();
 }
 
 void PairedFields::Round4Click()
 {
-    RoundFormat = Precision::Four;
+    RoundingPrecision = Precision::Four;
     reconvertFocusedField();
 }
 
@@ -203,7 +203,7 @@ PairedFields::PassEnd PairedFields::convertIntoOtherField(const Side& side, cons
         reportOverflow();
         return PassEnd::Overflowed;
     }
-    side.otherField.setText(convertedAmountText(converted.value, direction, RoundFormat, decimalSeparator_));
+    side.otherField.setText(convertedAmountText(converted.value, direction, RoundingPrecision, decimalSeparator_));
     return PassEnd::Finished;
 }
 

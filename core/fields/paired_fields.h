@@ -67,7 +67,7 @@ public:
 
     // The conversion state, as the window shows it and the tests check it.
     Extended rate() const { return Rate; }
-    Precision roundFormat() const { return RoundFormat; }
+    Precision roundingPrecision() const { return RoundingPrecision; }
     const std::string& lastSK() const { return LastSK; }
     const std::string& lastEURO() const { return LastEURO; }
     bool skIdle() const { return SKIdle; }
@@ -75,7 +75,7 @@ public:
 
 private:
     Extended Rate;
-    Precision RoundFormat = Precision::Two;
+    Precision RoundingPrecision = Precision::Two;  // the decimals of every converted amount
     std::string LastSK;  // last crown text that parsed, in point form
     std::string LastEURO;  // the same for euros
     bool SKIdle = true;  // false while edtSKChange runs

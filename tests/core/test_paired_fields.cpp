@@ -97,7 +97,7 @@ private slots:
             window.restart();
         }
         QVERIFY(window.fields.rate().bits() == brevina::fixedRateBits);
-        QCOMPARE(window.fields.roundFormat(), Precision::Two);
+        QCOMPARE(window.fields.roundingPrecision(), Precision::Two);
         QVERIFY(window.fields.lastSK().empty() && window.fields.lastEURO().empty());
         QVERIFY(bothIdle(window));
         QCOMPARE(textOf(window.edtSK), QString("Sk"));

@@ -341,7 +341,7 @@ void TestMainWindowChrome::chosenPrecisionStaysMarked()
     chooseFromRoundingMenu(*window, Qt::Key_3);
     QVERIFY(menu->Round3->isChecked());
     QVERIFY(!menu->Round2->isChecked());
-    QCOMPARE(window->conversion().roundFormat(), brevina::Precision::Three);
+    QCOMPARE(window->conversion().roundingPrecision(), brevina::Precision::Three);
 }
 
 void TestMainWindowChrome::bannerOpensHomePage()

@@ -74,5 +74,5 @@ void brevina_field_exit(int pageNumber)
 void brevina_round(int decimals) { theWindow()->round(decimals); }
 
 // The number of decimals in force.
-int brevina_decimals() { return brevina::decimalsOf(theWindow()->fields.roundFormat()); }
+int brevina_decimals() { return brevina::decimalsOf(theWindow()->fields.roundingPrecision()); }
 }
