@@ -24,21 +24,19 @@ constexpr std::size_t shortestBeyondRange = 4096;
 }  // namespace
 
 AmountConverter::AmountConverter(const ConvertOptions& options, std::string_view euroUnit)
-    : direction_(options.from == SourceCurrency::Crowns ? ConversionDirection::CrownsToEuros
-                                                        : ConversionDirection::EurosToCrowns),
-      from_(options.from),
+    : direction_(options.direction),
       decimals_(options.decimals),
       decimalMark_(options.decimalMark),
       rate_(fixedRate())
 {
     if (options.unit)
-        suffix_.append(" ").append(options.from == SourceCurrency::Crowns ? euroUnit : "Sk");
+        suffix_.append(" ").append(options.direction == ConversionDirection::CrownsToEuros ? euroUnit : "Sk");
 }
 
 AmountResult AmountConverter::convert(std::span<char> amount)
 {
     const std::string_view original(amount.data(), amount.size());
-    const AmountScan scan = scanAmount(original, from_, decimalMark_);
+    const AmountScan scan = scanAmount(original, direction_, decimalMark_);
     if (!scan.fits) {
         quoted_ = original;
         if (scan.empty)

@@ -47,7 +47,6 @@ public:
 
 private:
     ConversionDirection direction_;
-    SourceCurrency from_;
     Precision decimals_;
     DecimalMark decimalMark_;
     std::string suffix_;  // " €", " EUR", " Sk", or nothing

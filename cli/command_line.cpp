@@ -88,9 +88,9 @@ bool equalIgnoringCase(std::string_view a, std::string_view b)
 OptionValue setFrom(ConvertOptions& options, std::string_view value)
 {
     if (equalIgnoringCase(value, "sk")) {
-        options.from = SourceCurrency::Crowns;
+        options.direction = ConversionDirection::CrownsToEuros;
     } else if (equalIgnoringCase(value, "eur")) {
-        options.from = SourceCurrency::Euros;
+        options.direction = ConversionDirection::EurosToCrowns;
     } else {
         return "--from takes sk or eur, not " + quoted(value);
     }

@@ -11,11 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "amount_text/conversion_direction.h"
 #include "amount_text/precision.h"
 
 namespace brevina::cli {
-
-enum class SourceCurrency { Crowns, Euros };
 
 // Which mark of an amount is decimal (see amount_grammar.h).
 enum class DecimalMark {
@@ -29,7 +28,7 @@ enum class DecimalMark {
 inline constexpr char defaultDelimiter = ';';
 
 struct ConvertOptions {
-    SourceCurrency from = SourceCurrency::Crowns;
+    ConversionDirection direction = ConversionDirection::CrownsToEuros;  // --from sk or eur
     Precision decimals = Precision::Two;
     // Delimited text: the 1-based column of the amount, 0 for plain lines.
     std::size_t column = 0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "amount_text/conversion_direction.h"
 #include "amount_text/parse.h"
 #include "amount_text/precision.h"
 #include "number/extended.h"
@@ -48,8 +49,6 @@ inline std::optional<Extended> toCrowns(Extended euros, Extended rate)
 // Example: displayAmount(0.0332..., Precision::Two, ".", euroSuffix) gives "0,03 €".
 std::string displayAmount(Extended value, Precision precision, std::string_view decimalSeparator,
                           std::string_view suffix);
-
-enum class ConversionDirection { CrownsToEuros, EurosToCrowns };
 
 enum class ConversionStatus {
     Converted,  // value holds the converted amount

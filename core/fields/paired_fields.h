@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "amount_text/conversion_direction.h"
 #include "amount_text/precision.h"
 #include "fields/amount_field.h"
 #include "number/extended.h"
@@ -81,8 +82,6 @@ private:
     bool SKIdle = true;  // false while edtSKChange runs
     bool EUROIdle = true;  // false while edtEUROChange runs
 
-    enum class Currency { Crowns, Euros };
-
     // Whether a change handler is running, and whether its own field was
     // written again meanwhile (see runChangeHandler in paired_fields.cpp).
     struct HandlerRun {
@@ -93,7 +92,7 @@ private:
     // One direction of the pair: the field whose text changed and what its
     // handler reads and writes.
     struct Side {
-        Currency currency;
+        ConversionDirection direction;  // from this field into the other
         AmountField& field;
         AmountField& otherField;
         bool& idle;

@@ -8,12 +8,12 @@
 #include "argument_vector_testing.h"
 #include "command_line.h"
 
+using brevina::ConversionDirection;
 using brevina::Precision;
 using brevina::cli::CommandLine;
-using brevina::cli::SourceCurrency;
 
 Q_DECLARE_METATYPE(CommandLine::Action)
-Q_DECLARE_METATYPE(SourceCurrency)
+Q_DECLARE_METATYPE(ConversionDirection)
 Q_DECLARE_METATYPE(Precision)
 
 namespace {
@@ -22,7 +22,7 @@ namespace {
 QString optionsText(const brevina::cli::ConvertOptions& options)
 {
     return QStringLiteral("%1 %2 %3 %4 %5")
-        .arg(options.from == SourceCurrency::Crowns ? "sk" : "eur")
+        .arg(options.direction == ConversionDirection::CrownsToEuros ? "sk" : "eur")
         .arg(brevina::decimalsOf(options.decimals))
         .arg(options.column)
         .arg(QChar::fromLatin1(options.delimiter))
