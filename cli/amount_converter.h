@@ -50,7 +50,6 @@ private:
     Precision decimals_;
     DecimalMark decimalMark_;
     std::string suffix_;  // " €", " EUR", " Sk", or nothing
-    Extended rate_;
     std::string text_;
     std::string_view quoted_;
     // Room for quotedCharacterLimit characters of at most 4 bytes each and

@@ -157,8 +157,7 @@ std::string writeFixed(const DecimalDigits& d, bool negative, int decimals, std:
 
 }  // namespace
 
-std::string formatAmountWithSuffix(Extended value, Precision precision, std::string_view decimalSeparator,
-                                   std::string_view suffix)
+std::string amountText(Extended value, Precision precision, std::string_view decimalSeparator, std::string_view suffix)
 {
     const int decimals = decimalsOf(precision);
     assert(value.isFinite() && "infinities and NaNs have no amount text");

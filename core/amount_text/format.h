@@ -28,7 +28,6 @@ namespace brevina {
 // There is no exponent form: 1e4000 is written as "1" and 4000 zeros.
 // Zero and denormals give "0" and n zeros. An infinity or a NaN is a caller's
 // error: it fails an assertion, and without assertions formats as zero.
-std::string formatAmountWithSuffix(Extended value, Precision precision, std::string_view decimalSeparator,
-                                   std::string_view suffix);
+std::string amountText(Extended value, Precision precision, std::string_view decimalSeparator, std::string_view suffix);
 
 }  // namespace brevina

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "amount_text/conversion.h"
 #include "amount_text/decimal_units.h"
-#include "amount_text/parse.h"
 
 namespace brevina {
 
@@ -15,13 +15,12 @@ namespace {
 
 using decimal_units::powersOfTen;
 
-// The rate as a fraction of integers: 30.126 = 30126 / 1000 crowns per euro.
-constexpr std::uint64_t crownsPerThousandEuros = 30126;
-constexpr std::uint64_t thousand = 1000;
-
 // Decimals of a typed amount that the integer route takes: the divisor
-// 30126 * 10^c below stays under 2^64 up to c = 14.
+// 30126 * 10^c below, and twice a remainder of it, stay under 2^64 up to
+// c = 14.
 constexpr int maxAmountDecimals = 14;
+static_assert(crownsPerThousandEuros >= thousandEuros &&
+              crownsPerThousandEuros <= std::numeric_limits<std::uint64_t>::max() / 2 / powersOfTen[maxAmountDecimals]);
 
 // The bounds within which the extended route's S is close enough. A
 // converted amount of q units, 1 <= q < 2^40 < 10^13, has at most 13 digits
@@ -59,7 +58,7 @@ constexpr IntegerRoute toEurosRoute(std::size_t decimals)
 
 constexpr IntegerRoute toCrownsRoute(std::size_t decimals)
 {
-    return routeWith(crownsPerThousandEuros * powersOfTen[decimals], thousand);
+    return routeWith(crownsPerThousandEuros * powersOfTen[decimals], thousandEuros);
 }
 
 // The routes for 2, 3 and 4 decimals, indexed by n - 2.
@@ -93,19 +92,16 @@ std::optional<std::uint64_t> unitsOnIntegers(const PlainDecimal& amount, const I
 
 }  // namespace
 
-std::optional<std::string> convertedTextOnIntegers(std::string_view pointForm, ConversionDirection direction,
+std::optional<std::string> convertedTextOnIntegers(const PlainDecimal& amount, ConversionDirection direction,
                                                    Precision precision, std::string_view separator,
                                                    std::string_view suffix)
 {
     if (separator.size() + suffix.size() > decimal_units::maxSeparatorAndSuffix)
         return std::nullopt;
-    const std::optional<PlainDecimal> amount = readPlainDecimal(pointForm);
-    if (!amount)
-        return std::nullopt;
-    const std::optional<std::uint64_t> units = unitsOnIntegers(*amount, routeFor(direction, precision));
+    const std::optional<std::uint64_t> units = unitsOnIntegers(amount, routeFor(direction, precision));
     if (!units)
         return std::nullopt;
-    return decimal_units::writeUnits(*units, amount->negative, decimalsOf(precision), separator, suffix);
+    return decimal_units::writeUnits(*units, amount.negative, decimalsOf(precision), separator, suffix);
 }
 
 }  // namespace brevina

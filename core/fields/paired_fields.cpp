@@ -20,15 +20,13 @@ void turnPointIntoComma(char32_t& key)
 }  // namespace
 
 PairedFields::PairedFields(AmountField& edtSK, AmountField& edtEURO, ErrorReporter reportError)
-    : Rate(fixedRate()),
-      edtSK_(edtSK),
+    : edtSK_(edtSK),
       edtEURO_(edtEURO),
       reportError_(std::move(reportError))
 { }
 
 void PairedFields::FormCreate()
 {
-    Rate = fixedRate();
     RoundingPrecision = Precision::Two;
     LastSK.clear();
     LastEURO.clear();
@@ -183,7 +181,8 @@ PairedFields::PassEnd PairedFields::runPass(const Side& side)
 
 PairedFields::PassEnd PairedFields::convertIntoOtherField(const Side& side, const std::string& pointForm)
 {
-    const AmountConversion converted = convertAmount(pointForm, side.direction, Rate);
+    const ConvertedAmount converted = convertAmountText(pointForm, side.direction, RoundingPrecision, decimalSeparator_,
+                                                        resultSuffix(side.direction));
     if (converted.status == ConversionStatus::NotAnAmount) {
         // The last amount that parsed comes back (the next pass converts it
         // again); with none remembered the field is emptied, and so the other.
@@ -202,7 +201,7 @@ PairedFields::PassEnd PairedFields::convertIntoOtherField(const Side& side, cons
         reportOverflow();
         return PassEnd::Overflowed;
     }
-    side.otherField.setText(convertedAmountText(converted.value, side.direction, RoundingPrecision, decimalSeparator_));
+    side.otherField.setText(converted.text);
     return PassEnd::Finished;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "amount_text/conversion_direction.h"
+#include "amount_text/conversion.h"
 #include "amount_text/precision.h"
 #include "fields/amount_field.h"
 #include "number/extended.h"
@@ -30,8 +30,8 @@ public:
     FieldHandlers edtSKHandlers();
     FieldHandlers edtEUROHandlers();
 
-    // Gives the conversion state its defaults: the fixed rate, two decimals,
-    // nothing remembered, both fields idle.
+    // Gives the conversion state its defaults: two decimals, nothing
+    // remembered, both fields idle.
     void FormCreate();
 
     // Change handlers: clean the field's text ("." becomes ","; in the crown
@@ -67,7 +67,8 @@ public:
     void setDecimalSeparator(std::string separator);
 
     // The conversion state, as the window shows it and the tests check it.
-    Extended rate() const { return Rate; }
+    // The fields convert at the fixed rate, always.
+    Extended rate() const { return fixedRate(); }
     Precision roundingPrecision() const { return RoundingPrecision; }
     const std::string& lastSK() const { return LastSK; }
     const std::string& lastEURO() const { return LastEURO; }
@@ -75,7 +76,6 @@ public:
     bool euroIdle() const { return EUROIdle; }
 
 private:
-    Extended Rate;
     Precision RoundingPrecision = Precision::Two;  // the decimals of every converted amount
     std::string LastSK;  // last crown text that parsed, in point form
     std::string LastEURO;  // the same for euros

@@ -42,8 +42,8 @@ private slots:
     void formatSeparators_data();
     void formatSeparators();
     void nonFiniteValuesFormatAsZero();
-    void displayAmount_data();
-    void displayAmount();
+    void shownWithLocaleSeparator_data();
+    void shownWithLocaleSeparator();
 };
 
 void TestAmountText::replaceFirst_data()
@@ -173,7 +173,7 @@ void TestAmountText::formatAmount()
     QFETCH(ExtendedBits, value);
     QFETCH(Precision, precision);
     QFETCH(QString, expected);
-    const std::string text = brevina::formatAmountWithSuffix(Extended::fromBits(value), precision, ".", {});
+    const std::string text = brevina::amountText(Extended::fromBits(value), precision, ".", {});
     QCOMPARE(QString::fromStdString(text), expected);
 }
 
@@ -195,7 +195,7 @@ void TestAmountText::formatSeparators()
     QFETCH(QString, separator);
     QFETCH(QString, expected);
     const Extended amount = Extended::fromBits(parsedBits(value.toStdString()));
-    const std::string text = brevina::formatAmountWithSuffix(amount, Precision::Two, separator.toStdString(), {});
+    const std::string text = brevina::amountText(amount, Precision::Two, separator.toStdString(), {});
     QCOMPARE(QString::fromStdString(text), expected);
 }
 
@@ -207,9 +207,8 @@ void TestAmountText::nonFiniteValuesFormatAsZero()
     for (const ExtendedBits bits :
          {ExtendedBits{false, 0x7FFF, 0x8000000000000000ULL}, ExtendedBits{true, 0x7FFF, 0x8000000000000000ULL},
           ExtendedBits{false, 0x7FFF, 0xC000000000000000ULL}}) {
-        QCOMPARE(
-            QString::fromStdString(brevina::formatAmountWithSuffix(Extended::fromBits(bits), Precision::Two, ".", {})),
-            QStringLiteral("0.00"));
+        QCOMPARE(QString::fromStdString(brevina::amountText(Extended::fromBits(bits), Precision::Two, ".", {})),
+                 QStringLiteral("0.00"));
     }
 #else
     QSKIP("assertions are enabled: a non-finite value stops the program by design");
@@ -217,7 +216,7 @@ void TestAmountText::nonFiniteValuesFormatAsZero()
 }
 
 // Whatever the locale's separator, a "." in the text is shown as ",".
-void TestAmountText::displayAmount_data()
+void TestAmountText::shownWithLocaleSeparator_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("separator");
@@ -236,15 +235,15 @@ void TestAmountText::displayAmount_data()
     // clang-format on
 }
 
-void TestAmountText::displayAmount()
+void TestAmountText::shownWithLocaleSeparator()
 {
     QFETCH(QString, value);
     QFETCH(QString, separator);
     QFETCH(QString, suffix);
     QFETCH(QString, expected);
     const Extended amount = Extended::fromBits(parsedBits(value.toStdString()));
-    const std::string text =
-        brevina::displayAmount(amount, Precision::Two, separator.toStdString(), suffix.toStdString());
+    const std::string text = brevina::amountText(
+        amount, Precision::Two, brevina::shownSeparator(separator.toStdString()), suffix.toStdString());
     QCOMPARE(QString::fromStdString(text), expected);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "amount_text/conversion.h"
+#include "amount_text/format.h"
 #include "amount_text/parse.h"
 #include "extended_bits_testing.h"
 
@@ -129,7 +130,10 @@ void TestConversionTable::crownsToEuros()
     QFETCH(Precision, precision);
     QFETCH(QString, shown);
     const Extended euros = toEuro(parsed(typed), fixedRate());
-    QCOMPARE(QString::fromStdString(displayAmount(euros, precision, ".", euroSuffix)), shown);
+    QCOMPARE(QString::fromStdString(amountText(euros, precision, shownSeparator("."), euroSuffix)), shown);
+    const std::string converted =
+        convertAmountText(typed.toStdString(), ConversionDirection::CrownsToEuros, precision, ".", euroSuffix).text;
+    QCOMPARE(QString::fromStdString(converted), shown);
 }
 
 void TestConversionTable::eurosToCrowns_data()
@@ -149,7 +153,10 @@ void TestConversionTable::eurosToCrowns()
     QFETCH(QString, shown);
     const std::optional<Extended> crowns = toCrowns(parsed(typed), fixedRate());
     QVERIFY(crowns.has_value());
-    QCOMPARE(QString::fromStdString(displayAmount(*crowns, precision, ".", crownSuffix)), shown);
+    QCOMPARE(QString::fromStdString(amountText(*crowns, precision, shownSeparator("."), crownSuffix)), shown);
+    const std::string converted =
+        convertAmountText(typed.toStdString(), ConversionDirection::EurosToCrowns, precision, ".", crownSuffix).text;
+    QCOMPARE(QString::fromStdString(converted), shown);
 }
 
 // The largest finite extended value is about 1.18973e4932, so euro amounts

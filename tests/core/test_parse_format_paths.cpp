@@ -119,8 +119,8 @@ void TestParseFormatPaths::formatPathsAgree()
     std::mt19937_64 random(seed);
     for (int i = 0; i < randomValues; ++i) {
         const Extended value = randomValue(random);
-        const std::string usual = formatAmountWithSuffix(value, precision, ",", "");
-        const std::string general = formatAmountWithSuffix(value, precision, ",", longSuffix);
+        const std::string usual = amountText(value, precision, ",", "");
+        const std::string general = amountText(value, precision, ",", longSuffix);
         if (general != usual + longSuffix) {
             const std::unique_ptr<char[]> bits(toString(value.bits()));
             QFAIL(qPrintable(QStringLiteral("%1 is written as %2 and as %3")
