@@ -29,7 +29,7 @@ inline constexpr char defaultDelimiter = ';';
 
 struct ConvertOptions {
     ConversionDirection direction = ConversionDirection::CrownsToEuros;  // --from sk or eur
-    Precision decimals = Precision::Two;
+    Precision decimals = startingPrecision;
     // Delimited text: the 1-based column of the amount, 0 for plain lines.
     std::size_t column = 0;
     char delimiter = defaultDelimiter;

@@ -52,7 +52,6 @@ constexpr std::size_t roundTripIntegerDigits = 18;
 // digits is below 10^4932, under the largest finite value 1.19e4932.
 constexpr std::size_t fewestDigitsBeyondRange = 4933;
 
-constexpr Precision allPrecisions[] = {Precision::Two, Precision::Three, Precision::Four};
 constexpr std::string_view allSuffixes[] = {crownSuffix, euroSuffix};
 
 std::size_t digitsOf(std::string_view shown)
@@ -99,7 +98,8 @@ void checkIntegerRoute(std::string_view text, Extended amount)
             ? toEuro(amount, fixedRate())
             : toCrowns(amount, fixedRate());
         const std::string_view suffix = resultSuffix(direction);
-        for (const Precision precision : allPrecisions) {
+        for (const PrecisionRow& row : precisionRows) {
+            const Precision precision = row.precision;
             const std::optional<std::string> integer =
                 convertedTextOnIntegers(*plain, direction, precision, ",", suffix);
             if (!integer)
@@ -131,7 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     check(parsed.value.isFinite(), "an Ok result is finite", text);
     checkIntegerRoute(text, parsed.value);
-    for (const Precision precision : allPrecisions) {
+    for (const PrecisionRow& row : precisionRows) {
+        const Precision precision = row.precision;
         for (const std::string_view suffix : allSuffixes) {
             checkShownText(parsed.value, precision, suffix);
         }

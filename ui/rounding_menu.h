@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The rounding menu: a greyed heading and the three precisions as radio
-// items. The marked item is the only display of the precision in force, so
-// choosing the marked item again keeps its mark.
+// The rounding menu: a greyed heading and the precisions as radio items,
+// one for each row of precisionRows. The marked item is the only display of
+// the precision in force, so choosing the marked item again keeps its mark.
 #pragma once
 
 #include <QMenu>
+
+#include <array>
+
+#include "amount_text/precision.h"
 
 class QAction;
 
@@ -15,7 +19,11 @@ public:
     explicit RoundingMenu(QWidget* parent);
 
     QAction* const heading;
-    QAction* const Round2;
-    QAction* const Round3;
-    QAction* const Round4;
+
+    // The item that chooses `precision`, and the item marked.
+    QAction* item(brevina::Precision precision) const { return items_[brevina::indexOf(precision)]; }
+    QAction* markedItem() const;
+
+private:
+    const std::array<QAction*, brevina::precisionCount> items_;
 };

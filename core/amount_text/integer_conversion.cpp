@@ -61,13 +61,31 @@ constexpr IntegerRoute toCrownsRoute(std::size_t decimals)
     return routeWith(crownsPerThousandEuros * powersOfTen[decimals], thousandEuros);
 }
 
-// The routes for 2, 3 and 4 decimals, indexed by n - 2.
-constexpr std::array<IntegerRoute, 3> toEurosRoutes = {toEurosRoute(2), toEurosRoute(3), toEurosRoute(4)};
-constexpr std::array<IntegerRoute, 3> toCrownsRoutes = {toCrownsRoute(2), toCrownsRoute(3), toCrownsRoute(4)};
+// The bounds above hold up to this many decimals n of the result: 10^(n + 3)
+// is one of the powers of ten, and 10^(18 - E) for the least E, -n, is exact
+// (5^k fits the 64-bit significand up to k = 27).
+constexpr int maxResultDecimals = 9;
+
+// One route for each precision, in the order of precisionRows.
+template <IntegerRoute (*route)(std::size_t)>
+constexpr std::array<IntegerRoute, precisionCount> routesForEveryPrecision()
+{
+    std::array<IntegerRoute, precisionCount> routes{};
+    for (std::size_t i = 0; i < precisionCount; ++i) {
+        const int decimals = decimalsOf(precisionRows[i].precision);
+        if (decimals > maxResultDecimals)
+            throw "a precision beyond the integer route's bounds";  // stops the compilation
+        routes[i] = route(static_cast<std::size_t>(decimals));
+    }
+    return routes;
+}
+
+constexpr std::array<IntegerRoute, precisionCount> toEurosRoutes = routesForEveryPrecision<toEurosRoute>();
+constexpr std::array<IntegerRoute, precisionCount> toCrownsRoutes = routesForEveryPrecision<toCrownsRoute>();
 
 const IntegerRoute& routeFor(ConversionDirection direction, Precision precision)
 {
-    const auto index = static_cast<std::size_t>(decimalsOf(precision) - decimalsOf(Precision::Two));
+    const std::size_t index = indexOf(precision);
     return direction == ConversionDirection::CrownsToEuros ? toEurosRoutes[index] : toCrownsRoutes[index];
 }
 

@@ -27,7 +27,7 @@ PairedFields::PairedFields(AmountField& edtSK, AmountField& edtEURO, ErrorReport
 
 void PairedFields::FormCreate()
 {
-    RoundingPrecision = Precision::Two;
+    RoundingPrecision = startingPrecision;
     LastSK.clear();
     LastEURO.clear();
     SKIdle = true;
@@ -64,21 +64,9 @@ void PairedFields::edtEUROExit()
     LastEURO.clear();
 }
 
-void PairedFields::Round2Click()
+void PairedFields::RoundClick(Precision precision)
 {
-    RoundingPrecision = Precision::Two;
-    reconvertFocusedField();
-}
-
-void PairedFields::Round3Click()
-{
-    RoundingPrecision = Precision::Three;
-    reconvertFocusedField();
-}
-
-void PairedFields::Round4Click()
-{
-    RoundingPrecision = Precision::Four;
+    RoundingPrecision = precision;
     reconvertFocusedField();
 }
 

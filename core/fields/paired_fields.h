@@ -30,8 +30,8 @@ public:
     FieldHandlers edtSKHandlers();
     FieldHandlers edtEUROHandlers();
 
-    // Gives the conversion state its defaults: two decimals, nothing
-    // remembered, both fields idle.
+    // Gives the conversion state its defaults: the starting precision (two
+    // decimals), nothing remembered, both fields idle.
     void FormCreate();
 
     // Change handlers: clean the field's text ("." becomes ","; in the crown
@@ -55,11 +55,9 @@ public:
     void edtSKExit();
     void edtEUROExit();
 
-    // The rounding choices: set the precision, then convert the focused
-    // field's amount again.
-    void Round2Click();
-    void Round3Click();
-    void Round4Click();
+    // A choice of the rounding menu: set the precision, then convert the
+    // focused field's amount again.
+    void RoundClick(Precision precision);
 
     // The separator the formatter writes before the decimals: the first
     // character of the user's locale decimal mark, "." when unknown. The
@@ -76,7 +74,7 @@ public:
     bool euroIdle() const { return EUROIdle; }
 
 private:
-    Precision RoundingPrecision = Precision::Two;  // the decimals of every converted amount
+    Precision RoundingPrecision = startingPrecision;  // the decimals of every converted amount
     std::string LastSK;  // last crown text that parsed, in point form
     std::string LastEURO;  // the same for euros
     bool SKIdle = true;  // false while edtSKChange runs

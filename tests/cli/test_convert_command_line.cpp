@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "argument_vector_testing.h"
@@ -130,6 +131,35 @@ private slots:
         QTest::newRow("no-unit with a value")
             << QStringList{"--no-unit=yes"} << QString("--no-unit takes no value");
         // clang-format on
+    }
+
+    // --decimals takes the digit of every precision of the list and no
+    // other, and the help and the manual page list exactly those digits.
+    void decimalsOfEveryPrecision()
+    {
+        QStringList digits;
+        for (const brevina::PrecisionRow& row : brevina::precisionRows)
+            digits.append(QString::number(brevina::decimalsOf(row.precision)));
+        for (int digit = 0; digit <= 9; ++digit) {
+            const QString value = QString::number(digit);
+            const ArgumentVector argv({"--decimals", value});
+            const CommandLine parsed = brevina::cli::parseCommandLine(argv.span());
+            if (!digits.contains(value)) {
+                QVERIFY2(parsed.action == CommandLine::Action::UsageError, qPrintable(value));
+                continue;
+            }
+            QVERIFY2(parsed.action == CommandLine::Action::Convert, qPrintable(value));
+            QCOMPARE(brevina::decimalsOf(parsed.options.decimals), digit);
+        }
+        const std::string_view help = brevina::cli::helpText();
+        const QString helpLine = QStringLiteral("  --decimals %1 ").arg(digits.join(u'|'));
+        QVERIFY2(QString::fromUtf8(help.data(), static_cast<qsizetype>(help.size())).contains(helpLine),
+                 qPrintable(helpLine));
+        QFile manual(QStringLiteral(BREVINA_SOURCE_DIR "/cli/brevina-convert.1.in"));
+        QVERIFY(manual.open(QIODevice::ReadOnly));
+        const QString manualLine =
+            QStringLiteral(".BR \\-\\-decimals \" \" %1\n").arg(digits.join(QStringLiteral(" | ")));
+        QVERIFY2(QString::fromUtf8(manual.readAll()).contains(manualLine), qPrintable(manualLine));
     }
 
     void usageErrors()

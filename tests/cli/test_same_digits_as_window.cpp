@@ -136,11 +136,7 @@ QString windowShows(MemoryWindow& window, ConversionDirection from, Precision de
     window.focusedField().paste(plain);
     // The rounding menu converts the focused field again at the chosen
     // precision.
-    switch (decimals) {
-    case Precision::Two: window.fields.Round2Click(); break;
-    case Precision::Three: window.fields.Round3Click(); break;
-    case Precision::Four: window.fields.Round4Click(); break;
-    }
+    window.fields.RoundClick(decimals);
     const brevina::MemoryField& other = from == ConversionDirection::CrownsToEuros ? window.edtEURO : window.edtSK;
     return QString::fromStdString(other.text());
 }
@@ -159,7 +155,8 @@ private slots:
         quint32 seed = 20090101;
         for (const ConversionDirection from :
              {ConversionDirection::CrownsToEuros, ConversionDirection::EurosToCrowns}) {
-            for (const Precision decimals : {Precision::Two, Precision::Three, Precision::Four}) {
+            for (const brevina::PrecisionRow& row : brevina::precisionRows) {
+                const Precision decimals = row.precision;
                 const QString name = QStringLiteral("%1 at %2 decimals")
                                          .arg(from == ConversionDirection::CrownsToEuros ? "crowns" : "euros")
                                          .arg(brevina::decimalsOf(decimals));

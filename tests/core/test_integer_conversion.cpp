@@ -34,7 +34,6 @@ namespace {
 
 constexpr int quickRandomAmounts = 100000;
 constexpr ConversionDirection directions[] = {ConversionDirection::CrownsToEuros, ConversionDirection::EurosToCrowns};
-constexpr Precision precisions[] = {Precision::Two, Precision::Three, Precision::Four};
 
 // The extended route alone, right for every amount: the amount read, its
 // conversion rounded once, its text.
@@ -242,7 +241,8 @@ private slots:
         std::mt19937_64 random(20261215);
         const std::uint64_t count = randomAmountCount();
         for (const ConversionDirection direction : directions) {
-            for (const Precision precision : precisions) {
+            for (const PrecisionRow& row : precisionRows) {
+                const Precision precision = row.precision;
                 for (std::uint64_t i = 0; i < count; ++i)
                     QVERIFY(agrees(randomAmount(random), direction, precision));
             }
@@ -256,7 +256,8 @@ private slots:
     {
         std::mt19937_64 random(15063);
         for (const ConversionDirection direction : directions) {
-            for (const Precision precision : precisions) {
+            for (const PrecisionRow& row : precisionRows) {
+                const Precision precision = row.precision;
                 for (int i = 0; i < 2000; ++i) {
                     // From one unit to 2^40 units, every magnitude alike.
                     const std::uint64_t u = 1 + random() % (std::uint64_t{1} << (1 + random() % 40));
@@ -280,7 +281,8 @@ private slots:
     // leave them to it or agree.
     void amountsAHairFromAHalfAgree()
     {
-        for (const Precision precision : precisions) {
+        for (const PrecisionRow& row : precisionRows) {
+            const Precision precision = row.precision;
             const int decimals = decimalsOf(precision);
             for (int c = decimals; c <= 14; ++c) {
                 for (const int e : {-3, -2, -1, 1, 2, 3}) {

@@ -107,9 +107,10 @@ void TestParseFormatPaths::formatPathsAgree_data()
 {
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<Precision>("precision");
-    QTest::newRow("2 decimals") << quint64{2} << Precision::Two;
-    QTest::newRow("3 decimals") << quint64{3} << Precision::Three;
-    QTest::newRow("4 decimals") << quint64{4} << Precision::Four;
+    for (const brevina::PrecisionRow& row : brevina::precisionRows) {
+        const int decimals = decimalsOf(row.precision);
+        QTest::addRow("%d decimals", decimals) << quint64(decimals) << row.precision;
+    }
 }
 
 void TestParseFormatPaths::formatPathsAgree()

@@ -84,7 +84,7 @@ void TestKeyboard::roundingKeys()
     QCOMPARE(windows.main->edtEURO->text(), euros);
     const int decimals = euros.section(u',', 1).section(u' ', 0, 0).size();
     QCOMPARE(brevina::decimalsOf(windows.main->conversion().roundingPrecision()), decimals);
-    const QAction* marked = windows.main->PopupMenu1->Round2->actionGroup()->checkedAction();
+    const QAction* marked = windows.main->PopupMenu1->markedItem();
     QVERIFY(marked->text().contains(QString::number(decimals)));
     QVERIFY(windows.main->edtSK->hasFocus());
 }
@@ -110,12 +110,12 @@ void TestKeyboard::roundingMenuFromTheKeyboard()
 
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     QCOMPARE(menu->pos(), windows.main->pos() + QPoint(98, 20));
-    QCOMPARE(menu->activeAction(), menu->Round2);
+    QCOMPARE(menu->activeAction(), menu->item(brevina::Precision::Two));
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
     processQueuedEvents();
     QVERIFY(!menu->isVisible());
-    QVERIFY(menu->Round3->isChecked());
+    QVERIFY(menu->item(brevina::Precision::Three)->isChecked());
     QCOMPARE(windows.main->edtEURO->text(), QStringLiteral("3,319 €"));
 }
 

@@ -337,10 +337,10 @@ void TestMainWindowChrome::chosenPrecisionStaysMarked()
     auto window = shownMainWindow();
     RoundingMenu* menu = window->PopupMenu1;
     chooseFromRoundingMenu(*window, Qt::Key_2);
-    QVERIFY(menu->Round2->isChecked());
+    QVERIFY(menu->item(brevina::Precision::Two)->isChecked());
     chooseFromRoundingMenu(*window, Qt::Key_3);
-    QVERIFY(menu->Round3->isChecked());
-    QVERIFY(!menu->Round2->isChecked());
+    QVERIFY(menu->item(brevina::Precision::Three)->isChecked());
+    QVERIFY(!menu->item(brevina::Precision::Two)->isChecked());
     QCOMPARE(window->conversion().roundingPrecision(), brevina::Precision::Three);
 }
 
