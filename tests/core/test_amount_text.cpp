@@ -228,6 +228,7 @@ void TestAmountText::shownWithLocaleSeparator_data()
     QTest::newRow("point separator becomes comma") << "0.0332" << "." << euro << "0,03 €";
     QTest::newRow("comma separator stays") << "-1.5" << "," << euro << "-1,50 €";
     QTest::newRow("other separator is kept") << "1.5" << "·" << crown << "1·50 Sk";
+    QTest::newRow("first point of a longer separator becomes comma") << "1.5" << ".." << crown << "1,.50 Sk";
     QTest::newRow("large amount in fixed notation") << "3012600000000000000" << "." << crown
                                                     << "3012600000000000000,00 Sk";
     QTest::newRow("separator and suffix of 51 bytes") << "-12.345" << "." << QString(50, QLatin1Char('x'))
