@@ -2,12 +2,10 @@
 #include "amount_converter.h"
 
 #include <cstring>
-#include <optional>
 #include <utility>
 
 #include "amount_grammar.h"
 #include "amount_text/conversion.h"
-#include "amount_text/integer_conversion.h"
 
 namespace brevina::cli {
 
@@ -24,21 +22,18 @@ constexpr std::size_t shortestBeyondRange = 4096;
 }  // namespace
 
 AmountConverter::AmountConverter(const ConvertOptions& options, std::string_view euroUnit)
-    : direction_(options.from == SourceCurrency::Crowns ? ConversionDirection::CrownsToEuros
-                                                        : ConversionDirection::EurosToCrowns),
-      from_(options.from),
+    : direction_(options.direction),
       decimals_(options.decimals),
-      decimalMark_(options.decimalMark),
-      rate_(fixedRate())
+      decimalMark_(options.decimalMark)
 {
     if (options.unit)
-        suffix_.append(" ").append(options.from == SourceCurrency::Crowns ? euroUnit : "Sk");
+        suffix_.append(" ").append(options.direction == ConversionDirection::CrownsToEuros ? euroUnit : "Sk");
 }
 
 AmountResult AmountConverter::convert(std::span<char> amount)
 {
     const std::string_view original(amount.data(), amount.size());
-    const AmountScan scan = scanAmount(original, from_, decimalMark_);
+    const AmountScan scan = scanAmount(original, direction_, decimalMark_);
     if (!scan.fits) {
         quoted_ = original;
         if (scan.empty)
@@ -55,20 +50,14 @@ AmountResult AmountConverter::convert(std::span<char> amount)
         quoted_ = std::string_view(head_.data(), head_.size());
     }
     const std::string_view pointForm = rewriteInPointForm(amount, decimalMark_);
-    // The usual price takes the integer route, the rest the extended one;
-    // both give the window's text.
-    if (std::optional<std::string> text =
-            convertedTextOnIntegers(pointForm, direction_, decimals_, decimalComma, suffix_)) {
-        text_ = std::move(*text);
-        return {AmountResult::Outcome::Converted, text_, 0};
-    }
-    const AmountConversion converted = convertAmount(pointForm, direction_, rate_);
+    // The window's own conversion, so the window's text.
+    ConvertedAmount converted = convertAmountText(pointForm, direction_, decimals_, decimalComma, suffix_);
     if (converted.status != ConversionStatus::Converted) {
         if (!mayExceedRange)
             quoted_ = pointForm;
         return {AmountResult::Outcome::BeyondRange, {}, 0};
     }
-    text_ = displayAmount(converted.value, decimals_, decimalComma, suffix_);
+    text_ = std::move(converted.text);
     return {AmountResult::Outcome::Converted, text_, 0};
 }
 

@@ -47,11 +47,9 @@ public:
 
 private:
     ConversionDirection direction_;
-    SourceCurrency from_;
     Precision decimals_;
     DecimalMark decimalMark_;
     std::string suffix_;  // " €", " EUR", " Sk", or nothing
-    Extended rate_;
     std::string text_;
     std::string_view quoted_;
     // Room for quotedCharacterLimit characters of at most 4 bytes each and

@@ -168,9 +168,9 @@ std::size_t unitMatch(std::string_view text, std::size_t at, std::string_view un
 
 // The unit at `at`: where it ends, or, when none is there in full, the first
 // byte that no unit goes on with (the end of the text for a unit cut short).
-Cursor readUnit(std::string_view text, std::size_t at, SourceCurrency from)
+Cursor readUnit(std::string_view text, std::size_t at, ConversionDirection direction)
 {
-    const auto& units = from == SourceCurrency::Crowns ? crownUnits : euroUnits;
+    const auto& units = direction == ConversionDirection::CrownsToEuros ? crownUnits : euroUnits;
     std::size_t longestPart = 0;
     for (const std::string_view unit : units) {
         const std::size_t matched = unitMatch(text, at, unit);
@@ -183,14 +183,14 @@ Cursor readUnit(std::string_view text, std::size_t at, SourceCurrency from)
 
 // The amount's end after the number: the unit, right after the number or
 // after one blank; then only blanks.
-Cursor readEnd(std::string_view text, std::size_t at, SourceCurrency from)
+Cursor readEnd(std::string_view text, std::size_t at, ConversionDirection direction)
 {
     if (at == text.size())
         return {at, false};
     const std::size_t unitAt = at + blankAt(text, at);
     const bool blanksOnly = unitAt == text.size() || blankAt(text, unitAt) > 0;
     if (!blanksOnly) {
-        const Cursor unit = readUnit(text, unitAt, from);
+        const Cursor unit = readUnit(text, unitAt, direction);
         if (unit.failed && unit.at > unitAt)
             return unit;
         if (!unit.failed)
@@ -202,7 +202,7 @@ Cursor readEnd(std::string_view text, std::size_t at, SourceCurrency from)
 
 }  // namespace
 
-AmountScan scanAmount(std::string_view text, SourceCurrency from, DecimalMark mark)
+AmountScan scanAmount(std::string_view text, ConversionDirection direction, DecimalMark mark)
 {
     const std::size_t start = skipBlanks(text, 0);
     if (start == text.size())
@@ -210,7 +210,7 @@ AmountScan scanAmount(std::string_view text, SourceCurrency from, DecimalMark ma
     const NumberShape number = readNumber(text, start, marksFor(mark));
     if (number.cursor.failed)
         return {false, false, false, number.cursor.at};
-    const Cursor end = readEnd(text, number.cursor.at, from);
+    const Cursor end = readEnd(text, number.cursor.at, direction);
     if (end.failed)
         return {false, false, false, end.at};
     if (mark == DecimalMark::Either && isAmbiguous(number))

@@ -40,7 +40,7 @@ struct AmountScan {
     std::size_t stop = 0;
 };
 
-AmountScan scanAmount(std::string_view text, SourceCurrency from, DecimalMark mark);
+AmountScan scanAmount(std::string_view text, ConversionDirection direction, DecimalMark mark);
 
 // The point form of an amount that fits (sign, digits, "." for the mark),
 // written over the text's own first bytes, which it never outgrows; the

@@ -2,7 +2,9 @@
 #include "command_line.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "message_text.h"
@@ -88,20 +90,34 @@ bool equalIgnoringCase(std::string_view a, std::string_view b)
 OptionValue setFrom(ConvertOptions& options, std::string_view value)
 {
     if (equalIgnoringCase(value, "sk")) {
-        options.from = SourceCurrency::Crowns;
+        options.direction = ConversionDirection::CrownsToEuros;
     } else if (equalIgnoringCase(value, "eur")) {
-        options.from = SourceCurrency::Euros;
+        options.direction = ConversionDirection::EurosToCrowns;
     } else {
         return "--from takes sk or eur, not " + quoted(value);
     }
     return std::nullopt;
 }
 
+// "2, 3 or 4": the decimals of every precision.
+std::string decimalsChoices()
+{
+    std::string choices;
+    for (std::size_t i = 0; i < precisionCount; ++i) {
+        choices.append(i == 0 ? "" : i + 1 == precisionCount ? " or " : ", ");
+        choices.append(std::to_string(decimalsOf(precisionRows[i].precision)));
+    }
+    return choices;
+}
+
 OptionValue setDecimals(ConvertOptions& options, std::string_view value)
 {
-    if (value.size() != 1 || value[0] < '2' || value[0] > '4')
-        return "--decimals takes 2, 3 or 4, not " + quoted(value);
-    options.decimals = static_cast<Precision>(value[0] - '0');
+    // Every precision has one digit.
+    const std::optional<Precision> precision =
+        value.size() == 1 && value[0] >= '0' && value[0] <= '9' ? precisionWithDecimals(value[0] - '0') : std::nullopt;
+    if (!precision)
+        return "--decimals takes " + decimalsChoices() + ", not " + quoted(value);
+    options.decimals = *precision;
     return std::nullopt;
 }
 

@@ -11,11 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "amount_text/conversion_direction.h"
 #include "amount_text/precision.h"
 
 namespace brevina::cli {
-
-enum class SourceCurrency { Crowns, Euros };
 
 // Which mark of an amount is decimal (see amount_grammar.h).
 enum class DecimalMark {
@@ -29,8 +28,8 @@ enum class DecimalMark {
 inline constexpr char defaultDelimiter = ';';
 
 struct ConvertOptions {
-    SourceCurrency from = SourceCurrency::Crowns;
-    Precision decimals = Precision::Two;
+    ConversionDirection direction = ConversionDirection::CrownsToEuros;  // --from sk or eur
+    Precision decimals = startingPrecision;
     // Delimited text: the 1-based column of the amount, 0 for plain lines.
     std::size_t column = 0;
     char delimiter = defaultDelimiter;

@@ -114,7 +114,8 @@ void ConverterSession::passHeader(std::string_view record)
     const CsvField field = findCsvField(content, options_.column, options_.delimiter);
     const std::size_t titleAt = field.found ? field.end : content.size();
     field_.clear();
-    appendAsCsvField(field_, options_.from == SourceCurrency::Crowns ? std::string_view(euroUnit_) : "Sk",
+    appendAsCsvField(field_,
+                     options_.direction == ConversionDirection::CrownsToEuros ? std::string_view(euroUnit_) : "Sk",
                      options_.delimiter);
     out_.append(record.substr(0, titleAt));
     out_.append(options_.delimiter);

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -58,12 +59,8 @@ inline std::unique_ptr<TfrmMain> shownMainWindow()
 // The rounding menu's item for `decimals`, or its heading for 0.
 inline QAction* menuItem(const RoundingMenu& menu, int decimals)
 {
-    switch (decimals) {
-    case 2: return menu.Round2;
-    case 3: return menu.Round3;
-    case 4: return menu.Round4;
-    default: return menu.heading;
-    }
+    const std::optional<brevina::Precision> precision = brevina::precisionWithDecimals(decimals);
+    return precision ? menu.item(*precision) : menu.heading;
 }
 
 // Runs what the event loop has queued, such as a menu choice.

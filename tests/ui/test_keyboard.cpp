@@ -83,8 +83,8 @@ void TestKeyboard::roundingKeys()
 
     QCOMPARE(windows.main->edtEURO->text(), euros);
     const int decimals = euros.section(u',', 1).section(u' ', 0, 0).size();
-    QCOMPARE(brevina::decimalsOf(windows.main->conversion().roundFormat()), decimals);
-    const QAction* marked = windows.main->PopupMenu1->Round2->actionGroup()->checkedAction();
+    QCOMPARE(brevina::decimalsOf(windows.main->conversion().roundingPrecision()), decimals);
+    const QAction* marked = windows.main->PopupMenu1->markedItem();
     QVERIFY(marked->text().contains(QString::number(decimals)));
     QVERIFY(windows.main->edtSK->hasFocus());
 }

@@ -345,11 +345,11 @@ void TestMainWindowChrome::chosenPrecisionStaysMarked()
     auto window = shownMainWindow();
     RoundingMenu* menu = window->PopupMenu1;
     chooseFromRoundingMenu(*window, Qt::Key_2);
-    QVERIFY(menu->Round2->isChecked());
+    QVERIFY(menu->item(brevina::Precision::Two)->isChecked());
     chooseFromRoundingMenu(*window, Qt::Key_3);
-    QVERIFY(menu->Round3->isChecked());
-    QVERIFY(!menu->Round2->isChecked());
-    QCOMPARE(window->conversion().roundFormat(), brevina::Precision::Three);
+    QVERIFY(menu->item(brevina::Precision::Three)->isChecked());
+    QVERIFY(!menu->item(brevina::Precision::Two)->isChecked());
+    QCOMPARE(window->conversion().roundingPrecision(), brevina::Precision::Three);
 }
 
 void TestMainWindowChrome::roundingMenuByPointer_data()
@@ -395,7 +395,7 @@ void TestMainWindowChrome::roundingMenuByPointer()
     QCOMPARE(menu->isVisible(), staysOpen);
     QCOMPARE(window->edtEURO->text(), euros);
     const int decimals = euros.section(u',', 1).section(u' ', 0, 0).size();
-    QCOMPARE(brevina::decimalsOf(window->conversion().roundFormat()), decimals);
+    QCOMPARE(brevina::decimalsOf(window->conversion().roundingPrecision()), decimals);
     QVERIFY(menuItem(*menu, decimals)->isChecked());
     QVERIFY(window->edtSK->hasFocus());
     menu->hide();

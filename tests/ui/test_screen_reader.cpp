@@ -326,7 +326,7 @@ void TestScreenReader::announcements()
         processQueuedEvents();
     }
     if (then == Then::RoundTo3) {
-        QTest::keySequence(field, window_keys::roundTo3());
+        QTest::keySequence(field, window_keys::roundTo(brevina::Precision::Three));
         processQueuedEvents();
     } else if (then == Then::OpenMenu) {
         window->openRoundingMenuFromKeyboard();

@@ -265,7 +265,7 @@ void TestWindowManager::programKeysWorkInTheAboutWindow()
         windows.main->PopupMenu1->close();
         return;
     }
-    QTRY_VERIFY(windows.main->conversion().roundFormat() == brevina::Precision::Three);
+    QTRY_VERIFY(windows.main->conversion().roundingPrecision() == brevina::Precision::Three);
     QCOMPARE(windows.main->edtEURO->text(), QStringLiteral("0,033 €"));
 }
 
@@ -344,7 +344,7 @@ void TestWindowManager::precisionToldToScreenReaders()
     heardEvents.clear();
 
     QVERIFY(pressOnXServer("ctrl+3"));
-    QTRY_VERIFY(windows.main->conversion().roundFormat() == brevina::Precision::Three);
+    QTRY_VERIFY(windows.main->conversion().roundingPrecision() == brevina::Precision::Three);
     QAccessible::installUpdateHandler(nullptr);
 
     QVERIFY(heard(windows.main->edtSK, QAccessible::DescriptionChanged, QStringLiteral("3 desatinné miesta")));
