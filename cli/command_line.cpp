@@ -16,11 +16,8 @@ constexpr std::string_view usage = "Usage: brevina-convert [OPTION...] [--] AMOU
                                    "       brevina-convert [OPTION...] --column N [--delimiter C] [--header]\n"
                                    "                       [--input FILE] [--output FILE]\n";
 
-constexpr std::string_view help =
-    "Usage: brevina-convert [OPTION...] [--] AMOUNT...\n"
-    "       brevina-convert [OPTION...] [--input FILE] [--output FILE]\n"
-    "       brevina-convert [OPTION...] --column N [--delimiter C] [--header]\n"
-    "                       [--input FILE] [--output FILE]\n"
+// The help begins with the usage lines.
+constexpr std::string_view helpAfterUsage =
     "Converts Slovak crowns to euros, or euros to crowns, at 30.126 Sk per euro,\n"
     "with the same digits as the calculator's window.\n"
     "\n"
@@ -277,7 +274,11 @@ CommandLine parseCommandLine(std::span<const char* const> arguments)
     return state.line;
 }
 
-std::string_view helpText() { return help; }
+std::string_view helpText()
+{
+    static const std::string help = std::string(usage).append(helpAfterUsage);
+    return help;
+}
 
 std::string_view usageText() { return usage; }
 
