@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "converter_program.h"
 #include "csv_record.h"
+#include "exit_status.h"
 #include "file_streams.h"
 #include "line_ends.h"
 #include "message_text.h"
