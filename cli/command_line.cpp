@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "amount_text/ascii_case.h"
 #include "message_text.h"
 
 namespace brevina::cli {
@@ -77,9 +78,8 @@ std::string quoted(std::string_view text)
 
 bool equalIgnoringCase(std::string_view a, std::string_view b)
 {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     return a.size() == b.size() &&
-        std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+        std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiUpper(x) == asciiUpper(y); });
 }
 
 OptionValue setFrom(ConvertOptions& options, std::string_view value)
