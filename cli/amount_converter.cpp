@@ -21,6 +21,16 @@ constexpr std::string_view decimalComma = ",";
 // beyond it takes more than 4900 digits, and so more bytes than this.
 constexpr std::size_t shortestBeyondRange = 4096;
 
+// The core's suffix of the currency converted into, " €" or " Sk", with
+// `euroUnit` in place of the euro sign.
+std::string suffixInto(SourceCurrency from, std::string_view euroUnit)
+{
+    if (from == SourceCurrency::Euros)
+        return std::string(crownSuffix);
+    std::string suffix(euroSuffix);
+    return suffix.replace(suffix.size() - euroSign.size(), euroSign.size(), euroUnit);
+}
+
 }  // namespace
 
 AmountConverter::AmountConverter(const ConvertOptions& options, std::string_view euroUnit)
@@ -32,7 +42,7 @@ AmountConverter::AmountConverter(const ConvertOptions& options, std::string_view
       rate_(fixedRate())
 {
     if (options.unit)
-        suffix_.append(" ").append(options.from == SourceCurrency::Crowns ? euroUnit : "Sk");
+        suffix_ = suffixInto(options.from, euroUnit);
 }
 
 AmountResult AmountConverter::convert(std::span<char> amount)

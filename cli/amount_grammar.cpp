@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "amount_text/ascii_case.h"
+#include "currency_units.h"
 
 namespace brevina::cli {
 
@@ -16,7 +17,7 @@ constexpr std::string_view narrowNoBreakSpace = "\u202F";
 
 // A unit is matched letter by letter ignoring case; "€" has no case.
 constexpr std::string_view crownUnits[] = {"SKK", "SK"};
-constexpr std::string_view euroUnits[] = {"EUR", "\u20AC"};
+constexpr std::string_view euroUnits[] = {euroCode, euroSign};
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 

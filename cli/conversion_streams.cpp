@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "conversion_streams.h"
 
+#include "currency_units.h"
 #include "exit_status.h"
 #include "message_text.h"
 
 namespace brevina::cli {
 
 namespace {
-
-constexpr std::string_view euroSign = "\u20AC";
-constexpr std::string_view euroCode = "EUR";
 
 std::string quotedName(std::string_view name)
 {

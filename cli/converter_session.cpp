@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "csv_record.h"
+#include "currency_units.h"
 #include "exit_status.h"
 #include "file_streams.h"
 #include "line_ends.h"
@@ -111,7 +112,7 @@ void ConverterSession::passHeader(std::string_view record)
     const CsvField field = findCsvField(content, options_.column, options_.delimiter);
     const std::size_t titleAt = field.found ? field.end : content.size();
     field_.clear();
-    appendAsCsvField(field_, options_.from == SourceCurrency::Crowns ? std::string_view(euroUnit_) : "Sk",
+    appendAsCsvField(field_, options_.from == SourceCurrency::Crowns ? std::string_view(euroUnit_) : crownUnit,
                      options_.delimiter);
     out_.append(record.substr(0, titleAt));
     out_.append(options_.delimiter);
