@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QPalette>
 
+#include "skin_colours.h"
+
 namespace {
 
 // Level with the title strip's buttons, in the plain gradient between the
@@ -26,7 +28,7 @@ PrecisionMark::PrecisionMark(int rightEdge, QWidget* parent) : QLabel(parent)
     font.setBold(true);
     setFont(font);
     QPalette navy = palette();
-    navy.setColor(QPalette::WindowText, QColor(0x00, 0x33, 0x66));
+    navy.setColor(QPalette::WindowText, skin::navy);
     setPalette(navy);
 }
 
