@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPalette>
 
+#include "shared_texts.h"
 #include "skin_colours.h"
 
 namespace {
@@ -35,7 +36,8 @@ PrecisionMark::PrecisionMark(int rightEdge, QWidget* parent) : QLabel(parent)
 void PrecisionMark::showPrecision(brevina::Precision precision)
 {
     setText(patternOf(precision));
-    setAccessibleName(QStringLiteral("Zaokrúhľuje sa na %1 desatinné miesta").arg(brevina::decimalsOf(precision)));
+    // A name rather than a sentence: without its full stop.
+    setAccessibleName(sharedTexts::precisionSentence().arg(brevina::decimalsOf(precision)).chopped(1));
 }
 
 QString PrecisionMark::patternOf(brevina::Precision precision)
