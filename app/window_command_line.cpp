@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "brevina_version.h"
 #include "key_table.h"
 
 namespace {

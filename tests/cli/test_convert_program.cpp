@@ -10,6 +10,7 @@
 
 #include "argument_vector_testing.h"
 #include "byte_streams_testing.h"
+#include "brevina_version.h"
 #include "converter_program.h"
 #include "program_run_testing.h"
 
