@@ -19,6 +19,16 @@ constexpr std::string_view decimalComma = ",";
 // beyond it takes more than 4900 digits, and so more bytes than this.
 constexpr std::size_t shortestBeyondRange = 4096;
 
+// The core's suffix of the currency converted into, " €" or " Sk", with
+// `euroUnit` in place of the euro sign.
+std::string suffixInto(ConversionDirection direction, std::string_view euroUnit)
+{
+    if (direction == ConversionDirection::EurosToCrowns)
+        return std::string(crownSuffix);
+    std::string suffix(euroSuffix);
+    return suffix.replace(suffix.size() - euroSign.size(), euroSign.size(), euroUnit);
+}
+
 }  // namespace
 
 AmountConverter::AmountConverter(const ConvertOptions& options, std::string_view euroUnit)
@@ -27,7 +37,7 @@ AmountConverter::AmountConverter(const ConvertOptions& options, std::string_view
       decimalMark_(options.decimalMark)
 {
     if (options.unit)
-        suffix_.append(" ").append(options.direction == ConversionDirection::CrownsToEuros ? euroUnit : "Sk");
+        suffix_ = suffixInto(options.direction, euroUnit);
 }
 
 AmountResult AmountConverter::convert(std::span<char> amount)

@@ -12,6 +12,7 @@
 
 #include "amount_text/conversion.h"
 #include "command_line.h"
+#include "currency_units.h"
 #include "message_text.h"
 
 namespace brevina::cli {
@@ -33,7 +34,7 @@ class AmountConverter {
 public:
     // `euroUnit` is the unit written after a converted amount in euros: "€",
     // or "EUR" where the output's encoding has no euro sign.
-    explicit AmountConverter(const ConvertOptions& options, std::string_view euroUnit = "\u20AC");
+    explicit AmountConverter(const ConvertOptions& options, std::string_view euroUnit = euroSign);
 
     // Converts `amount`, whose bytes it may overwrite: the point form is
     // built in place, so that a line of hundreds of megabytes is not held

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "amount_text/ascii_case.h"
+#include "currency_units.h"
+
 namespace brevina::cli {
 
 namespace {
@@ -14,11 +17,9 @@ constexpr std::string_view narrowNoBreakSpace = "\u202F";
 
 // A unit is matched letter by letter ignoring case; "€" has no case.
 constexpr std::string_view crownUnits[] = {"SKK", "SK"};
-constexpr std::string_view euroUnits[] = {"EUR", "\u20AC"};
+constexpr std::string_view euroUnits[] = {euroCode, euroSign};
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-char upperCased(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The length of the blank at `at`, or 0.
 std::size_t blankAt(std::string_view text, std::size_t at)
@@ -161,7 +162,7 @@ bool isAmbiguous(const NumberShape& shape)
 std::size_t unitMatch(std::string_view text, std::size_t at, std::string_view unit)
 {
     std::size_t matched = 0;
-    while (matched < unit.size() && at + matched < text.size() && upperCased(text[at + matched]) == unit[matched])
+    while (matched < unit.size() && at + matched < text.size() && asciiUpper(text[at + matched]) == unit[matched])
         ++matched;
     return matched;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "amount_text/ascii_case.h"
 #include "message_text.h"
 
 namespace brevina::cli {
@@ -18,11 +19,8 @@ constexpr std::string_view usage = "Usage: brevina-convert [OPTION...] [--] AMOU
                                    "       brevina-convert [OPTION...] --column N [--delimiter C] [--header]\n"
                                    "                       [--input FILE] [--output FILE]\n";
 
-constexpr std::string_view help =
-    "Usage: brevina-convert [OPTION...] [--] AMOUNT...\n"
-    "       brevina-convert [OPTION...] [--input FILE] [--output FILE]\n"
-    "       brevina-convert [OPTION...] --column N [--delimiter C] [--header]\n"
-    "                       [--input FILE] [--output FILE]\n"
+// The help begins with the usage lines.
+constexpr std::string_view helpAfterUsage =
     "Converts Slovak crowns to euros, or euros to crowns, at 30.126 Sk per euro,\n"
     "with the same digits as the calculator's window.\n"
     "\n"
@@ -82,9 +80,8 @@ std::string quoted(std::string_view text)
 
 bool equalIgnoringCase(std::string_view a, std::string_view b)
 {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     return a.size() == b.size() &&
-        std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+        std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiUpper(x) == asciiUpper(y); });
 }
 
 OptionValue setFrom(ConvertOptions& options, std::string_view value)
@@ -293,7 +290,11 @@ CommandLine parseCommandLine(std::span<const char* const> arguments)
     return state.line;
 }
 
-std::string_view helpText() { return help; }
+std::string_view helpText()
+{
+    static const std::string help = std::string(usage).append(helpAfterUsage);
+    return help;
+}
 
 std::string_view usageText() { return usage; }
 

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "conversion_streams.h"
 
+#include "currency_units.h"
+#include "exit_status.h"
 #include "message_text.h"
 
 namespace brevina::cli {
 
 namespace {
-
-constexpr std::string_view euroSign = "\u20AC";
-constexpr std::string_view euroCode = "EUR";
 
 std::string quotedName(std::string_view name)
 {
@@ -79,7 +78,7 @@ std::optional<ConversionStreams::Failure> ConversionStreams::openInput(const Con
     inputName_ = quotedName(options.inputFile);
     const OpenedFile file = openInputFile(std::string(options.inputFile));
     if (file.error != 0)
-        return Failure{"cannot read " + inputName_ + ": " + systemErrorText(file.error), 3};
+        return Failure{"cannot read " + inputName_ + ": " + systemErrorText(file.error), exitReadOrWriteFailed};
     inputDescriptor_ = file.descriptor;
     inputFile_ = std::make_unique<FileDescriptorSource>(file.descriptor);
     input_ = inputFile_.get();
@@ -110,7 +109,8 @@ std::optional<ConversionStreams::Failure> ConversionStreams::chooseEncoding(cons
     auto fromUtf8 = TextTranscoder::open(utf8Name, encoding_);
     auto euroProbe = TextTranscoder::open(utf8Name, encoding_);
     if (!toUtf8 || !fromUtf8 || !euroProbe)
-        return Failure{"unknown encoding " + quotedName(name) + " (" + std::string(knownEncodingsHint()) + ")", 2};
+        return Failure{"unknown encoding " + quotedName(name) + " (" + std::string(knownEncodingsHint()) + ")",
+                       exitUsageError};
     std::string probe;
     if (euroProbe->convert(euroSign, probe).stop != TextTranscoder::Stop::Done)
         euroUnit_ = euroCode;
@@ -129,10 +129,10 @@ std::optional<ConversionStreams::Failure> ConversionStreams::openOutput(const Co
         const std::string path(options.outputFile);
         outputName_ = quotedName(path);
         if (input_->descriptor() >= 0 && isSameFile(input_->descriptor(), path))
-            return Failure{"--output names the input file " + outputName_ + "; write to another file", 2};
+            return Failure{"--output names the input file " + outputName_ + "; write to another file", exitUsageError};
         outputFile_ = std::make_unique<OutputFile>();
         if (const int error = outputFile_->create(path))
-            return Failure{"cannot write " + outputName_ + ": " + systemErrorText(error), 3};
+            return Failure{"cannot write " + outputName_ + ": " + systemErrorText(error), exitReadOrWriteFailed};
         raw = &outputFile_->sink();
     }
     output_ = raw;

@@ -11,6 +11,7 @@
 
 #include "byte_streams.h"
 #include "command_line.h"
+#include "currency_units.h"
 #include "file_streams.h"
 #include "transcoding_streams.h"
 
@@ -71,7 +72,7 @@ private:
     std::string inputName_ = "standard input";
     std::string outputName_ = "standard output";
     std::string encoding_{"UTF-8"};
-    std::string euroUnit_{"\u20AC"};
+    std::string euroUnit_{euroSign};
 };
 
 }  // namespace brevina::cli

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "brevina_version.h"
 #include "command_line.h"
 #include "conversion_streams.h"
 #include "converter_session.h"

@@ -7,17 +7,13 @@
 #include <span>
 
 #include "byte_streams.h"
+#include "exit_status.h"
 
 namespace brevina::cli {
 
-inline constexpr int exitAllConverted = 0;
-inline constexpr int exitSomeNotConverted = 1;  // some amount was not an amount or beyond the range
-inline constexpr int exitUsageError = 2;
-inline constexpr int exitReadOrWriteFailed = 3;  // input or output lost; the message names the error
-
 // Runs the program with `arguments` (without the program name). Amounts come
 // from the arguments, or else one per line, or one per record of delimited
-// text, from `in`. Returns the exit status.
+// text, from `in`. Returns the exit status (exit_status.h).
 int runConverter(std::span<const char* const> arguments, ByteSource& in, ByteSink& out, ByteSink& err);
 
 }  // namespace brevina::cli

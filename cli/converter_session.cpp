@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "converter_program.h"
 #include "csv_record.h"
+#include "currency_units.h"
+#include "exit_status.h"
 #include "file_streams.h"
 #include "line_ends.h"
 #include "message_text.h"
@@ -115,7 +116,7 @@ void ConverterSession::passHeader(std::string_view record)
     const std::size_t titleAt = field.found ? field.end : content.size();
     field_.clear();
     appendAsCsvField(field_,
-                     options_.direction == ConversionDirection::CrownsToEuros ? std::string_view(euroUnit_) : "Sk",
+                     options_.direction == ConversionDirection::CrownsToEuros ? std::string_view(euroUnit_) : crownUnit,
                      options_.delimiter);
     out_.append(record.substr(0, titleAt));
     out_.append(options_.delimiter);

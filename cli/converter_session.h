@@ -12,6 +12,7 @@
 #include "amount_converter.h"
 #include "byte_streams.h"
 #include "command_line.h"
+#include "currency_units.h"
 #include "output_buffers.h"
 
 namespace brevina::cli {
@@ -19,7 +20,7 @@ namespace brevina::cli {
 class ConverterSession {
 public:
     // `euroUnit`: what follows an amount in euros (see AmountConverter).
-    ConverterSession(ByteSink& out, ByteSink& err, const ConvertOptions& options, std::string_view euroUnit = "\u20AC");
+    ConverterSession(ByteSink& out, ByteSink& err, const ConvertOptions& options, std::string_view euroUnit = euroSign);
 
     // How messages name the output ("standard output", or a file's name in
     // quotes).

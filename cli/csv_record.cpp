@@ -3,31 +3,32 @@
 
 #include <algorithm>
 
+#include "csv_quote_rule.h"
+
 namespace brevina::cli {
 
 namespace {
 
-constexpr char quote = '"';
 constexpr std::size_t none = std::string_view::npos;
 
-// The end of the field that starts at `begin`: the delimiter after it, or
-// the end of the record.
+// The end of the field that starts at `begin`: the delimiter after it that
+// is outside quotes, or the end of the record.
 std::size_t fieldEnd(std::string_view record, std::size_t begin, char delimiter)
 {
-    std::size_t at = begin;
-    if (at < record.size() && record[at] == quote) {
-        for (++at;;) {
-            const std::size_t closing = record.find(quote, at);
-            if (closing == none)
-                return record.size();
-            at = closing + 1;
-            if (at == record.size() || record[at] != quote)
-                break;
-            ++at;  // a doubled quote, part of the text
-        }
+    const char stops[] = {csvQuote, delimiter};
+    CsvScan scan = CsvScan::FieldStart;
+    for (std::size_t at = begin;;) {
+        const std::size_t next =
+            insideQuotes(scan) ? record.find(csvQuote, at) : record.find_first_of(std::string_view(stops, 2), at);
+        if (next == none)
+            return record.size();
+        if (next > at)
+            scan = afterStretch(scan, record[next - 1], delimiter);
+        if (record[next] != csvQuote)
+            return next;
+        scan = afterQuote(scan);
+        at = next + 1;
     }
-    const std::size_t end = record.find(delimiter, at);
-    return end == none ? record.size() : end;
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ CsvField findCsvField(std::string_view record, std::size_t column, char delimite
     for (std::size_t field = 1;; ++field) {
         const std::size_t end = fieldEnd(record, begin, delimiter);
         if (field == column)
-            return {true, begin, end, begin < record.size() && record[begin] == quote};
+            return {true, begin, end, begin < record.size() && record[begin] == csvQuote};
         if (end == record.size())
             return {};
         begin = end + 1;
@@ -61,18 +62,18 @@ void appendCsvFieldText(std::string& out, std::string_view field, bool quoted)
         return;
     }
     field.remove_prefix(1);
-    if (!field.empty() && field.back() == quote)
+    if (!field.empty() && field.back() == csvQuote)
         field.remove_suffix(1);
     for (std::size_t at = 0; at < field.size(); ++at) {
         out += field[at];
-        if (field[at] == quote && at + 1 < field.size() && field[at + 1] == quote)
+        if (field[at] == csvQuote && at + 1 < field.size() && field[at + 1] == csvQuote)
             ++at;
     }
 }
 
 bool needsCsvQuotes(std::string_view text, char delimiter)
 {
-    const auto special = [delimiter](char c) { return c == delimiter || c == quote || c == '\r' || c == '\n'; };
+    const auto special = [delimiter](char c) { return c == delimiter || c == csvQuote || c == '\r' || c == '\n'; };
     return std::any_of(text.begin(), text.end(), special);
 }
 
@@ -82,13 +83,13 @@ void appendAsCsvField(std::string& out, std::string_view text, char delimiter)
         out += text;
         return;
     }
-    out += quote;
+    out += csvQuote;
     for (const char c : text) {
         out += c;
-        if (c == quote)
-            out += quote;
+        if (c == csvQuote)
+            out += csvQuote;
     }
-    out += quote;
+    out += csvQuote;
 }
 
 }  // namespace brevina::cli

@@ -58,7 +58,7 @@ std::size_t RecordEndFinder::find(const char* buffer, std::size_t begin, std::si
 void RecordEndFinder::startRecord()
 {
     resume_ = false;
-    state_ = CsvState::FieldStart;
+    state_ = CsvScan::FieldStart;
 }
 
 void RecordEndFinder::moveBack(std::size_t distance)
@@ -95,24 +95,20 @@ std::size_t RecordEndFinder::findCsv(const char* buffer, std::size_t end, bool e
 {
     std::size_t at = resumeAt_;
     for (;;) {
-        if (state_ == CsvState::Quoted) {
+        if (insideQuotes(state_)) {
             const std::size_t closing = quotes_.find(buffer, at, end);
             if (closing >= end) {
                 resumeAt_ = end;
                 return npos;
             }
-            state_ = CsvState::QuoteInQuoted;
+            state_ = afterQuote(state_);
             at = closing + 1;
             continue;
         }
         const std::size_t lineEnd = lineEndAt(buffer, at, end);
         const std::size_t quote = quotes_.find(buffer, at, std::min(lineEnd, end));
         if (quote < lineEnd && quote < end) {
-            const CsvState before = stateAfterStretch(buffer, at, quote);
-            // A quote opens a field at the field's start, is the second of
-            // two inside a quoted field, and is an ordinary byte elsewhere.
-            const bool opens = before == CsvState::FieldStart || before == CsvState::QuoteInQuoted;
-            state_ = opens ? CsvState::Quoted : CsvState::Unquoted;
+            state_ = afterQuote(stateAfterStretch(buffer, at, quote));
             at = quote + 1;
             continue;
         }
@@ -130,11 +126,9 @@ std::size_t RecordEndFinder::findCsv(const char* buffer, std::size_t end, bool e
 }
 
 // Where a stretch of bytes without quotes, [from, to), leaves the scan.
-RecordEndFinder::CsvState RecordEndFinder::stateAfterStretch(const char* buffer, std::size_t from, std::size_t to) const
+CsvScan RecordEndFinder::stateAfterStretch(const char* buffer, std::size_t from, std::size_t to) const
 {
-    if (from == to)
-        return state_;
-    return buffer[to - 1] == delimiter_ ? CsvState::FieldStart : CsvState::Unquoted;
+    return from == to ? state_ : afterStretch(state_, buffer[to - 1], delimiter_);
 }
 
 }  // namespace brevina::cli

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Where a record ends in the bytes read so far: a line ends at LF, CRLF or a
 // lone CR; a record of delimited text ends at the first line end outside
-// double quotes (RFC 4180: a quoted field may hold line breaks and doubled
-// quotes; a quote that does not open a field is an ordinary byte).
+// double quotes, by the quote rule of csv_quote_rule.h.
 #pragma once
 
 #include <cstddef>
+
+#include "csv_quote_rule.h"
 
 namespace brevina::cli {
 
@@ -55,26 +56,19 @@ public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
 private:
-    enum class CsvState : unsigned char {
-        FieldStart,  // at the start of a field
-        Unquoted,  // inside a field that did not start with a quote
-        Quoted,  // inside a quoted field
-        QuoteInQuoted,  // a quote inside a quoted field: its end, or the first of two
-    };
-
     std::size_t lineEndAt(const char* buffer, std::size_t from, std::size_t end);
     std::size_t lastByteOfLineEnd(const char* buffer, std::size_t at, std::size_t end, bool ended) const;
     std::size_t findCsv(const char* buffer, std::size_t end, bool ended);
-    CsvState stateAfterStretch(const char* buffer, std::size_t from, std::size_t to) const;
+    CsvScan stateAfterStretch(const char* buffer, std::size_t from, std::size_t to) const;
 
     Framing framing_;
     char delimiter_;
     std::size_t resumeAt_ = 0;  // where the search goes on; 0: at the record's start
     bool resume_ = false;
-    CsvState state_ = CsvState::FieldStart;
+    CsvScan state_ = CsvScan::FieldStart;
     NextByteSearch lineFeeds_{'\n'};
     NextByteSearch carriageReturns_{'\r'};
-    NextByteSearch quotes_{'"'};
+    NextByteSearch quotes_{csvQuote};
 };
 
 }  // namespace brevina::cli

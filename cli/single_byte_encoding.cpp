@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "encoding_names.h"
 #include "utf8_text.h"
 
 #if __has_include(<iconv.h>)
@@ -150,11 +151,7 @@ std::optional<SingleByteEncoding::CharacterOfByte> readCharacters(std::string_vi
 // "cp1250" are 1250, "iso-8859-2" is 28592.
 unsigned codePageOf(std::string_view name)
 {
-    std::string plain;
-    for (const char c : name) {
-        if (c != '-' && c != '_')
-            plain += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    }
+    const std::string plain = comparableEncodingName(name);
     const auto number = [&plain](std::size_t from) {
         unsigned value = 0;
         for (std::size_t i = from; i < plain.size(); ++i) {

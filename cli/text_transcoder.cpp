@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "encoding_names.h"
 #include "single_byte_encoding.h"
 #include "utf16_transcoder.h"
 
@@ -15,17 +16,6 @@
 namespace brevina::cli {
 
 namespace {
-
-// The name without case, "-" and "_": "Utf_16" gives "UTF16".
-std::string plainName(std::string_view name)
-{
-    std::string plain;
-    for (const char c : name) {
-        if (c != '-' && c != '_')
-            plain += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    return plain;
-}
 
 // Whether `name` can name an encoding: ASCII letters and digits, with the
 // punctuation of iconv's names. The system's iconv drops every other
@@ -107,9 +97,9 @@ std::string_view knownEncodingsHint()
 #endif
 }
 
-bool namesUtf8(std::string_view name) { return plainName(name) == "UTF8"; }
+bool namesUtf8(std::string_view name) { return comparableEncodingName(name) == "UTF8"; }
 
-bool namesUtf16(std::string_view name) { return plainName(name) == "UTF16"; }
+bool namesUtf16(std::string_view name) { return comparableEncodingName(name) == "UTF16"; }
 
 std::unique_ptr<TextTranscoder> TextTranscoder::open(std::string_view from, std::string_view to)
 {
@@ -132,7 +122,7 @@ std::unique_ptr<TextTranscoder> TextTranscoder::open(std::string_view from, std:
     // UTF-16 needs no tables: where the system has no iconv (Windows), or
     // one that knows only single-byte encodings (the page's), the program's
     // own transcoder reads and writes it.
-    return openUtf16Transcoder(plainName(from), plainName(to));
+    return openUtf16Transcoder(comparableEncodingName(from), comparableEncodingName(to));
 }
 
 }  // namespace brevina::cli

@@ -25,6 +25,7 @@
 #include "precision_mark.h"
 #include "screen_placement.h"
 #include "screen_reader.h"
+#include "shared_texts.h"
 #include "skin_picture.h"
 #include "window_keys.h"
 
@@ -90,7 +91,7 @@ AmountLineEdit* createField(QWidget* window, const QString& initialText, QRect g
 // The precision as a screen reader says it, as in the rounding menu.
 QString precisionSentence(brevina::Precision precision)
 {
-    return QStringLiteral(" Zaokrúhľuje sa na %1 desatinné miesta.").arg(brevina::decimalsOf(precision));
+    return QStringLiteral(" ") + sharedTexts::precisionSentence().arg(brevina::decimalsOf(precision));
 }
 
 // The converted amount as a screen reader says it; nothing while there is
@@ -269,20 +270,18 @@ QList<ControlHint> TfrmMain::hintTable() const
 {
     const QString precision = precisionSentence(conversion_.roundingPrecision());
     const QString result = resultSentence(lastResult_);
+    namespace controls = sharedTexts::controls;
     const auto sentencesOf = [this, &precision, &result](const QWidget* field) {
         return focusWidget() == field ? precision + result : precision;
     };
     return {
-        {imgBanner, homePageAddress(), QStringLiteral("Otvorí domovskú stránku v prehliadači.")},
+        {imgBanner, controls::imgBanner::name(), controls::imgBanner::description()},
         {imgClose, QStringLiteral("Zavrieť"), QStringLiteral("Ukončí program.")},
         {imgMinimalize, QStringLiteral("Minimalizovať"), QStringLiteral("Minimalizuje okná programu.")},
-        {imgAbout, QStringLiteral("O programe..."), QStringLiteral("Zobrazí okno s informáciami o programe.")},
-        {imgOptions, QStringLiteral("Zaokrúhliť na..."),
-         QStringLiteral("Otvorí ponuku na výber počtu desatinných miest.") + precision},
-        {edtSK, QStringLiteral("Sk"),
-         QStringLiteral("Suma v slovenských korunách, prepočíta sa na eurá.") + sentencesOf(edtSK)},
-        {edtEURO, QStringLiteral("Euro"),
-         QStringLiteral("Suma v eurách, prepočíta sa na slovenské koruny.") + sentencesOf(edtEURO)},
+        {imgAbout, controls::imgAbout::name(), controls::imgAbout::description()},
+        {imgOptions, controls::imgOptions::name(), controls::imgOptions::description() + precision},
+        {edtSK, controls::edtSK::name(), controls::edtSK::description() + sentencesOf(edtSK)},
+        {edtEURO, controls::edtEURO::name(), controls::edtEURO::description() + sentencesOf(edtEURO)},
     };
 }
 

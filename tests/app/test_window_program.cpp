@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "brevina_version.h"
+
 namespace {
 
 // The program's environment with no display of any kind, and `variables`

@@ -238,6 +238,17 @@ private slots:
         const CommandLine parsed = brevina::cli::parseCommandLine(argv.span());
         QCOMPARE(QString::fromStdString(parsed.error), QString("--from takes sk or eur, not \"\\x1b[31m\""));
     }
+
+    // The usage a wrong command line prints is the help's head, line for
+    // line, so that the two cannot come to describe different programs.
+    void helpBeginsWithTheUsage()
+    {
+        const std::string_view usage = brevina::cli::usageText();
+        QVERIFY(usage.starts_with("Usage: brevina-convert "));
+        QVERIFY(usage.ends_with('\n'));
+        QVERIFY(brevina::cli::helpText().starts_with(usage));
+        QVERIFY(brevina::cli::helpText().size() > usage.size());
+    }
 };
 
 QTEST_APPLESS_MAIN(TestConvertCommandLine)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "argument_vector_testing.h"
+#include "brevina_version.h"
 #include "byte_streams_testing.h"
 #include "converter_program.h"
 #include "program_run_testing.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The colours of Brevina's skin, named once so that every picture agrees.
+// The colours of Brevina's skin, named once so that every picture agrees,
+// and the windows' own marks drawn over the pictures with them.
 #pragma once
 
 #include <QColor>
