@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "amount_converter.h"
-#include "message_text.h"
+#include "amounts/amount_converter.h"
+#include "session/message_text.h"
 
 using brevina::ConversionDirection;
 using brevina::Precision;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "argument_vector_testing.h"
-#include "command_line.h"
+#include "session/command_line.h"
 
 using brevina::ConversionDirection;
 using brevina::Precision;

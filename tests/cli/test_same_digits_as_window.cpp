@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "amount_converter.h"
+#include "amounts/amount_converter.h"
 #include "memory_window.h"
 
 using brevina::ConversionDirection;

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "converter_imports.h"
-#include "encoding_names.h"
+#include "encodings/encoding_names.h"
 
 namespace {
 
