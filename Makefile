@@ -211,7 +211,8 @@ bench-paste: deps-test configure
 	  ./$(BUILD_DIR)/app/brevina ./$(BUILD_DIR)/bench/brevina-minimal-window
 
 # The page: $(WEB_BUILD_DIR)/brevina.html, one self-contained file with the
-# core compiled to WebAssembly. Debian's emscripten runs its optimiser under
+# core compiled to WebAssembly, and $(WEB_BUILD_DIR)/app/, the same page to
+# install from a web server (manifest, icons, service worker). Debian's emscripten runs its optimiser under
 # the system node, which finds its acorn only on NODE_PATH.
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 web: deps-web
@@ -228,6 +229,7 @@ tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/pack
 # lists converted as the native brevina-convert converts them (node's test
 # runner).
 WEB_TEST_ENV = BREVINA_PAGE=$(abspath $(WEB_BUILD_DIR))/brevina.html \
+               BREVINA_APP=$(abspath $(WEB_BUILD_DIR))/app \
                BREVINA_CONVERT=$(abspath $(BUILD_DIR))/cli/brevina-convert
 test-web: REQUIRE_TEST_TOOLS := ON
 test-web: deps-test web tests/web/node_modules/.package-lock.json configure
