@@ -227,9 +227,11 @@ tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/pack
 # The page in headless Chromium, then in Firefox ESR: typing, the menu, the
 # about panel, the phone layout, no request and no console error, and price
 # lists converted as the native brevina-convert converts them (node's test
-# runner).
+# runner); the installable page from a local web server, online and off;
+# axe-core's audit at six screen sizes, Lighthouse's (Chromium only, on
+# CHROME_PATH through chrome-launcher) and the page's size.
 WEB_TEST_ENV = BREVINA_PAGE=$(abspath $(WEB_BUILD_DIR))/brevina.html \
-               BREVINA_APP=$(abspath $(WEB_BUILD_DIR))/app \
+               BREVINA_APP=$(abspath $(WEB_BUILD_DIR))/app CHROME_PATH=/usr/bin/chromium \
                BREVINA_CONVERT=$(abspath $(BUILD_DIR))/cli/brevina-convert
 test-web: REQUIRE_TEST_TOOLS := ON
 test-web: deps-test web tests/web/node_modules/.package-lock.json configure
