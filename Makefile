@@ -64,7 +64,7 @@ CMAKE_CHECKS := -DBREVINA_WERROR=ON
 CMAKE_TEST_CHECKS := $(CMAKE_CHECKS) -DBREVINA_REQUIRE_TEST_TOOLS=ON
 
 .PHONY: all deps deps-test deps-web configure build run check test test-soft test-sanitize test-fuzz \
-        test-bare test-emulated-cpu windows test-windows web test-web bench-web clean
+        test-bare test-emulated-cpu windows test-windows web test-web bench-web mutation-web clean
 
 all: build
 
@@ -247,6 +247,12 @@ bench-web: deps-test web tests/web/node_modules/.package-lock.json configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-convert
 	$(WEB_TEST_ENV) node bench/web/startup.mjs
 	$(WEB_TEST_ENV) node bench/web/price_list.mjs
+
+# The page's scripts whose logic runs in node under Stryker (not part of
+# `make test`): each mutant against the tests of tests/web/unit, the score
+# per script, the report in $(WEB_BUILD_DIR)/mutation/index.html.
+mutation-web: deps-web tests/web/node_modules/.package-lock.json
+	tests/web/node_modules/.bin/stryker run tests/web/stryker.config.mjs --concurrency $(JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SOFT_BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(BARE_BUILD_DIR) \
