@@ -43,6 +43,7 @@ const typingCases = [
   { name: 'a character beyond the BMP is refused, the caret kept', keys: ['1', '2', 'ArrowLeft', '😀'], sk: '12', euro: '0,40 €', selection: [1, 1], notice: refused },
   { name: 'half of a computed suffix deleted is refused', keys: ['Tab', '1', 'Shift+Tab', 'End', 'Backspace'], sk: '30,13 Sk', euro: '1', selection: [8, 8], notice: refused },
   { name: 'a cut leaving half a suffix is refused, the selection kept', keys: ['Tab', '1', 'Shift+Tab', 'End', 'Shift+ArrowLeft', 'Control+KeyX'], sk: '30,13 Sk', euro: '1', selection: [7, 8], notice: refused },
+  { name: 'a word deleted by Control+Backspace leaving half a suffix is taken back', keys: ['Tab', '1', 'Shift+Tab', 'End', 'Control+Backspace'], sk: '30,13 Sk', euro: '1', selection: [8, 8], notice: refused },
   { name: 'the notice goes at the next edit let in', keys: ['1', 'x', '2'], sk: '12', euro: '0,40 €', notice: '' },
   { name: 'the notice stays while edits are refused', keys: ['1', 'x', 'Home', 'y'], sk: '1', euro: '0,03 €', selection: [0, 0], notice: refused },
   // The core's cleaning, and where the caret goes.

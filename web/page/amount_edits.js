@@ -55,6 +55,7 @@ function proposedText(field, inputType, inserted) {
 }
 
 // The width, in UTF-16 code units, of the character before or after `at`.
+// (The field adapter's dropHalfCharacter uses the surrogate tests too.)
 function codeUnitsBefore(text, at) {
   if (at === 0) return 0;
   return at >= 2 && isLowSurrogate(text.charCodeAt(at - 1)) && isHighSurrogate(text.charCodeAt(at - 2)) ? 2 : 1;
