@@ -129,6 +129,21 @@ describe('amount fields', () => {
     });
   }
 
+  it('a refused edit is prevented: the field sees no input event', async () => {
+    await onPage(session.browser, async (page) => {
+      await page.keyboard.type('12');
+      // Counted by the page's own listener, as any other script of the page
+      // would see the edits.
+      await page.$eval('#edtSK', (input) => {
+        window.inputEvents = 0;
+        input.addEventListener('input', () => window.inputEvents++);
+      });
+      await pressAll(page, ['x', ' ', 'Home', 'a', 'End', '-']);
+      assert.equal(await page.evaluate(() => window.inputEvents), 0);
+      assert.equal(await noticeText(page), refused);
+    });
+  });
+
   it('a click into the empty crown field and "1234.5" typed gives 1234,5', async () => {
     await onPage(session.browser, async (page) => {
       await page.click('#edtSK');
