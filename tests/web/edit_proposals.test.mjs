@@ -32,6 +32,7 @@ const proposals = [
   { name: 'a paste cut to the room left', field: '12|', maxLength: 5, inputType: 'insertFromPaste', data: '34567', text: '12345' },
   { name: 'a paste over a selection has the selection as room', field: '[12]', maxLength: 3, inputType: 'insertFromPaste', data: '34567', text: '345' },
   { name: 'a paste into a full field inserts nothing', field: '123|', maxLength: 3, inputType: 'insertFromPaste', data: '4', text: '123' },
+  { name: 'a field written beyond its limit takes no insertion', field: '123|', maxLength: 2, inputType: 'insertText', data: '456', text: '123' },
   { name: 'backspace removes the character before the caret', field: '12|3', inputType: 'deleteContentBackward', text: '13' },
   { name: 'backspace at the start removes nothing', field: '|12', inputType: 'deleteContentBackward', text: '12' },
   { name: 'backspace removes both halves of a character beyond the BMP', field: '1😀|2', inputType: 'deleteContentBackward', text: '12' },

@@ -62,7 +62,6 @@ function codeUnitsBefore(text, at) {
 }
 
 function codeUnitsAfter(text, at) {
-  if (at >= text.length) return 0;
   return isHighSurrogate(text.charCodeAt(at)) && isLowSurrogate(text.charCodeAt(at + 1)) ? 2 : 1;
 }
 
