@@ -138,11 +138,15 @@ class AmountEdits {
   }
 
   // input, or the end of a composition: the edit the browser made. One that
-  // could not be judged beforehand and is refused is taken back.
+  // could not be judged beforehand and is refused is taken back. (A change
+  // with no state kept before it, which no edit event announced, goes to the
+  // core's handler, which puts the last amount back, as on the desktop.)
   edited() {
     const text = this.field.input.value;
-    if (!this.takes(text) && this.before) {
-      const { value, selectionStart, selectionEnd, selectionDirection } = this.before;
+    const before = this.before;
+    this.before = null;
+    if (!this.takes(text) && before) {
+      const { value, selectionStart, selectionEnd, selectionDirection } = before;
       this.field.input.value = value;
       this.field.input.setSelectionRange(selectionStart, selectionEnd, selectionDirection);
       this.notice.show(refusedEditNotice);
