@@ -13,7 +13,7 @@ const session = browserForFile();
 // presses Control+V. `selection` is the focused field's selection at the
 // end, `notice` the refusal notice ('' when none shows).
 const refused = 'Len číslice, čiarka a znamienko';
-const ambiguous = '„1.000“ môže byť tisíc aj jedna: napíšte sumu s čiarkou, napríklad 1000 alebo 1,000.';
+const ambiguous = 'V „1.000“ môže bodka oddeľovať tisíce aj desatiny: napíšte sumu s desatinnou čiarkou.';
 // prettier-ignore
 const typingCases = [
   // As people type amounts.

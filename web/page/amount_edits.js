@@ -20,7 +20,7 @@
 const refusedEditNotice = 'Len číslice, čiarka a znamienko';
 
 function ambiguousPasteNotice(pasted) {
-  return `„${pasted}“ môže byť tisíc aj jedna: napíšte sumu s čiarkou, napríklad 1000 alebo 1,000.`;
+  return `V „${pasted}“ môže bodka oddeľovať tisíce aj desatiny: napíšte sumu s desatinnou čiarkou.`;
 }
 
 function isLoneSign(text) {
