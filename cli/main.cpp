@@ -12,8 +12,8 @@
 #include <cerrno>
 #endif
 
-#include "byte_streams.h"
-#include "converter_program.h"
+#include "session/converter_program.h"
+#include "streams/byte_streams.h"
 
 namespace {
 

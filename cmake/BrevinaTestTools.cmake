@@ -21,8 +21,9 @@ function(brevina_find_test_tools result what)
   while(pairs)
     list(POP_FRONT pairs program package)
     string(MAKE_C_IDENTIFIER "BREVINA_TOOL_${program}" variable)
-    # Some daemons live outside PATH, in /usr/libexec.
-    find_program(${variable} ${program} PATHS /usr/libexec)
+    # Some daemons live outside PATH, in /usr/libexec, and speech-dispatcher's
+    # speech synthesis modules in a directory of their own.
+    find_program(${variable} ${program} PATHS /usr/libexec /usr/lib/speech-dispatcher-modules)
     if(NOT ${variable})
       list(APPEND missing_packages ${package})
     endif()

@@ -20,7 +20,7 @@
 // The download page as Image2's hint shows it, without a scheme, e.g.
 // "www.example.com/download".
 QString downloadPageAddress();
-// The download page as it is opened, with the "http" scheme.
+// The download page as it is opened, over https.
 QUrl downloadPageUrl();
 
 class TfrmAbout : public QWidget {

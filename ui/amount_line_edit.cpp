@@ -47,6 +47,22 @@ bool opensContextMenu(const QKeyEvent& event)
     return event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier;
 }
 
+// The field lies in a white box of the skin's picture, so its colours are
+// the skin's in every colour group, whatever the system's theme: a dark
+// theme's base under the navy text would leave the amount unreadable.
+QPalette skinColours(QPalette palette)
+{
+    const QColor white(Qt::white);
+    const QColor navy(0x00, 0x00, 0x80);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, white);
+        palette.setColor(group, QPalette::Text, navy);
+        palette.setColor(group, QPalette::Highlight, navy);
+        palette.setColor(group, QPalette::HighlightedText, white);
+    }
+    return palette;
+}
+
 }  // namespace
 
 AmountLineEdit::AmountLineEdit(const QString& initialText, QWidget* parent) : QLineEdit(initialText, parent)
@@ -55,9 +71,7 @@ AmountLineEdit::AmountLineEdit(const QString& initialText, QWidget* parent) : QL
     setMaxLength(maximumLength);
     setValidator(new WholeCharacterValidator(this));
     setFont(amountFont());
-    QPalette navyText = palette();
-    navyText.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
-    setPalette(navyText);
+    setPalette(skinColours(palette()));
 }
 
 void AmountLineEdit::setKeyPressHandler(KeyPressHandler handler) { keyPressHandler_ = std::move(handler); }
@@ -127,13 +141,27 @@ QRect AmountLineEdit::textArea() const
 // when it paints, so this is right from the first paint on.
 std::pair<int, int> AmountLineEdit::textExtent() const
 {
-    const QFontMetrics metrics = fontMetrics();
-    const QString shown = displayText();
+    const TextWidths& widths = textWidths();
     // The caret's rectangle is centred on the caret's x, with an even width.
     const QRect caret = cursorRect();
     const int caretX = (caret.left() + caret.right() + 1) / 2;
-    const int start = caretX - metrics.horizontalAdvance(shown.left(cursorPosition()));
-    return {start, start + metrics.horizontalAdvance(shown)};
+    const int start = caretX - widths.beforeCaret;
+    return {start, start + widths.whole};
+}
+
+// Laying out the text is what costs: 16 384 characters take milliseconds,
+// and every blink of the caret repaints. So the widths are measured again
+// only when the text, the caret's place or the font changed.
+const AmountLineEdit::TextWidths& AmountLineEdit::textWidths() const
+{
+    const QString shown = displayText();
+    const int caret = cursorPosition();
+    if (shown != widths_.text || caret != widths_.caret || font() != widths_.font) {
+        const QFontMetrics metrics = fontMetrics();
+        widths_ = {shown, caret, font(), metrics.horizontalAdvance(shown.left(caret)),
+                   metrics.horizontalAdvance(shown)};
+    }
+    return widths_;
 }
 
 bool AmountLineEdit::textCutAtRight() const { return textExtent().second > textArea().right() + 1; }
@@ -143,27 +171,29 @@ bool AmountLineEdit::textCutAtLeft() const { return textExtent().first < textAre
 void AmountLineEdit::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
-    if (!textCutAtLeft() && !textCutAtRight())
+    const bool cutAtLeft = textCutAtLeft();
+    const bool cutAtRight = textCutAtRight();
+    if (!cutAtLeft && !cutAtRight)
         return;
     QPainter painter(this);
-    fadeCutEdges(painter);
+    fadeCutEdges(painter, cutAtLeft, cutAtRight);
 }
 
 // The text fades into the field's white where it goes on out of sight.
-void AmountLineEdit::fadeCutEdges(QPainter& painter) const
+void AmountLineEdit::fadeCutEdges(QPainter& painter, bool cutAtLeft, bool cutAtRight) const
 {
     const QRect area = rect();
     const QColor base = palette().color(QPalette::Base);
     QColor clear = base;
     clear.setAlpha(0);
-    if (textCutAtRight()) {
+    if (cutAtRight) {
         const QRect edge(area.right() + 1 - fadeWidth, area.top(), fadeWidth, area.height());
         QLinearGradient fade(edge.left(), 0, edge.right() + 1, 0);
         fade.setColorAt(0.0, clear);
         fade.setColorAt(solidFrom, base);
         painter.fillRect(edge, fade);
     }
-    if (textCutAtLeft()) {
+    if (cutAtLeft) {
         const QRect edge(area.left(), area.top(), fadeWidth, area.height());
         QLinearGradient fade(edge.left(), 0, edge.right() + 1, 0);
         fade.setColorAt(1.0 - solidFrom, base);

@@ -57,10 +57,21 @@ private:
     // starts and ends on the same line, in the field's coordinates.
     QRect textArea() const;
     std::pair<int, int> textExtent() const;
-    void fadeCutEdges(QPainter& painter) const;
+    // The widths of the shown text and of its part before the caret, with
+    // what they were measured for.
+    struct TextWidths {
+        QString text;
+        int caret = -1;
+        QFont font;
+        int beforeCaret = 0;
+        int whole = 0;
+    };
+    const TextWidths& textWidths() const;
+    void fadeCutEdges(QPainter& painter, bool cutAtLeft, bool cutAtRight) const;
     // The typed text with each character passed through the key-press handler.
     QString keyPressHandled(const QString& typed) const;
 
     KeyPressHandler keyPressHandler_;
     ExitHandler exitHandler_;
+    mutable TextWidths widths_;
 };

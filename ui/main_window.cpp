@@ -2,7 +2,6 @@
 #include "main_window.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -15,8 +14,10 @@
 #include <utility>
 
 #include "about_window.h"
+#include "announcement.h"
 #include "application_cursor.h"
 #include "application_minimizer.h"
+#include "compositor_move.h"
 #include "decimal_separator.h"
 #include "focus_ring.h"
 #include "hint_style.h"
@@ -24,6 +25,7 @@
 #include "precision_mark.h"
 #include "screen_placement.h"
 #include "screen_reader.h"
+#include "shared_texts.h"
 #include "skin_picture.h"
 #include "window_keys.h"
 
@@ -86,12 +88,10 @@ AmountLineEdit* createField(QWidget* window, const QString& initialText, QRect g
     return field;
 }
 
-bool isWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
 // The precision as a screen reader says it, as in the rounding menu.
 QString precisionSentence(brevina::Precision precision)
 {
-    return QStringLiteral(" Zaokrúhľuje sa na %1 desatinné miesta.").arg(brevina::decimalsOf(precision));
+    return QStringLiteral(" ") + sharedTexts::precisionSentence().arg(brevina::decimalsOf(precision));
 }
 
 // The converted amount as a screen reader says it; nothing while there is
@@ -122,8 +122,12 @@ TfrmMain::TfrmMain(QWidget* parent)
       edtEUROField_(*edtEURO),
       conversion_(edtSKField_, edtEUROField_, [this](std::string_view message) { showErrorWhenIdle(this, message); }),
       minimizer_(new ApplicationMinimizer(this)),
+      announcement_(new Announcement(this)),
       openUrl_(desktopUrlOpener())
 {
+    // The title is never drawn (the title strip is a picture), but tools that
+    // look windows up by name read it from the window system.
+    setWindowTitle(QStringLiteral("Brevina"));
     screen_reader::describeWindow(
         this, QStringLiteral("Brevina"),
         QStringLiteral("Prevodník slovenských korún na eurá a späť kurzom 30,126 Sk za euro."));
@@ -142,7 +146,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     bindResultAnnouncement();
     conversion_.FormCreate();
     setHints(hintTable());
-    precisionMark->showPrecision(conversion_.roundFormat());
+    precisionMark->showPrecision(conversion_.roundingPrecision());
     readDecimalSeparator();
 
     // The first typed character replaces the placeholder.
@@ -200,23 +204,23 @@ void TfrmMain::bindButtons()
 void TfrmMain::bindRoundingMenu()
 {
     // Queued, so that a choice takes effect once the menu has closed.
-    connect(PopupMenu1->Round2, &QAction::triggered, this, &TfrmMain::Round2Click, Qt::QueuedConnection);
-    connect(PopupMenu1->Round3, &QAction::triggered, this, &TfrmMain::Round3Click, Qt::QueuedConnection);
-    connect(PopupMenu1->Round4, &QAction::triggered, this, &TfrmMain::Round4Click, Qt::QueuedConnection);
+    for (const brevina::PrecisionRow& row : brevina::precisionRows) {
+        connect(
+            PopupMenu1->item(row.precision), &QAction::triggered, this,
+            [this, precision = row.precision] { RoundClick(precision); }, Qt::QueuedConnection);
+    }
 }
 
-// The Ctrl+2, Ctrl+3 and Ctrl+4 keys are the menu items' own, so that they
+// The rounding keys (Ctrl+2, Ctrl+3, ...) are the menu items' own, so that they
 // run the same handlers; the window carries them while the menu is closed.
 // The program's keys work in either window, the about window included; only
 // Alt+F4 belongs to the window it is pressed in.
 void TfrmMain::bindKeys()
 {
     using namespace window_keys;
-    const std::pair<QAction*, QKeySequence> roundingKeys[] = {{PopupMenu1->Round2, roundTo2()},
-                                                              {PopupMenu1->Round3, roundTo3()},
-                                                              {PopupMenu1->Round4, roundTo4()}};
-    for (const auto& [item, key] : roundingKeys) {
-        item->setShortcut(key);
+    for (const brevina::PrecisionRow& row : brevina::precisionRows) {
+        QAction* item = PopupMenu1->item(row.precision);
+        item->setShortcut(roundTo(row.precision));
         item->setShortcutContext(Qt::ApplicationShortcut);
         addAction(item);
     }
@@ -228,12 +232,11 @@ void TfrmMain::bindKeys()
 }
 
 // A conversion writes its result into the field that does not have the
-// focus, where a screen reader would not look. The result is also told as
-// the last sentence of the focused field's description: a screen reader
-// reads out a new description of the control that has the focus, after what
-// it is saying (Qt 6.4 has no announcements of its own). Qt tells assistive
-// technology of the result field's new text as well. Moving the focus drops
-// the sentence.
+// focus, where a screen reader would not look, so the result is announced.
+// It is also the last sentence of the focused field's description, for a
+// screen reader's command that reads the focused control again. Qt tells
+// assistive technology of the result field's new text as well. Moving the
+// focus drops the sentence.
 void TfrmMain::bindResultAnnouncement()
 {
     for (AmountLineEdit* field : {edtSK, edtEURO}) {
@@ -242,6 +245,8 @@ void TfrmMain::bindResultAnnouncement()
                 return;
             lastResult_ = text;
             describeForScreenReaders(hintTable());
+            if (!text.isEmpty())
+                announcement_->announce(resultSentence(text).trimmed());
         });
     }
     connect(qApp, &QApplication::focusChanged, this, [this] {
@@ -250,27 +255,33 @@ void TfrmMain::bindResultAnnouncement()
         lastResult_.clear();
         describeForScreenReaders(hintTable());
     });
+    // Told once the menu is on the screen, with the item that the keyboard
+    // has highlighted by then.
+    connect(PopupMenu1, &RoundingMenu::opened, this, [this] { announcement_->announce(PopupMenu1->openedSentence()); });
+}
+
+QString TfrmMain::precisionAndResult() const
+{
+    return (precisionSentence(conversion_.roundingPrecision()) + resultSentence(lastResult_)).trimmed();
 }
 
 // The title strip and the input panel have no hint.
 QList<ControlHint> TfrmMain::hintTable() const
 {
-    const QString precision = precisionSentence(conversion_.roundFormat());
+    const QString precision = precisionSentence(conversion_.roundingPrecision());
     const QString result = resultSentence(lastResult_);
+    namespace controls = sharedTexts::controls;
     const auto sentencesOf = [this, &precision, &result](const QWidget* field) {
         return focusWidget() == field ? precision + result : precision;
     };
     return {
-        {imgBanner, homePageAddress(), QStringLiteral("Otvorí domovskú stránku v prehliadači.")},
+        {imgBanner, controls::imgBanner::name(), controls::imgBanner::description()},
         {imgClose, QStringLiteral("Zavrieť"), QStringLiteral("Ukončí program.")},
         {imgMinimalize, QStringLiteral("Minimalizovať"), QStringLiteral("Minimalizuje okná programu.")},
-        {imgAbout, QStringLiteral("O programe..."), QStringLiteral("Zobrazí okno s informáciami o programe.")},
-        {imgOptions, QStringLiteral("Zaokrúhliť na..."),
-         QStringLiteral("Otvorí ponuku na výber počtu desatinných miest.") + precision},
-        {edtSK, QStringLiteral("Sk"),
-         QStringLiteral("Suma v slovenských korunách, prepočíta sa na eurá.") + sentencesOf(edtSK)},
-        {edtEURO, QStringLiteral("Euro"),
-         QStringLiteral("Suma v eurách, prepočíta sa na slovenské koruny.") + sentencesOf(edtEURO)},
+        {imgAbout, controls::imgAbout::name(), controls::imgAbout::description()},
+        {imgOptions, controls::imgOptions::name(), controls::imgOptions::description() + precision},
+        {edtSK, controls::edtSK::name(), controls::edtSK::description() + sentencesOf(edtSK)},
+        {edtEURO, controls::edtEURO::name(), controls::edtEURO::description() + sentencesOf(edtEURO)},
     };
 }
 
@@ -293,12 +304,10 @@ void TfrmMain::imgTopMouseDown(QPoint position, Qt::MouseButton button)
 {
     if (Dragging)
         return;
-    // Wayland lets no program place its own window; the compositor moves it.
-    if (isWayland()) {
-        if (button == Qt::LeftButton && windowHandle() != nullptr)
-            windowHandle()->startSystemMove();
+    // Where the window system cannot take the move, the window drags itself.
+    if (button == Qt::LeftButton && compositorMovesWindows() && windowHandle() != nullptr &&
+        windowHandle()->startSystemMove())
         return;
-    }
     Dragging = true;
     DragButton = button;
     DragX = position.x();
@@ -351,33 +360,23 @@ void TfrmMain::imgOptionsContextMenu(QPoint position) { PopupMenu1->popup(imgOpt
 void TfrmMain::openRoundingMenuFromKeyboard()
 {
     imgOptionsClick();
-    PopupMenu1->setActiveAction(PopupMenu1->Round2->actionGroup()->checkedAction());
+    PopupMenu1->setActiveAction(PopupMenu1->markedItem());
 }
 
 void TfrmMain::imgBannerClick() { openUrl_(homePageUrl()); }
 
-// On the title strip, and for a screen reader as the focused field's new
-// description.
+// On the title strip, in the focused field's description, and announced
+// with the result that the new precision gives, in place of that result's
+// own announcement.
 void TfrmMain::showPrecision()
 {
-    precisionMark->showPrecision(conversion_.roundFormat());
+    precisionMark->showPrecision(conversion_.roundingPrecision());
     describeForScreenReaders(hintTable());
+    announcement_->announce(precisionAndResult());
 }
 
-void TfrmMain::Round2Click()
+void TfrmMain::RoundClick(brevina::Precision precision)
 {
-    conversion_.Round2Click();
-    showPrecision();
-}
-
-void TfrmMain::Round3Click()
-{
-    conversion_.Round3Click();
-    showPrecision();
-}
-
-void TfrmMain::Round4Click()
-{
-    conversion_.Round4Click();
+    conversion_.RoundClick(precision);
     showPrecision();
 }

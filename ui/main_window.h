@@ -17,6 +17,7 @@
 #include "rounding_menu.h"
 #include "url_opener.h"
 
+class Announcement;
 class ApplicationMinimizer;
 class FocusRing;
 class PrecisionMark;
@@ -70,9 +71,8 @@ public:
     // precision in force highlighted.
     void openRoundingMenuFromKeyboard();
     void imgBannerClick();
-    void Round2Click();
-    void Round3Click();
-    void Round4Click();
+    // A choice of the rounding menu, or its key.
+    void RoundClick(brevina::Precision precision);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -92,6 +92,9 @@ private:
     QList<ControlHint> hintTable() const;
     void readDecimalSeparator();
     void showPrecision();
+    // The precision in force, and the result while there is one, as a
+    // screen reader is told them.
+    QString precisionAndResult() const;
 
     // The drag by the title strip: from a press on it to the release of the
     // button that pressed, with where the press happened in imgTop.
@@ -104,6 +107,8 @@ private:
     LineEditAmountField edtEUROField_;
     brevina::PairedFields conversion_;
     ApplicationMinimizer* const minimizer_;
+    // What a screen reader is told of results, precisions and the menu.
+    Announcement* const announcement_;
     TfrmAbout* about_ = nullptr;
     UrlOpener openUrl_;
     // The amount the last conversion wrote, for screen readers.

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QWidget>
 
+#include "announcement.h"
 #include "picture_control.h"
 #include "readable_text.h"
 
@@ -118,6 +119,9 @@ QAccessibleInterface* programInterface(const QString& className, QObject* object
         return new QAccessibleWidget(
             text, text->kind() == ReadableText::Kind::Heading ? QAccessible::Heading : QAccessible::StaticText);
     }
+    // A screen reader speaks a notification as it shows.
+    if (className == QLatin1String(Announcement::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     if (windowClasses().contains(className))
         return new AccessibleWindow(static_cast<QWidget*>(object));
     return nullptr;

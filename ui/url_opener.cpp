@@ -10,4 +10,6 @@ UrlOpener desktopUrlOpener()
 
 QString homePageAddress() { return QStringLiteral(BREVINA_HOME_PAGE); }
 
-QUrl homePageUrl() { return QUrl(QStringLiteral("http://") + homePageAddress()); }
+QUrl homeSiteUrl(const QString& address) { return QUrl(QStringLiteral("https://") + address); }
+
+QUrl homePageUrl() { return homeSiteUrl(homePageAddress()); }

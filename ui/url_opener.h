@@ -14,5 +14,9 @@ UrlOpener desktopUrlOpener();
 
 // The home page address as the banner's hint shows it, without a scheme.
 QString homePageAddress();
-// The home page as it is opened, with the "http" scheme.
+// A page of the home site as it is opened, from its address as a hint shows
+// it: over https, since a download fetched over plain http can be tampered
+// with on its way.
+QUrl homeSiteUrl(const QString& address);
+// The home page as it is opened.
 QUrl homePageUrl();

@@ -2,8 +2,9 @@
 // What a screen reader finds in the two windows: the windows by their names,
 // every hinted control named by its hint with a word on what it does, the
 // hinted pictures as buttons that accessibility tools can press, the plain
-// artwork left out, the about window's texts as text, and the result of a
-// conversion in the focused field's description.
+// artwork left out, the about window's texts as text, the result of a
+// conversion in the focused field's description, and what the window
+// announces: results, precisions and the rounding menu.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QUrl>
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "about_window.h"
+#include "announcement.h"
 #include "main_window_testing.h"
+#include "window_keys.h"
 
 namespace {
 
@@ -23,7 +26,26 @@ QWidget* controlNamed(TfrmMain& window, TfrmAbout& about, const QString& name)
     return controlNamed(controls, name);
 }
 
+// Every sentence that the window's announcement shows to assistive
+// technology from now on. (On the offscreen platform Qt tells assistive
+// technology of nothing, so the showing itself is seen by the test with
+// Orca.)
+struct AnnouncedSentences {
+    QStringList sentences;
+
+    explicit AnnouncedSentences(TfrmMain& window)
+    {
+        QObject::connect(window.findChild<Announcement*>(), &Announcement::announced, window.findChild<Announcement*>(),
+                         [this](const QString& sentence) { sentences.append(sentence); });
+    }
+};
+
+// What the main window does before its announcements are heard.
+enum class Then { Nothing, RoundTo3, OpenMenu };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Then)
 
 class TestScreenReader : public QObject {
     Q_OBJECT
@@ -40,6 +62,9 @@ private slots:
     void aboutTextsReadable();
     void resultToldInTheFocusedField_data();
     void resultToldInTheFocusedField();
+    void announcements_data();
+    void announcements();
+    void nothingAnnouncedAtStart();
 };
 
 void TestScreenReader::namesAndRoles_data()
@@ -47,19 +72,27 @@ void TestScreenReader::namesAndRoles_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");  // empty: the home page or download address
     QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("description");  // how it starts; empty: only that there is one
 
+    const QString two = QStringLiteral(" Zaokrúhľuje sa na 2 desatinné miesta.");
     // clang-format off
-    QTest::newRow("imgTop") << "imgTop" << "" << QAccessible::Graphic;
-    QTest::newRow("imgBottom") << "imgBottom" << "" << QAccessible::Graphic;
-    QTest::newRow("imgBanner") << "imgBanner" << "home page" << QAccessible::Button;
-    QTest::newRow("imgClose") << "imgClose" << "Zavrieť" << QAccessible::Button;
-    QTest::newRow("imgMinimalize") << "imgMinimalize" << "Minimalizovať" << QAccessible::Button;
-    QTest::newRow("imgAbout") << "imgAbout" << "O programe..." << QAccessible::Button;
-    QTest::newRow("imgOptions") << "imgOptions" << "Zaokrúhliť na..." << QAccessible::Button;
-    QTest::newRow("edtSK") << "edtSK" << "Sk" << QAccessible::EditableText;
-    QTest::newRow("edtEURO") << "edtEURO" << "Euro" << QAccessible::EditableText;
-    QTest::newRow("Image1") << "Image1" << "Zavrieť" << QAccessible::Button;
-    QTest::newRow("Image2") << "Image2" << "download page" << QAccessible::Button;
+    QTest::newRow("imgTop") << "imgTop" << "" << QAccessible::Graphic << "";
+    QTest::newRow("imgBottom") << "imgBottom" << "" << QAccessible::Graphic << "";
+    QTest::newRow("imgBanner") << "imgBanner" << "home page" << QAccessible::Button
+                               << "Otvorí domovskú stránku v prehliadači.";
+    QTest::newRow("imgClose") << "imgClose" << "Zavrieť" << QAccessible::Button << "Ukončí program.";
+    QTest::newRow("imgMinimalize") << "imgMinimalize" << "Minimalizovať" << QAccessible::Button
+                                   << "Minimalizuje okná programu.";
+    QTest::newRow("imgAbout") << "imgAbout" << "O programe..." << QAccessible::Button
+                              << "Zobrazí okno s informáciami o programe.";
+    QTest::newRow("imgOptions") << "imgOptions" << "Zaokrúhliť na..." << QAccessible::Button
+                                << "Otvorí ponuku na výber počtu desatinných miest." + two;
+    QTest::newRow("edtSK") << "edtSK" << "Sk" << QAccessible::EditableText
+                           << "Suma v slovenských korunách, prepočíta sa na eurá." + two;
+    QTest::newRow("edtEURO") << "edtEURO" << "Euro" << QAccessible::EditableText
+                             << "Suma v eurách, prepočíta sa na slovenské koruny." + two;
+    QTest::newRow("Image1") << "Image1" << "Zavrieť" << QAccessible::Button << "";
+    QTest::newRow("Image2") << "Image2" << "download page" << QAccessible::Button << "";
     // clang-format on
 }
 
@@ -68,12 +101,13 @@ void TestScreenReader::namesAndRoles()
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(QAccessible::Role, role);
+    QFETCH(QString, description);
     auto window = shownMainWindow();
     TfrmAbout about;
     if (name == QLatin1String("home page"))
-        name = homePageAddress();
+        name = QStringLiteral(BREVINA_HOME_PAGE);
     else if (name == QLatin1String("download page"))
-        name = downloadPageAddress();
+        name = QStringLiteral(BREVINA_HOME_PAGE "/download");
 
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(controlNamed(*window, about, control));
 
@@ -82,6 +116,8 @@ void TestScreenReader::namesAndRoles()
     QCOMPARE(accessible->text(QAccessible::Name), name);
     // Whatever has a name also says what it is for.
     QCOMPARE(accessible->text(QAccessible::Description).isEmpty(), name.isEmpty());
+    if (!description.isEmpty())
+        QCOMPARE(accessible->text(QAccessible::Description), description);
     const bool pressable = accessible->actionInterface() != nullptr &&
         accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
     QCOMPARE(pressable, role == QAccessible::Button);
@@ -245,6 +281,73 @@ void TestScreenReader::resultToldInTheFocusedField()
     QCOMPARE(other->accessibleDescription(), otherDescription);
     other->setFocus();
     QVERIFY(!field->accessibleDescription().contains(QStringLiteral("Výsledok")));
+}
+
+void TestScreenReader::announcements_data()
+{
+    QTest::addColumn<QString>("typedInto");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Then>("then");
+    QTest::addColumn<QStringList>("heard");  // each keystroke's, then the last step's
+
+    QTest::newRow("crowns typed") << "edtSK"
+                                  << "100" << Then::Nothing
+                                  << QStringList{"Výsledok: 0,03 €.", "Výsledok: 0,33 €.", "Výsledok: 3,32 €."};
+    QTest::newRow("euros typed") << "edtEURO"
+                                 << "1" << Then::Nothing << QStringList{"Výsledok: 30,13 Sk."};
+    QTest::newRow("Ctrl+3 after 100") << "edtSK"
+                                      << "100" << Then::RoundTo3
+                                      << QStringList{"Výsledok: 0,03 €.", "Výsledok: 0,33 €.", "Výsledok: 3,32 €.",
+                                                     "Zaokrúhľuje sa na 3 desatinné miesta. Výsledok: 3,319 €."};
+    QTest::newRow("menu opened by its key")
+        << "edtSK"
+        << "" << Then::OpenMenu << QStringList{"Otvorila sa ponuka Zaokrúhliť na: 2 desatinné miesta."};
+}
+
+// Each step is announced once, when the program is idle again: a keystroke
+// by its result, a new precision by the precision with its result (and not
+// the result alone first), the menu by its heading and highlighted item once
+// it is on the screen.
+void TestScreenReader::announcements()
+{
+    QFETCH(QString, typedInto);
+    QFETCH(QString, typed);
+    QFETCH(Then, then);
+    QFETCH(QStringList, heard);
+    auto window = shownMainWindow();
+    processQueuedEvents();
+    AnnouncedSentences announced(*window);
+    auto* field = static_cast<QLineEdit*>(controlNamed(namedControls(*window), typedInto));
+    field->setFocus();
+    field->selectAll();
+
+    for (QChar character : typed) {
+        QTest::keyClicks(field, QString(character));
+        processQueuedEvents();
+    }
+    if (then == Then::RoundTo3) {
+        QTest::keySequence(field, window_keys::roundTo(brevina::Precision::Three));
+        processQueuedEvents();
+    } else if (then == Then::OpenMenu) {
+        window->openRoundingMenuFromKeyboard();
+        QTRY_COMPARE(announced.sentences.size(), heard.size());
+        window->PopupMenu1->close();
+    }
+    processQueuedEvents();
+
+    QCOMPARE(announced.sentences, heard);
+}
+
+// The placeholders that start the fields are no results.
+void TestScreenReader::nothingAnnouncedAtStart()
+{
+    TfrmMain window;
+    AnnouncedSentences announced(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    processQueuedEvents();
+
+    QCOMPARE(announced.sentences, QStringList{});
 }
 
 QTEST_MAIN(TestScreenReader)

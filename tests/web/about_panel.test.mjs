@@ -108,10 +108,10 @@ describe('about panel', () => {
         descriptions: [...panel.querySelectorAll('.descriptions span')].map((span) => span.textContent),
       }));
       assert.equal(about.name, 'O programe...');
-      assert.equal(about.link, 'http://www.example.com/download');
+      assert.equal(about.link, 'https://www.example.com/download');
       assert.equal(about.linkName, 'www.example.com/download');
       assert.equal(about.closeName, 'Zavrieť');
-      assert.deepEqual(about.descriptions, ['Zavrie informácie o programe.',
+      assert.deepEqual(about.descriptions, ['Zavrie okno s informáciami o programe.',
         'Otvorí stránku na stiahnutie v prehliadači a zavrie okno.']);
       for (const text of ['Brevina 1.0 – prevodník korún na eurá od výrobcu Brevina', '30,126 SKK/EUR',
         'Použitie programu:', 'Upozornenie:']) {
@@ -133,7 +133,7 @@ describe('about panel', () => {
   it('the banner links to the home page', async () => {
     await onPage(session.browser, async (page) => {
       const banner = await page.$eval('#imgBanner', (link) => [link.href, link.title, link.target, link.rel]);
-      assert.deepEqual(banner, ['http://www.example.com/', 'www.example.com', '_blank', 'noopener noreferrer']);
+      assert.deepEqual(banner, ['https://www.example.com/', 'www.example.com', '_blank', 'noopener noreferrer']);
     });
   });
 });

@@ -1,20 +1,25 @@
 // SPDX-License-Identifier: MIT
 // The about panel as text: the headings and paragraphs of the desktop's
-// about window (assets/about_texts.h, read here by the page's own build
-// step), the page's instructions for touch instead of the right mouse
-// button, at least 16 pixels on a phone, a close button that is seen and
-// the download address as a link.
+// about window (assets/shared_texts.json, read here as the page's own build
+// step reads it), the page's instructions for touch (aboutOnPage) instead
+// of the right mouse button, at least 16 pixels on a phone, a close button
+// that is seen and the download address as a link.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { resolve } from 'node:path';
 import { browserForFile, onPage } from './page_session.mjs';
-import { readBlocks } from '../../web/page/build/about_text.mjs';
+import { readSharedTexts } from '../../web/page/build/shared_texts.mjs';
 import { screens } from './screen_sizes.mjs';
 
 const session = browserForFile();
-const here = new URL('.', import.meta.url).pathname;
-const blocks = readBlocks(readFileSync(resolve(here, '../../assets/about_texts.h'), 'utf8'));
+const textsFile = new URL('../../assets/shared_texts.json', import.meta.url).pathname;
+
+// The about panel's blocks as the page's build reads them, with the home
+// page the page was built with (its banner's).
+async function aboutBlocks(page) {
+  const homePage = await page.$eval('#imgBanner', (banner) => new URL(banner.href).host);
+  const texts = readSharedTexts(textsFile, homePage);
+  return new Map(Object.entries({ ...texts.about, ...texts.aboutOnPage }));
+}
 const phone = screens[0].viewport;
 
 function panelText(page) {
@@ -27,18 +32,20 @@ function panelText(page) {
 }
 
 describe('about panel as text', () => {
-  it('has the headings and paragraphs of about_texts.h, with the page\'s instructions', async () => {
+  it('has the headings and paragraphs of shared_texts.json, with the page\'s instructions', async () => {
     await onPage(session.browser, async (page) => {
+      const blocks = await aboutBlocks(page);
       await page.tap('#imgAbout');
       const { headings, paragraphs, smallest } = await panelText(page);
       const words = (lines) => lines.join(' ');
-      assert.deepEqual(headings, [blocks.get('heading')[0], blocks.get('instructionsOnPage')[0], blocks.get('maker')[0],
+      assert.deepEqual(headings, [blocks.get('heading'), blocks.get('instructions')[0], blocks.get('maker')[0],
         blocks.get('disclaimer')[0], 'Klávesy']);
       assert.deepEqual(paragraphs, [
         words(blocks.get('introduction')),
-        words(blocks.get('instructionsOnPage').slice(1)),
+        words(blocks.get('instructions').slice(1)),
         words(blocks.get('maker').slice(1)),
         words(blocks.get('disclaimer').slice(1)),
+        words(blocks.get('slogan')),
         words(blocks.get('advert')),
       ]);
       const instructions = paragraphs[1];
@@ -51,6 +58,7 @@ describe('about panel as text', () => {
 
   it('has a close button that is seen and the download address as a link', async () => {
     await onPage(session.browser, async (page) => {
+      const blocks = await aboutBlocks(page);
       await page.tap('#imgAbout');
       const controls = await page.evaluate(() => {
         const close = document.getElementById('Image1');
@@ -59,9 +67,10 @@ describe('about panel as text', () => {
         const inView = box.top >= 0 && box.bottom <= innerHeight && box.left >= 0 && box.right <= innerWidth;
         return { close: [close.tagName, close.textContent, inView], link: [link.tagName, link.href, link.textContent] };
       });
+      const download = blocks.get('advert').at(-1);
       assert.deepEqual(controls, {
         close: ['BUTTON', 'Zavrieť', true],
-        link: ['A', `http://${blocks.get('advert').at(-1)}`, blocks.get('advert').at(-1)],
+        link: ['A', `https://${download}`, download],
       });
     }, { viewport: phone });
   });

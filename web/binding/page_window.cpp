@@ -1,15 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "page_window.h"
 
+#include <optional>
 #include <string_view>
 
+#include "amount_text/conversion.h"
 #include "page_imports.h"
 
 namespace brevina::web {
 
 namespace {
 
-void reportToPage(std::string_view message) { brevina_page_report_error(message.data(), message.size()); }
+// The page speaks Slovak; the desktop window keeps the core's own message.
+constexpr std::string_view overflowMessageOfPage = "Suma je príliš veľká.";
+
+void reportToPage(std::string_view message)
+{
+    const std::string_view shown = message == overflowMessage ? overflowMessageOfPage : message;
+    brevina_page_report_error(shown.data(), shown.size());
+}
 
 }  // namespace
 
@@ -22,12 +31,8 @@ PageWindow::PageWindow() : fields(edtSK, edtEURO, reportToPage)
 
 void PageWindow::round(int decimals)
 {
-    switch (decimals) {
-    case 2: fields.Round2Click(); break;
-    case 3: fields.Round3Click(); break;
-    case 4: fields.Round4Click(); break;
-    default: break;
-    }
+    if (const std::optional<Precision> precision = precisionWithDecimals(decimals))
+        fields.RoundClick(*precision);
 }
 
 }  // namespace brevina::web

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The page starts as the desktop window does: the fields bound to the
-// compiled core, the crown field focused with its placeholder "Sk" selected,
-// two decimals. This runs as soon as the window's markup is parsed, and
+// The page starts with the fields bound to the compiled core, both empty
+// (their placeholders "Sk" and "€" show) and the crown field focused, two
+// decimals. This runs as soon as the window's markup is parsed, and
 // marks the page ready ('brevina-ready'); the about panel and the price
 // lists, later in the page, are bound once the whole page is there.
 function decimalSeparatorOfLocale() {
@@ -17,10 +17,10 @@ function startWindow() {
   const edtEURO = new AmountField(document.getElementById('edtEURO'), 1, focus);
   const core = CoreBridge.create([edtSK, edtEURO], (message) => alert.showWhenIdle(message));
   core.setDecimalSeparator(decimalSeparatorOfLocale());
-  for (const field of [edtSK, edtEURO]) {
-    field.bind(core);
-    field.input.addEventListener('beforeinput', () => alert.hide());
-  }
+  const notice = new EditNotice(document.getElementById('editNotice'));
+  edtSK.bind(new AmountEdits(edtSK, edtEURO, core, notice));
+  edtEURO.bind(new AmountEdits(edtEURO, edtSK, core, notice));
+  for (const field of [edtSK, edtEURO]) field.input.addEventListener('beforeinput', () => alert.hide());
   focus.track([edtSK, edtEURO], (left) => core.exit(left.number));
 
   const fits = [edtSK, edtEURO].map((field) => new ResultFit(field.input));
@@ -34,47 +34,42 @@ function startWindow() {
     results.announce();
   };
   const popups = new OpenPopup();
+  const precisions = core.precisions();
+  addRoundingItems(document.getElementById('PopupMenu1'), precisions, core.decimals());
   const menu = new RoundingMenu(document.getElementById('PopupMenu1'), document.getElementById('imgOptions'),
     focus, popups, round);
   describeControls(core.decimals());
 
-  // The first typed character replaces the placeholder.
   focus.enter(edtSK);
   edtSK.input.focus();
-  edtSK.input.select();
   fitBoth();
   performance.mark('brevina-ready');
   document.body.dataset.state = 'ready';
-  return { core, focus, menu, popups };
+  return { core, focus, menu, popups, precisions };
 }
 
-function startAboutPanel({ core, focus, menu, popups }) {
+function startAboutPanel({ core, focus, menu, popups, precisions }) {
   const about = new AboutPanel(document.getElementById('frmAbout'), document.getElementById('imgAbout'), focus,
     popups);
-  const choose = (decimals) => () => {
-    menu.choose(document.getElementById(`Round${decimals}`));
-    return true;
-  };
-  bindPageKeys({
+  const keys = pageKeysFor(precisions);
+  bindPageKeys(keys, {
     openRoundingMenu: () => (menu.open(), true),
-    round2: choose(2),
-    round3: choose(3),
-    round4: choose(4),
+    round: ({ decimals }) => (menu.choose(document.getElementById(`Round${decimals}`)), true),
     showAbout: () => (about.show(), true),
     closePopup: () => popups.escape(),
   });
-  listPageKeys(document.getElementById('keyList'));
+  listPageKeys(document.getElementById('keyList'), keys);
   describeControls(core.decimals());
 }
 
-function startPriceLists() {
+function startPriceLists({ precisions }) {
   const workerSource = `${document.getElementById('coreLoader').textContent}\n${
     document.getElementById('priceListWorker').textContent}`;
-  new PriceListPanel(document.getElementById('priceLists'), CoreBridge.compiledModule, workerSource);
+  new PriceListPanel(document.getElementById('priceLists'), CoreBridge.compiledModule, workerSource, precisions);
 }
 
 const theWindow = startWindow();
 document.addEventListener('DOMContentLoaded', () => {
   startAboutPanel(theWindow);
-  startPriceLists();
+  startPriceLists(theWindow);
 });

@@ -2,7 +2,7 @@
 // Puts the page together into one self-contained file:
 //   node assemble_page.mjs --template T --style S --core CORE.js
 //        --wasm CORE.wasm [--script S.js ...] [--picture NAME=FILE ...] [--text NAME=VALUE ...]
-//        [--script-text NAME=FILE ...] [--html NAME=FILE ...]
+//        [--script-text NAME=FILE ...] [--html NAME=FILE ...] [--texts TEXTS.json]
 //        --out PAGE.html
 // In the template and the style, {{picture:NAME}} becomes the picture as a
 // data: address and {{NAME}} the text, escaped for HTML; {{style}} takes the
@@ -11,9 +11,15 @@
 // joined in the order given into one strict function scope; {{NAME}} of a
 // --script-text takes that file's text as it is, for a script element that
 // the page does not run itself, and {{NAME}} of an --html the markup that
-// file holds.
+// file holds. The texts of --texts (assets/shared_texts.json, which the
+// desktop windows show too) are filled as the windows' build fills them
+// ({{downloadPage}}, then {{homePage}} of --text; shared_texts.mjs), given
+// to the scripts as `sharedTexts`, and each string as {{PATH}}
+// ("about.title", "controls.edtSK.name"), a list of lines joined by blanks
+// as the windows read it out.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { extname } from 'node:path';
+import { readSharedTexts } from './shared_texts.mjs';
 
 const mediaTypes = { '.webp': 'image/webp', '.png': 'image/png' };
 
@@ -34,6 +40,7 @@ function parseArguments(argv) {
       case '--text': options.texts.set(name, rest.join('=')); break;
       case '--script-text': options.scriptTexts.set(name, rest.join('=')); break;
       case '--html': options.markup.set(name, rest.join('=')); break;
+      case '--texts': options.sharedTexts = value; break;
       default: throw new Error(`unknown option ${flag}`);
     }
   }
@@ -41,6 +48,14 @@ function parseArguments(argv) {
     if (!options[required]) throw new Error(`--${required} is missing`);
   }
   return options;
+}
+
+function addTextPaths(texts, value, path) {
+  if (typeof value === 'string' || Array.isArray(value)) {
+    texts.set(path, Array.isArray(value) ? value.join(' ') : value);
+    return;
+  }
+  for (const [key, inner] of Object.entries(value)) addTextPaths(texts, inner, path ? `${path}.${key}` : key);
 }
 
 function escapeHtml(text) {
@@ -54,7 +69,7 @@ function dataAddress(file) {
 }
 
 function fillPlaceholders(text, options) {
-  return text.replace(/\{\{(picture:)?([A-Za-z0-9_@-]+)\}\}/g, (whole, picture, name) => {
+  return text.replace(/\{\{(picture:)?([A-Za-z0-9_@.-]+)\}\}/g, (whole, picture, name) => {
     if (picture) {
       if (!options.pictures.has(name)) throw new Error(`no picture ${name}`);
       return dataAddress(options.pictures.get(name));
@@ -71,9 +86,14 @@ function scriptText(text, file) {
 }
 
 const options = parseArguments(process.argv.slice(2));
+const sharedTexts = options.sharedTexts ? readSharedTexts(options.sharedTexts, options.texts.get('homePage')) : {};
+addTextPaths(options.texts, sharedTexts, '');
 const style = fillPlaceholders(readFileSync(options.style, 'utf8'), options);
 const core = scriptText(readFileSync(options.core, 'utf8'), options.core);
-const scripts = options.scripts.map((file) => scriptText(readFileSync(file, 'utf8'), file));
+const scripts = [
+  `const sharedTexts = ${JSON.stringify(sharedTexts).replaceAll('<', '\\u003c')};`,
+  ...options.scripts.map((file) => scriptText(readFileSync(file, 'utf8'), file)),
+];
 const filled = fillPlaceholders(readFileSync(options.template, 'utf8'), options);
 const late = ['style', 'core', 'coreWasm', 'scripts', ...options.scriptTexts.keys(), ...options.markup.keys()];
 const unfilled = [style, filled.replace(new RegExp(`\\{\\{(${late.join('|')})\\}\\}`, 'g'), '')].join('').match(/\{\{[^}]*\}\}/);
