@@ -10,14 +10,15 @@
 #include <string>
 #include <string_view>
 
-#include "amount_grammar.h"
+#include "amount_text/conversion_direction.h"
+#include "amounts/amount_grammar.h"
 #include "fields/cleaned_amount.h"
 #include "page_amount_field.h"
 
 namespace {
 
+using brevina::ConversionDirection;
 using brevina::cli::DecimalMark;
-using brevina::cli::SourceCurrency;
 
 constexpr int notOneAmount = -1;
 constexpr int ambiguousAmount = -2;
@@ -42,7 +43,8 @@ int brevina_cleans_into_amount(int pageNumber)
 int brevina_read_pasted_amount(int pageNumber)
 {
     std::string& text = brevina::web::textBeingRead();
-    const SourceCurrency from = pageNumber == 0 ? SourceCurrency::Crowns : SourceCurrency::Euros;
+    const ConversionDirection from =
+        pageNumber == 0 ? ConversionDirection::CrownsToEuros : ConversionDirection::EurosToCrowns;
     const brevina::cli::AmountScan scan = brevina::cli::scanAmount(text, from, DecimalMark::Either);
     if (scan.ambiguous) {
         return ambiguousAmount;
