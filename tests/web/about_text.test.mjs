@@ -17,7 +17,7 @@ const textsFile = new URL('../../assets/shared_texts.json', import.meta.url).pat
 // page the page was built with (its banner's).
 async function aboutBlocks(page) {
   const homePage = await page.$eval('#imgBanner', (banner) => new URL(banner.href).host);
-  const texts = readSharedTexts(textsFile, homePage);
+  const texts = readSharedTexts(textsFile, new Map([['homePage', homePage]]));
   return new Map(Object.entries({ ...texts.about, ...texts.aboutOnPage }));
 }
 const phone = screens[0].viewport;

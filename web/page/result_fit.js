@@ -31,7 +31,9 @@ class ResultFit {
     const needed = this.measure.measureText(this.input.value || this.input.placeholder).width + 1;
     const factor = fitFactor(needed, room);
     this.input.style.setProperty('--fit', String(factor));
-    const goesOn = needed * factor > room && document.activeElement !== this.input;
+    // Beyond the room even at the smallest size; a text shrunk to its room
+    // exactly is not, whatever the rounding of room / needed.
+    const goesOn = needed * smallestFit > room && document.activeElement !== this.input;
     this.input.classList.toggle('goes-on-right', goesOn);
   }
 }

@@ -52,5 +52,5 @@ export function aboutMarkup(texts) {
 
 if (process.argv[1] === new URL(import.meta.url).pathname) {
   const [textsFile, homePage, out] = process.argv.slice(2);
-  writeFileSync(out, aboutMarkup(readSharedTexts(textsFile, homePage)));
+  writeFileSync(out, aboutMarkup(readSharedTexts(textsFile, new Map([['homePage', homePage]]))));
 }

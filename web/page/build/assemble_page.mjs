@@ -86,7 +86,7 @@ function scriptText(text, file) {
 }
 
 const options = parseArguments(process.argv.slice(2));
-const sharedTexts = options.sharedTexts ? readSharedTexts(options.sharedTexts, options.texts.get('homePage')) : {};
+const sharedTexts = options.sharedTexts ? readSharedTexts(options.sharedTexts, options.texts) : {};
 addTextPaths(options.texts, sharedTexts, '');
 const style = fillPlaceholders(readFileSync(options.style, 'utf8'), options);
 const core = scriptText(readFileSync(options.core, 'utf8'), options.core);

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The texts both editions show (assets/shared_texts.json) as the page's
-// build steps read them: {{downloadPage}} becomes the file's own
-// downloadPage and {{homePage}} the build's home page, as the windows'
-// header has them (cmake/BrevinaSharedTexts.cmake). Without a home page,
-// {{homePage}} stays as it is.
+// The texts the desktop windows show too (assets/shared_texts.json), filled
+// as the windows' build fills them: {{downloadPage}} with the file's own
+// downloadPage, then {{homePage}} with `texts`' homePage if it has one.
+// Shared by the page's build steps (assemble_page.mjs, about_text.mjs) and
+// the tests that load the page's scripts or read its texts.
 import { readFileSync } from 'node:fs';
 
-export function readSharedTexts(file, homePage) {
+export function readSharedTexts(file, texts) {
   let text = readFileSync(file, 'utf8');
   text = text.replaceAll('{{downloadPage}}', JSON.parse(text).downloadPage);
-  if (homePage !== undefined) text = text.replaceAll('{{homePage}}', homePage);
+  if (texts.has('homePage')) text = text.replaceAll('{{homePage}}', texts.get('homePage'));
   return JSON.parse(text);
 }
