@@ -2,9 +2,12 @@
 // A plain static web server for the installable page's tests: the files of
 // one folder under a path of their own (not the root, so that an address
 // the app writes absolute instead of relative fails), on a free port of the
-// loopback interface, with the media types any web server gives. Nothing
-// else: no compression, no caching headers, no index of folders.
+// loopback interface, with the media types any web server gives, and its
+// text compressed with gzip for a browser that accepts it, as Debian's
+// nginx and Apache do out of the box for HTML. Nothing else: no caching
+// headers, no index of folders.
 import { createServer } from 'node:http';
+import { gzipSync } from 'node:zlib';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 
@@ -37,7 +40,13 @@ export async function serveFolder(folder = appFolder, prefix = '/brevina/') {
     try {
       if (!file || request.method !== 'GET') throw new Error('not served');
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': mediaTypes[extname(file)] ?? 'application/octet-stream' });
+      const type = mediaTypes[extname(file)] ?? 'application/octet-stream';
+      if (type.startsWith('text/') && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+        response.writeHead(200, { 'Content-Type': type, 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' });
+        response.end(gzipSync(body));
+        return;
+      }
+      response.writeHead(200, { 'Content-Type': type });
       response.end(body);
     } catch {
       response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' });
