@@ -129,7 +129,7 @@ int finishRun(ConverterSession& session, ConversionStreams& streams)
     return session.finish();
 }
 
-int convert(const CommandLine& commandLine, ByteSource& in, ByteSink& out, ByteSink& err)
+int convert(const CommandLine& commandLine, ByteSource& in, ByteSink& out, ByteSink& err, ProblemListener* listener)
 {
     ConversionStreams streams(in, out);
     if (const auto failure = streams.open(commandLine.options, commandLine.amounts.empty())) {
@@ -138,6 +138,7 @@ int convert(const CommandLine& commandLine, ByteSource& in, ByteSink& out, ByteS
         return session.finish();
     }
     ConverterSession session(streams.output(), err, commandLine.options, streams.euroUnit());
+    session.setListener(listener);
     session.setOutputName(streams.outputName());
     if (commandLine.amounts.empty())
         convertInput(session, streams, commandLine.options);
@@ -146,13 +147,11 @@ int convert(const CommandLine& commandLine, ByteSource& in, ByteSink& out, ByteS
     return finishRun(session, streams);
 }
 
-}  // namespace
-
-int runConverter(std::span<const char* const> arguments, ByteSource& in, ByteSink& out, ByteSink& err)
+int run(std::span<const char* const> arguments, ByteSource& in, ByteSink& out, ByteSink& err, ProblemListener* listener)
 {
     const CommandLine commandLine = parseCommandLine(arguments);
     if (commandLine.action == CommandLine::Action::Convert)
-        return convert(commandLine, in, out, err);
+        return convert(commandLine, in, out, err, listener);
     ConverterSession session(out, err, commandLine.options);
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp: session.output().append(helpText()); return session.finish();
@@ -163,6 +162,19 @@ int runConverter(std::span<const char* const> arguments, ByteSource& in, ByteSin
     case CommandLine::Action::Convert: break;
     }
     return session.finish();
+}
+
+}  // namespace
+
+int runConverter(std::span<const char* const> arguments, ByteSource& in, ByteSink& out, ByteSink& err)
+{
+    return run(arguments, in, out, err, nullptr);
+}
+
+int runConverter(std::span<const char* const> arguments, ByteSource& in, ByteSink& out, ByteSink& err,
+                 ProblemListener& listener)
+{
+    return run(arguments, in, out, err, &listener);
 }
 
 }  // namespace brevina::cli

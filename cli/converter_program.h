@@ -7,6 +7,7 @@
 #include <span>
 
 #include "byte_streams.h"
+#include "problem_records.h"
 
 namespace brevina::cli {
 
@@ -19,5 +20,8 @@ inline constexpr int exitReadOrWriteFailed = 3;  // input or output lost; the me
 // from the arguments, or else one per line, or one per record of delimited
 // text, from `in`. Returns the exit status.
 int runConverter(std::span<const char* const> arguments, ByteSource& in, ByteSink& out, ByteSink& err);
+// The same, and each problem and the summary go to `listener` too, as records.
+int runConverter(std::span<const char* const> arguments, ByteSource& in, ByteSink& out, ByteSink& err,
+                 ProblemListener& listener);
 
 }  // namespace brevina::cli

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// One run of brevina-convert over its amounts: the converted output, the
-// messages and what decides the exit status.
+// One run of brevina-convert over its amounts: the converted output, a
+// problem record (problem_records.h) for each record not converted and one
+// summary at the end, handed to the command line's messages and to a
+// listener of the caller's, and what decides the exit status.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +15,8 @@
 #include "byte_streams.h"
 #include "command_line.h"
 #include "output_buffers.h"
+#include "problem_messages.h"
+#include "problem_records.h"
 
 namespace brevina::cli {
 
@@ -21,12 +25,17 @@ public:
     // `euroUnit`: what follows an amount in euros (see AmountConverter).
     ConverterSession(ByteSink& out, ByteSink& err, const ConvertOptions& options, std::string_view euroUnit = "\u20AC");
 
+    // Another listener that gets each problem and the summary, after the
+    // messages; nullptr for none.
+    void setListener(ProblemListener* listener) { listener_ = listener; }
+
     // How messages name the output ("standard output", or a file's name in
     // quotes).
     void setOutputName(std::string output) { outputName_ = std::move(output); }
     // Checks a record (a line, or a record of delimited text starting on
-    // line `firstLine`) for bytes that are not UTF-8: the first such line
-    // gets a message and the status becomes at least 1; later ones none.
+    // line `firstLine`) for bytes that are not UTF-8, before it is
+    // converted: the first such line is reported and the status becomes at
+    // least 1; later ones are not.
     void checkUtf8(std::string_view record, std::size_t firstLine);
 
     void convertArgument(std::string_view argument, std::size_t number);
@@ -52,22 +61,17 @@ public:
     // write failed.
     bool endOutput();
     int status() const { return status_; }
-    // The last message (how many lines were not converted) and the rest of
-    // the messages go out; gives the exit status.
+    // The summary is reported and the messages go out; gives the exit
+    // status.
     int finish();
-
-    // Messages about single lines beyond this many are left out.
-    static constexpr std::size_t messageLimit = 100;
 
 private:
     void writeConverted(const AmountResult& result);
     void appendCsvAmount(const AmountResult& result);
-    void reportAt(std::string_view place, std::size_t number, std::size_t column, std::string_view problem,
-                  std::string_view quoted, std::string_view advice = {});
-    void reportResult(const AmountResult& result, std::string_view place, std::size_t number, std::string_view line);
-    void reportCsvResult(const AmountResult& result, std::string_view content, std::size_t offset,
-                         std::size_t firstLine);
-    void addMessage(std::string_view text);
+    // Counts the outcome; a problem gets the record, the status at least 1.
+    void countResult(const AmountResult& result, Problem& problem);
+    void report(const Problem& problem);
+    Problem problemHere(std::size_t firstLine) const;
 
     OutputBuffer out_;
     MessageBuffer err_;
@@ -77,11 +81,12 @@ private:
     std::string outputName_ = "standard output";
     std::string scratch_;  // an argument or a field's text, to be converted in place
     std::string field_;  // a converted amount as a field of delimited text
+    std::string title_;  // the title of the amount's column in the header
     std::string message_;
-    std::string_view unitsCounted_ = "lines";  // what the last message counts
-    std::size_t count_ = 0;  // lines, records or arguments converted or not
-    std::size_t notConverted_ = 0;
-    std::size_t lineMessages_ = 0;
+    ProblemMessages messages_{err_};
+    ProblemListener* listener_ = nullptr;
+    RunSummary summary_;
+    std::size_t records_ = 0;  // records begun, the header included
     bool reportedNotUtf8_ = false;
     bool outputFailureReported_ = false;
     int status_ = 0;

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// The command line's words for the problem records (problem_records.h): one
+// message per problem on standard error, at most messageLimit of them about
+// single records, and the closing count.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "output_buffers.h"
+#include "problem_records.h"
+
+namespace brevina::cli {
+
+class ProblemMessages final : public ProblemListener {
+public:
+    explicit ProblemMessages(MessageBuffer& messages) : messages_(messages) { }
+
+    void problem(const Problem& problem) override;
+    void summary(const RunSummary& summary) override;
+
+    // Messages about single records beyond this many are left out; the one
+    // about the input's encoding is never left out.
+    static constexpr std::size_t messageLimit = 100;
+
+private:
+    void startMessage(const Problem& problem);
+    void finishMessage();
+
+    MessageBuffer& messages_;
+    std::string message_;
+    std::size_t recordMessages_ = 0;
+};
+
+}  // namespace brevina::cli
