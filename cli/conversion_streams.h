@@ -13,6 +13,7 @@
 #include "command_line.h"
 #include "file_streams.h"
 #include "transcoding_streams.h"
+#include "translation.h"
 
 namespace brevina::cli {
 
@@ -68,8 +69,8 @@ private:
     std::unique_ptr<EncodingSink> encoder_;
     ByteSource* input_ = nullptr;
     ByteSink* output_ = nullptr;
-    std::string inputName_ = "standard input";
-    std::string outputName_ = "standard output";
+    std::string inputName_ = translated("standard input");
+    std::string outputName_ = translated("standard output");
     std::string encoding_{"UTF-8"};
     std::string euroUnit_{"\u20AC"};
 };

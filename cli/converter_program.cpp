@@ -12,6 +12,7 @@
 #include "line_ends.h"
 #include "message_text.h"
 #include "record_reader.h"
+#include "translation.h"
 #include "utf8_text.h"
 
 namespace brevina::cli {
@@ -58,9 +59,12 @@ bool firstRecordHasColumn(ConverterSession& session, std::span<const char> recor
     const std::size_t fields = countCsvFields(withoutTrailingLineEnd(bytes), options.delimiter);
     if (fields >= options.column)
         return true;
-    session.reportFailure("--column " + std::to_string(options.column) + " is beyond the first record, which has " +
-                              std::to_string(fields) + (fields == 1 ? " field" : " fields") +
-                              "; check --column and --delimiter",
+    session.reportFailure(fillIn(translatedPlural("--column {1} is beyond the first record, which has {2} field; check "
+                                                  "--column and --delimiter",
+                                                  "--column {1} is beyond the first record, which has {2} fields; "
+                                                  "check --column and --delimiter",
+                                                  fields),
+                                 {std::to_string(options.column), std::to_string(fields)}),
                           exitUsageError);
     return false;
 }
@@ -95,12 +99,12 @@ void reportReadFailure(ConverterSession& session, const ConversionStreams& strea
 {
     std::string problem;
     if (error == EILSEQ && !streams.readsUtf8()) {
-        problem =
-            "line " + std::to_string(line) + " of " + streams.inputName() + " is not " + streams.encoding() + ": ";
-        appendQuoted(problem, streams.invalidInputBytes());
-        problem += "; the lines from there on were not converted";
+        std::string bytes;
+        appendQuoted(bytes, streams.invalidInputBytes());
+        problem = fillIn(translated("line {1} of {2} is not {3}: {4}; the lines from there on were not converted"),
+                         {std::to_string(line), streams.inputName(), streams.encoding(), bytes});
     } else {
-        problem = "cannot read " + streams.inputName() + ": " + systemErrorText(error);
+        problem = fillIn(translated("cannot read {1}: {2}"), {streams.inputName(), systemErrorText(error)});
     }
     session.reportFailure(problem, exitReadOrWriteFailed);
 }
@@ -124,8 +128,9 @@ int finishRun(ConverterSession& session, ConversionStreams& streams)
     const bool keep = written && session.status() < exitUsageError;
     const int error = streams.finishOutput(keep);
     if (keep && error != 0)
-        session.reportFailure("cannot write " + streams.outputName() + ": " + systemErrorText(error),
-                              exitReadOrWriteFailed);
+        session.reportFailure(
+            fillIn(translated("cannot write {1}: {2}"), {streams.outputName(), systemErrorText(error)}),
+            exitReadOrWriteFailed);
     return session.finish();
 }
 

@@ -236,7 +236,7 @@ void ConverterSession::reportUsageError(std::string_view error)
     status_ = exitUsageError;
     message_.clear();
     message_.append(programName).append(": ").append(error).append("\n").append(usageText());
-    message_.append("Try '").append(programName).append(" --help' for more.\n");
+    message_.append(translated("Try 'brevina-convert --help' for more.\n"));
     err_.add(message_);
 }
 
@@ -258,7 +258,8 @@ bool ConverterSession::endOutput()
         return true;
     if (std::exchange(outputFailureReported_, true))
         return false;
-    reportFailure("cannot write " + outputName_ + ": " + systemErrorText(out_.error()), exitReadOrWriteFailed);
+    reportFailure(fillIn(translated("cannot write {1}: {2}"), {outputName_, systemErrorText(out_.error())}),
+                  exitReadOrWriteFailed);
     return false;
 }
 

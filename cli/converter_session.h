@@ -17,6 +17,7 @@
 #include "output_buffers.h"
 #include "problem_messages.h"
 #include "problem_records.h"
+#include "translation.h"
 
 namespace brevina::cli {
 
@@ -78,7 +79,7 @@ private:
     ConvertOptions options_;
     AmountConverter converter_;
     std::string euroUnit_;
-    std::string outputName_ = "standard output";
+    std::string outputName_ = translated("standard output");
     std::string scratch_;  // an argument or a field's text, to be converted in place
     std::string field_;  // a converted amount as a field of delimited text
     std::string title_;  // the title of the amount's column in the header

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "output_buffers.h"
 #include "problem_records.h"
@@ -24,8 +25,8 @@ public:
     static constexpr std::size_t messageLimit = 100;
 
 private:
-    void startMessage(const Problem& problem);
-    void finishMessage();
+    // Adds "brevina-convert: ", `text` and a line end.
+    void add(std::string_view text);
 
     MessageBuffer& messages_;
     std::string message_;

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "single_byte_encoding.h"
+#include "translation.h"
 #include "utf16_transcoder.h"
 
 #if __has_include(<iconv.h>)
@@ -101,9 +102,10 @@ private:
 std::string_view knownEncodingsHint()
 {
 #ifdef BREVINA_HAVE_ICONV
-    return "`iconv -l` lists the known ones";
+    return translated("`iconv -l` lists the known ones");
 #else
-    return "known are windows-NNNN, cpNNNN and iso-8859-N of the system's code pages, UTF-16LE and UTF-16BE";
+    return translated(
+        "known are windows-NNNN, cpNNNN and iso-8859-N of the system's code pages, UTF-16LE and UTF-16BE");
 #endif
 }
 
