@@ -69,6 +69,20 @@ endef
 CMAKE_CHECKS := -DBREVINA_WERROR=ON
 # The builds that exist only for their tests leave none out.
 CMAKE_TEST_CHECKS := $(CMAKE_CHECKS) -DBREVINA_REQUIRE_TEST_TOOLS=ON
+# The native builds' type; the page's build chooses its own.
+NATIVE_BUILD := -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+# The core and brevina-convert alone, without Qt or the tests.
+WITHOUT_QT := -DBREVINA_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DBREVINA_BUILD_BENCH=OFF \
+              -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON
+
+# Every build is one CMake tree, configured and built the same way; the
+# builds differ only in their folder, their options and what they build.
+# configure_tree(DIR,OPTIONS[,SOURCE[,CMAKE]]): configures DIR with Ninja
+# from SOURCE (default: the program) by CMAKE (default: cmake; the fuzzers'
+# tree names its compiler, the page's is configured under emcmake).
+configure_tree = $(or $(4),cmake) -S $(or $(3),.) -B $(1) -G Ninja $(2)
+# build_tree(DIR[,TARGETS]): builds all of DIR, or only TARGETS.
+build_tree = cmake --build $(1) -j $(JOBS)$(if $(2), --target $(2))
 
 .PHONY: all deps deps-test deps-web configure build run check test test-soft test-sanitize test-fuzz \
         test-bare test-emulated-cpu windows test-windows web test-web bench-web clean
@@ -97,11 +111,10 @@ deps-web:
 REQUIRE_TEST_TOOLS ?= OFF
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_CHECKS) \
-	  -DBREVINA_REQUIRE_TEST_TOOLS=$(REQUIRE_TEST_TOOLS)
+	$(call configure_tree,$(BUILD_DIR),$(NATIVE_BUILD) $(CMAKE_CHECKS) -DBREVINA_REQUIRE_TEST_TOOLS=$(REQUIRE_TEST_TOOLS))
 
 build: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	$(call build_tree,$(BUILD_DIR))
 
 run: build
 	./$(BUILD_DIR)/app/brevina
@@ -145,52 +158,48 @@ test-emulated-cpu: deps-test
 # The core and brevina-convert alone, as on a machine without Qt: Qt is
 # hidden from CMake, and the converter built there must still convert.
 test-bare: deps-test
-	cmake -S . -B $(BARE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	  -DBREVINA_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DBREVINA_BUILD_BENCH=OFF \
-	  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON $(CMAKE_CHECKS)
-	cmake --build $(BARE_BUILD_DIR) -j $(JOBS)
+	$(call configure_tree,$(BARE_BUILD_DIR),$(NATIVE_BUILD) $(WITHOUT_QT) $(CMAKE_CHECKS))
+	$(call build_tree,$(BARE_BUILD_DIR))
 	test "$$(./$(BARE_BUILD_DIR)/cli/brevina-convert 30,126)" = "1,00 €"
 
 # The test suite once more with the core computing in the software extended
 # format instead of on the x87 (no windows), so that every table of
 # conversions passes on both.
 test-soft: deps-test
-	cmake -S . -B $(SOFT_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	  -DBREVINA_SOFT_EXTENDED=ON -DBREVINA_BUILD_GUI=OFF $(CMAKE_TEST_CHECKS)
-	cmake --build $(SOFT_BUILD_DIR) -j $(JOBS)
+	$(call configure_tree,$(SOFT_BUILD_DIR),$(NATIVE_BUILD) -DBREVINA_SOFT_EXTENDED=ON -DBREVINA_BUILD_GUI=OFF \
+	  $(CMAKE_TEST_CHECKS))
+	$(call build_tree,$(SOFT_BUILD_DIR))
 	cd $(SOFT_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The core's and the converter's tests once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer (no windows); any finding fails the run.
 test-sanitize: deps-test
-	cmake -S . -B $(ASAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	  -DBREVINA_SANITIZE=ON -DBREVINA_BUILD_GUI=OFF -DBREVINA_BUILD_BENCH=OFF $(CMAKE_TEST_CHECKS)
-	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
+	$(call configure_tree,$(ASAN_BUILD_DIR),$(NATIVE_BUILD) -DBREVINA_SANITIZE=ON -DBREVINA_BUILD_GUI=OFF \
+	  -DBREVINA_BUILD_BENCH=OFF $(CMAKE_TEST_CHECKS))
+	$(call build_tree,$(ASAN_BUILD_DIR))
 	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # Each libFuzzer target for a short run (25 seconds) on its seed corpus; see
 # tests/README.md for long runs.
 test-fuzz: deps-test
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	  -DBREVINA_FUZZ=ON -DBREVINA_BUILD_GUI=OFF -DBREVINA_BUILD_BENCH=OFF $(CMAKE_TEST_CHECKS)
-	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_parse_display fuzz_paired_fields fuzz_converter
+	$(call configure_tree,$(FUZZ_BUILD_DIR),$(NATIVE_BUILD) -DBREVINA_FUZZ=ON -DBREVINA_BUILD_GUI=OFF \
+	  -DBREVINA_BUILD_BENCH=OFF $(CMAKE_TEST_CHECKS),,CC=clang CXX=clang++ cmake)
+	$(call build_tree,$(FUZZ_BUILD_DIR),fuzz_parse_display fuzz_paired_fields fuzz_converter)
 	cd $(FUZZ_BUILD_DIR) && ctest -L fuzz --output-on-failure -j $(JOBS)
 
 # brevina-convert for Windows x64, cross-built with Debian's MinGW-w64 as one
 # static program: $(WINDOWS_BUILD_DIR)/cli/brevina-convert.exe.
 windows: deps-test
-	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-	  -DBREVINA_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DBREVINA_BUILD_BENCH=OFF \
-	  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON $(CMAKE_CHECKS)
-	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS) --target brevina-convert
+	$(call configure_tree,$(WINDOWS_BUILD_DIR),$(NATIVE_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  $(WITHOUT_QT) $(CMAKE_CHECKS))
+	$(call build_tree,$(WINDOWS_BUILD_DIR),brevina-convert)
 
 # The Windows program under Wine (no display needed) gives the Linux
 # program's bytes, messages and status on a plain list and on CRLF CSV
 # lists. The first run creates Wine's prefix in the build folder (about
 # 30 seconds); later runs reuse it.
 test-windows: windows configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-convert
+	$(call build_tree,$(BUILD_DIR),brevina-convert)
 	tests/windows/compare_under_wine.sh $(WINDOWS_BUILD_DIR)/cli/brevina-convert.exe \
 	  $(BUILD_DIR)/cli/brevina-convert $(WINDOWS_BUILD_DIR)/wine-test
 
@@ -200,14 +209,14 @@ test-windows: windows configure
 # million lines; one table with the targets.
 .PHONY: bench bench-startup bench-paste
 bench: deps-test configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-bench brevina-convert
+	$(call build_tree,$(BUILD_DIR),brevina-bench brevina-convert)
 	cmake --build $(BUILD_DIR) --target run-bench
 
 # The program's start beside a minimal Qt window's under Xvfb, with the
 # Slovak locale a user has (so the Qt translation is found): time to the
 # mapped window and resident memory, medians of 21 starts each.
 bench-startup: deps-test configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-startup-bench brevina brevina-minimal-window
+	$(call build_tree,$(BUILD_DIR),brevina-startup-bench brevina brevina-minimal-window)
 	LANG=sk_SK.UTF-8 LC_ALL= LANGUAGE= xvfb-run -a -s "-screen 0 1280x1024x24" \
 	  ./$(BUILD_DIR)/bench/brevina-startup-bench \
 	  ./$(BUILD_DIR)/app/brevina ./$(BUILD_DIR)/bench/brevina-minimal-window
@@ -217,7 +226,7 @@ bench-startup: deps-test configure
 # a bare QLineEdit: time until the window answers, peak resident memory and
 # processor use over 10 idle seconds afterwards; medians of 3 runs.
 bench-paste: deps-test configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-paste-bench brevina brevina-minimal-window
+	$(call build_tree,$(BUILD_DIR),brevina-paste-bench brevina brevina-minimal-window)
 	LANG=sk_SK.UTF-8 LC_ALL= LANGUAGE= xvfb-run -a -s "-screen 0 1280x1024x24" \
 	  ./$(BUILD_DIR)/bench/brevina-paste-bench \
 	  ./$(BUILD_DIR)/app/brevina ./$(BUILD_DIR)/bench/brevina-minimal-window
@@ -227,8 +236,8 @@ bench-paste: deps-test configure
 # the system node, which finds its acorn only on NODE_PATH.
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 web: deps-web
-	$(WEB_ENV) emcmake cmake -S web -B $(WEB_BUILD_DIR) -G Ninja $(CMAKE_CHECKS)
-	$(WEB_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
+	$(call configure_tree,$(WEB_BUILD_DIR),$(CMAKE_CHECKS),web,$(WEB_ENV) emcmake cmake)
+	$(WEB_ENV) $(call build_tree,$(WEB_BUILD_DIR))
 
 # puppeteer-core as tests/web/package-lock.json pins it; it drives Debian's
 # browsers and downloads none.
@@ -243,7 +252,7 @@ WEB_TEST_ENV = BREVINA_PAGE=$(abspath $(WEB_BUILD_DIR))/brevina.html \
                BREVINA_CONVERT=$(abspath $(BUILD_DIR))/cli/brevina-convert
 test-web: REQUIRE_TEST_TOOLS := ON
 test-web: deps-test web tests/web/node_modules/.package-lock.json configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-convert
+	$(call build_tree,$(BUILD_DIR),brevina-convert)
 	cd tests/web && $(WEB_TEST_ENV) node --test --test-concurrency=1
 	cd tests/web && $(WEB_TEST_ENV) BREVINA_BROWSER=firefox node --test --test-concurrency=1
 
@@ -252,7 +261,7 @@ test-web: deps-test web tests/web/node_modules/.package-lock.json configure
 # price list of 2 000 000 lines converted in the page beside the native
 # brevina-convert, medians of 5 runs each.
 bench-web: deps-test web tests/web/node_modules/.package-lock.json configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target brevina-convert
+	$(call build_tree,$(BUILD_DIR),brevina-convert)
 	$(WEB_TEST_ENV) node bench/web/startup.mjs
 	$(WEB_TEST_ENV) node bench/web/price_list.mjs
 

@@ -14,6 +14,7 @@
 
 #include "about_window.h"
 #include "answer_before_windows.h"
+#include "brevina_version.h"
 #include "display_check.h"
 #include "display_platform.h"
 #include "main_window.h"

@@ -6,14 +6,15 @@
 #include <cstddef>
 #include <string>
 
+#include "brevina_version.h"
 #include "key_table.h"
 
 namespace {
 
 constexpr std::string_view usage = "Usage: brevina [-h | --help] [--version] [-platform NAME] [-display NAME]\n";
 
+// The help begins with the usage line.
 constexpr std::string_view helpBeforeKeys =
-    "Usage: brevina [-h | --help] [--version] [-platform NAME] [-display NAME]\n"
     "Opens the calculator window: type an amount in Slovak crowns or in euros and\n"
     "the other field shows it converted at 30.126 Sk per euro.\n"
     "\n"
@@ -67,7 +68,7 @@ void appendWrapped(std::string& text, std::string_view words, std::size_t column
 
 std::string helpText()
 {
-    std::string text(helpBeforeKeys);
+    std::string text = std::string(usage).append(helpBeforeKeys);
     for (const key_table::KeyRow& row : key_table::keyRows) {
         std::string keys = keysJoined(row);
         keys.resize(std::max(keys.size() + 1, keyColumnWidth), ' ');

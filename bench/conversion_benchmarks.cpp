@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "amount_text/conversion.h"
+#include "amount_text/format.h"
 #include "amount_text/parse.h"
 #include "memory_window.h"
 #include "typed_amounts.h"
@@ -26,8 +27,8 @@ constexpr long double clibRate = 30.126L;
 const Extended coreRate = fixedRate();
 // Large enough for any amount of the set at 2 decimals.
 constexpr std::size_t clibBufferSize = 64;
-// The separator the C locale gives; the display turns it into ",".
-constexpr std::string_view pointSeparator = ".";
+// The separator the C locale gives, as a field turns it into ",".
+const std::string shownPoint = shownSeparator(".");
 
 std::size_t nextIndex(std::size_t& index, std::size_t count)
 {
@@ -37,17 +38,16 @@ std::size_t nextIndex(std::size_t& index, std::size_t count)
 }
 
 // The conversions measured, each of one amount text in point form to the
-// text shown: the core's parse, conversion and display, and the C library's
-// strtold, one operation by the rate and snprintf.
+// text shown: the core's extended route (parse, conversion and text), and
+// the C library's strtold, one operation by the rate and snprintf.
 std::string coreToEuros(const std::string& pointForm)
 {
-    return displayAmount(toEuro(parseAmount(pointForm).value, coreRate), Precision::Two, pointSeparator, euroSuffix);
+    return amountText(toEuro(parseAmount(pointForm).value, coreRate), Precision::Two, shownPoint, euroSuffix);
 }
 
 std::string coreToCrowns(const std::string& pointForm)
 {
-    return displayAmount(*toCrowns(parseAmount(pointForm).value, coreRate), Precision::Two, pointSeparator,
-                         crownSuffix);
+    return amountText(*toCrowns(parseAmount(pointForm).value, coreRate), Precision::Two, shownPoint, crownSuffix);
 }
 
 struct ClibText {

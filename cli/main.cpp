@@ -12,9 +12,9 @@
 #include <cerrno>
 #endif
 
-#include "byte_streams.h"
-#include "converter_program.h"
-#include "translation.h"
+#include "session/converter_program.h"
+#include "session/translation.h"
+#include "streams/byte_streams.h"
 
 namespace {
 

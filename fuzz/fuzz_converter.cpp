@@ -23,8 +23,8 @@
 #include <string_view>
 #include <vector>
 
-#include "converter_program.h"
 #include "fuzz_check.h"
+#include "session/converter_program.h"
 
 namespace {
 

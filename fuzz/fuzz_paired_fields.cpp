@@ -152,7 +152,7 @@ void Session::handle(Event event, ByteReader& input)
         clickInto(focused, other, input.next());
         break;
     }
-    case Event::ChoosePrecision: choosePrecision(input.choose(3)); break;
+    case Event::ChoosePrecision: choosePrecision(input.choose(precisionCount)); break;
     case Event::WriteCrowns: window_.edtSK.setText(std::string(input.text(longestShortText))); break;
     case Event::WriteEuros: window_.edtEURO.setText(std::string(input.text(longestShortText))); break;
     case Event::Count: break;
@@ -165,11 +165,8 @@ void Session::choosePrecision(std::size_t choice)
 {
     PairedFields& fields = window_.fields;
     FieldInvariants& focused = window_.edtSK.focused() ? crowns_ : euros_;
-    switch (choice) {
-    case 0: countedRun(focused, [&fields] { fields.Round2Click(); }); break;
-    case 1: countedRun(focused, [&fields] { fields.Round3Click(); }); break;
-    default: countedRun(focused, [&fields] { fields.Round4Click(); }); break;
-    }
+    const Precision precision = precisionRows[choice].precision;
+    countedRun(focused, [&fields, precision] { fields.RoundClick(precision); });
 }
 
 void Session::pasteCopied()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Any bytes through parseAmount, and every amount it reads through
-// displayAmount and back.
+// amountText and back.
 //
 // Properties checked for every input:
 // - parseAmount returns (ASan and UBSan watch every read and every integer
@@ -11,8 +11,9 @@
 //   again (an overflow only for a text of 4933 digits or more, see
 //   fewestDigitsBeyondRange), and that value is shown as exactly the same
 //   text.
-// - Where the price lists' integer route converts the text (in either
-//   direction, at 2, 3 or 4 decimals), it gives the extended route's text.
+// - Where the integer route converts the text (in either direction, at 2, 3
+//   or 4 decimals), it gives the extended route's text, and convertAmountText
+//   gives that text too.
 //
 // The same text is required only below 10^18 (an integer part of at most 18
 // digits). Above it the formatter pads 18 significant digits with zeros, up
@@ -27,6 +28,7 @@
 #include <string_view>
 
 #include "amount_text/conversion.h"
+#include "amount_text/format.h"
 #include "amount_text/integer_conversion.h"
 #include "amount_text/parse.h"
 #include "fields/field_cleaning.h"
@@ -50,7 +52,6 @@ constexpr std::size_t roundTripIntegerDigits = 18;
 // digits is below 10^4932, under the largest finite value 1.19e4932.
 constexpr std::size_t fewestDigitsBeyondRange = 4933;
 
-constexpr Precision allPrecisions[] = {Precision::Two, Precision::Three, Precision::Four};
 constexpr std::string_view allSuffixes[] = {crownSuffix, euroSuffix};
 
 std::size_t digitsOf(std::string_view shown)
@@ -68,7 +69,7 @@ std::size_t integerDigitsOf(std::string_view shown)
 
 void checkShownText(Extended value, Precision precision, std::string_view suffix)
 {
-    const std::string shown = displayAmount(value, precision, ".", suffix);
+    const std::string shown = amountText(value, precision, ",", suffix);
     const std::string_view number = std::string_view(shown).substr(0, shown.size() - suffix.size());
     check(number.find_first_of(".eE") == std::string_view::npos, "the shown text is fixed notation", shown);
 
@@ -80,26 +81,36 @@ void checkShownText(Extended value, Precision precision, std::string_view suffix
     if (reparsed.status != ParseStatus::Ok || integerDigitsOf(number) > roundTripIntegerDigits) {
         return;
     }
-    const std::string shownAgain = displayAmount(reparsed.value, precision, ".", suffix);
+    const std::string shownAgain = amountText(reparsed.value, precision, ",", suffix);
     check(shownAgain == shown, "the value read back is shown the same", shown + " then " + shownAgain);
 }
 
-// The integer route against convertAmount and displayAmount, with the
-// window's separator and suffixes.
-void checkIntegerRoute(std::string_view text)
+// The integer route against the extended route (the value read, converted,
+// written), with the window's separator and suffixes.
+void checkIntegerRoute(std::string_view text, Extended amount)
 {
+    const std::optional<PlainDecimal> plain = readPlainDecimal(text);
+    if (!plain)
+        return;
     for (const ConversionDirection direction :
          {ConversionDirection::CrownsToEuros, ConversionDirection::EurosToCrowns}) {
-        const AmountConversion converted = convertAmount(text, direction, fixedRate());
-        for (const Precision precision : allPrecisions) {
-            const std::string_view suffix = direction == ConversionDirection::CrownsToEuros ? euroSuffix : crownSuffix;
-            const std::optional<std::string> integer = convertedTextOnIntegers(text, direction, precision, ",", suffix);
+        const std::optional<Extended> converted = direction == ConversionDirection::CrownsToEuros
+            ? toEuro(amount, fixedRate())
+            : toCrowns(amount, fixedRate());
+        const std::string_view suffix = resultSuffix(direction);
+        for (const PrecisionRow& row : precisionRows) {
+            const Precision precision = row.precision;
+            const std::optional<std::string> integer =
+                convertedTextOnIntegers(*plain, direction, precision, ",", suffix);
             if (!integer)
                 continue;
-            check(converted.status == ConversionStatus::Converted, "the integer route converts only amounts", text);
-            const std::string extended = displayAmount(converted.value, precision, ",", suffix);
+            check(converted.has_value(), "the integer route converts only amounts", text);
+            const std::string extended = amountText(*converted, precision, ",", suffix);
             check(*integer == extended, "the integer route gives the extended route's text",
                   std::string(text) + ": " + *integer + " against " + extended);
+            const std::string oneWay = convertAmountText(text, direction, precision, ",", suffix).text;
+            check(oneWay == extended, "convertAmountText gives the extended route's text",
+                  std::string(text) + ": " + oneWay + " against " + extended);
         }
     }
 }
@@ -119,8 +130,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     check(parsed.value.isFinite(), "an Ok result is finite", text);
-    checkIntegerRoute(text);
-    for (const Precision precision : allPrecisions) {
+    checkIntegerRoute(text, parsed.value);
+    for (const PrecisionRow& row : precisionRows) {
+        const Precision precision = row.precision;
         for (const std::string_view suffix : allSuffixes) {
             checkShownText(parsed.value, precision, suffix);
         }

@@ -9,10 +9,10 @@
 
 #include <utility>
 
-#include "about_texts.h"
 #include "readable_text.h"
 #include "screen_placement.h"
 #include "screen_reader.h"
+#include "shared_texts.h"
 #include "skin_picture.h"
 #include "window_keys.h"
 #include "x11_tool_window.h"
@@ -54,13 +54,13 @@ struct TextBlock {
 QList<TextBlock> textBlocks()
 {
     return {
-        {{aboutTexts::slogan().join(u' ')}, false, {}, QRect(18, 16, 156, 44)},
-        {aboutTexts::advert(), false, {}, QRect(202, 30, 250, 44)},
-        {{aboutTexts::heading()}, true, QRect(16, 91, 436, 18), {}},
-        {aboutTexts::introduction(), false, {}, QRect(16, 116, 436, 28)},
-        {aboutTexts::maker(), true, QRect(66, 150, 150, 26), QRect(66, 163, 150, 80)},
-        {aboutTexts::disclaimer(), true, QRect(220, 150, 232, 13), QRect(220, 163, 232, 28)},
-        {aboutTexts::instructions(), true, QRect(22, 248, 430, 13), QRect(22, 261, 430, 68)},
+        {{sharedTexts::about::slogan().join(u' ')}, false, {}, QRect(18, 16, 156, 44)},
+        {sharedTexts::about::advert(), false, {}, QRect(202, 30, 250, 44)},
+        {{sharedTexts::about::heading()}, true, QRect(16, 91, 436, 18), {}},
+        {sharedTexts::about::introduction(), false, {}, QRect(16, 116, 436, 28)},
+        {sharedTexts::about::maker(), true, QRect(66, 150, 150, 26), QRect(66, 163, 150, 80)},
+        {sharedTexts::about::disclaimer(), true, QRect(220, 150, 232, 13), QRect(220, 163, 232, 28)},
+        {sharedTexts::about::instructions(), true, QRect(22, 248, 430, 13), QRect(22, 261, 430, 68)},
     };
 }
 
@@ -86,7 +86,7 @@ PictureControl* createPicture(QWidget* window, const char* fileName, QRect geome
 
 }  // namespace
 
-QString downloadPageAddress() { return homePageAddress() + QStringLiteral("/download"); }
+QString downloadPageAddress() { return sharedTexts::downloadPage(); }
 
 QUrl downloadPageUrl() { return homeSiteUrl(downloadPageAddress()); }
 
@@ -96,7 +96,7 @@ TfrmAbout::TfrmAbout(QWidget* parent)
       Image2(createPicture(this, "about-strip.bmp", Image2Geometry)),
       openUrl_(desktopUrlOpener())
 {
-    setWindowTitle(QStringLiteral("O programe..."));
+    setWindowTitle(sharedTexts::about::title());
     setFixedSize(clientWidth, clientHeight);
     move(windowPosition);
     // The button face colour, seen only where no picture covers the window.
@@ -121,8 +121,8 @@ void TfrmAbout::setUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
 QList<ControlHint> TfrmAbout::hintTable() const
 {
     return {
-        {Image1, QStringLiteral("Zavrieť"), QStringLiteral("Zavrie okno s informáciami o programe.")},
-        {Image2, downloadPageAddress(), QStringLiteral("Otvorí stránku na stiahnutie v prehliadači a zavrie okno.")},
+        {Image1, sharedTexts::controls::Image1::name(), sharedTexts::controls::Image1::description()},
+        {Image2, sharedTexts::controls::Image2::name(), sharedTexts::controls::Image2::description()},
     };
 }
 
@@ -205,7 +205,7 @@ void TfrmAbout::placeBeforeShowing()
     QPoint corner = pos();
     if (current != nullptr && target != current)
         corner = positionOnOtherScreen(QRect(pos(), frameGeometry().size()), current->geometry(), target->geometry());
-    placement_ = Placement{corner, target->availableGeometry()};
+    placement_ = Placement{corner, wholeAvailableArea(*target)};
     move(positionInside(QRect(corner, frameGeometry().size()), placement_->area));
 }
 

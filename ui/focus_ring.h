@@ -11,12 +11,14 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "skin_colours.h"
+
 class FocusRing : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int width = 2;
-    static QColor colour() { return QColor(0x00, 0x99, 0xff); }
+    static QColor colour() { return skin::sky; }
 
     // `box` is the white box in the parent's coordinates; `field` the field
     // whose focus the ring shows.

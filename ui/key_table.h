@@ -13,15 +13,18 @@
 // where it has something to hide).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
+
+#include "amount_text/precision.h"
 
 namespace key_table {
 
 enum class KeyAction {
     OpenRoundingMenu,
-    RoundTo,  // its keys give 2, 3 and 4 decimals, in that order
+    RoundTo,  // one key for each precision, in the order of precisionRows
     ShowAbout,
     HideAbout,
     Minimize,
@@ -33,9 +36,12 @@ enum class KeyAction {
     OpenContextMenu,
 };
 
+// Room for one rounding key per precision, and for two keys of any action.
+inline constexpr std::size_t maxKeysPerAction = std::max<std::size_t>(2, brevina::precisionCount);
+
 struct KeyRow {
     KeyAction action;
-    std::array<std::string_view, 3> keys;  // unused places left empty
+    std::array<std::string_view, maxKeysPerAction> keys;  // unused places left empty
     std::string_view does;  // lower case, no full stop: "quit"
 
     constexpr std::size_t keyCount() const
@@ -47,11 +53,51 @@ struct KeyRow {
     }
 };
 
+// "Ctrl+2", "Ctrl+3", ...: Ctrl with the digit of each precision.
+inline constexpr std::string_view roundingModifier = "Ctrl+";
+inline constexpr auto roundingKeyTexts = [] {
+    std::array<std::array<char, roundingModifier.size() + 1>, brevina::precisionCount> texts{};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::copy(roundingModifier.begin(), roundingModifier.end(), texts[i].begin());
+        texts[i].back() = static_cast<char>('0' + brevina::decimalsOf(brevina::precisionRows[i].precision));
+    }
+    return texts;
+}();
+
+constexpr std::array<std::string_view, maxKeysPerAction> roundingKeys()
+{
+    std::array<std::string_view, maxKeysPerAction> keys{};
+    for (std::size_t i = 0; i < roundingKeyTexts.size(); ++i)
+        keys[i] = std::string_view(roundingKeyTexts[i].data(), roundingKeyTexts[i].size());
+    return keys;
+}
+
+// "2, 3 or 4": the precisions' digits as the texts of the rows list them.
+struct DigitList {
+    std::array<char, 4 * brevina::precisionCount> text{};
+    std::size_t size = 0;
+
+    constexpr std::string_view view() const { return {text.data(), size}; }
+};
+
+constexpr DigitList precisionDigits()
+{
+    DigitList list;
+    for (std::size_t i = 0; i < brevina::precisionCount; ++i) {
+        const std::string_view before = i == 0 ? "" : i + 1 == brevina::precisionCount ? " or " : ", ";
+        for (const char c : before)
+            list.text[list.size++] = c;
+        list.text[list.size++] = static_cast<char>('0' + brevina::decimalsOf(brevina::precisionRows[i].precision));
+    }
+    return list;
+}
+inline constexpr DigitList roundingDigits = precisionDigits();
+
 inline constexpr std::array keyRows = {
     KeyRow{KeyAction::OpenRoundingMenu,
            {"Alt+R", "F10"},
            "open the rounding menu (the arrow keys and Enter, or 2, 3 or 4, choose)"},
-    KeyRow{KeyAction::RoundTo, {"Ctrl+2", "Ctrl+3", "Ctrl+4"}, "round to 2, 3 or 4 decimals at once"},
+    KeyRow{KeyAction::RoundTo, roundingKeys(), "round to 2, 3 or 4 decimals at once"},
     KeyRow{KeyAction::ShowAbout, {"F1"}, "show the about window"},
     KeyRow{KeyAction::HideAbout, {"Esc"}, "hide the about window"},
     KeyRow{KeyAction::Minimize, {"Ctrl+M"}, "minimise the program"},
@@ -86,6 +132,11 @@ static_assert(hasRow(KeyAction::OpenRoundingMenu) && hasRow(KeyAction::RoundTo) 
                   hasRow(KeyAction::CloseWindow) && hasRow(KeyAction::MoveBetweenFields) &&
                   hasRow(KeyAction::OpenContextMenu),
               "every action has its row");
-static_assert(rowOf(KeyAction::RoundTo).keyCount() == 3, "one key for each of 2, 3 and 4 decimals");
+static_assert(rowOf(KeyAction::RoundTo).keyCount() == brevina::precisionCount, "one key for each precision");
+// The rows that name the precisions list every one of them.
+static_assert(rowOf(KeyAction::OpenRoundingMenu).does.find(roundingDigits.view()) != std::string_view::npos,
+              "the menu's row lists every precision's digit");
+static_assert(rowOf(KeyAction::RoundTo).does.find(roundingDigits.view()) != std::string_view::npos,
+              "the rounding keys' row lists every precision's digit");
 
 }  // namespace key_table

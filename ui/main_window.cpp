@@ -2,7 +2,6 @@
 #include "main_window.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -26,6 +25,7 @@
 #include "precision_mark.h"
 #include "screen_placement.h"
 #include "screen_reader.h"
+#include "shared_texts.h"
 #include "skin_picture.h"
 #include "window_keys.h"
 
@@ -91,7 +91,7 @@ AmountLineEdit* createField(QWidget* window, const QString& initialText, QRect g
 // The precision as a screen reader says it, as in the rounding menu.
 QString precisionSentence(brevina::Precision precision)
 {
-    return QStringLiteral(" Zaokrúhľuje sa na %1 desatinné miesta.").arg(brevina::decimalsOf(precision));
+    return QStringLiteral(" ") + sharedTexts::precisionSentence().arg(brevina::decimalsOf(precision));
 }
 
 // The converted amount as a screen reader says it; nothing while there is
@@ -146,7 +146,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     bindResultAnnouncement();
     conversion_.FormCreate();
     setHints(hintTable());
-    precisionMark->showPrecision(conversion_.roundFormat());
+    precisionMark->showPrecision(conversion_.roundingPrecision());
     readDecimalSeparator();
 
     // The first typed character replaces the placeholder.
@@ -204,23 +204,23 @@ void TfrmMain::bindButtons()
 void TfrmMain::bindRoundingMenu()
 {
     // Queued, so that a choice takes effect once the menu has closed.
-    connect(PopupMenu1->Round2, &QAction::triggered, this, &TfrmMain::Round2Click, Qt::QueuedConnection);
-    connect(PopupMenu1->Round3, &QAction::triggered, this, &TfrmMain::Round3Click, Qt::QueuedConnection);
-    connect(PopupMenu1->Round4, &QAction::triggered, this, &TfrmMain::Round4Click, Qt::QueuedConnection);
+    for (const brevina::PrecisionRow& row : brevina::precisionRows) {
+        connect(
+            PopupMenu1->item(row.precision), &QAction::triggered, this,
+            [this, precision = row.precision] { RoundClick(precision); }, Qt::QueuedConnection);
+    }
 }
 
-// The Ctrl+2, Ctrl+3 and Ctrl+4 keys are the menu items' own, so that they
+// The rounding keys (Ctrl+2, Ctrl+3, ...) are the menu items' own, so that they
 // run the same handlers; the window carries them while the menu is closed.
 // The program's keys work in either window, the about window included; only
 // Alt+F4 belongs to the window it is pressed in.
 void TfrmMain::bindKeys()
 {
     using namespace window_keys;
-    const std::pair<QAction*, QKeySequence> roundingKeys[] = {{PopupMenu1->Round2, roundTo2()},
-                                                              {PopupMenu1->Round3, roundTo3()},
-                                                              {PopupMenu1->Round4, roundTo4()}};
-    for (const auto& [item, key] : roundingKeys) {
-        item->setShortcut(key);
+    for (const brevina::PrecisionRow& row : brevina::precisionRows) {
+        QAction* item = PopupMenu1->item(row.precision);
+        item->setShortcut(roundTo(row.precision));
         item->setShortcutContext(Qt::ApplicationShortcut);
         addAction(item);
     }
@@ -262,28 +262,26 @@ void TfrmMain::bindResultAnnouncement()
 
 QString TfrmMain::precisionAndResult() const
 {
-    return (precisionSentence(conversion_.roundFormat()) + resultSentence(lastResult_)).trimmed();
+    return (precisionSentence(conversion_.roundingPrecision()) + resultSentence(lastResult_)).trimmed();
 }
 
 // The title strip and the input panel have no hint.
 QList<ControlHint> TfrmMain::hintTable() const
 {
-    const QString precision = precisionSentence(conversion_.roundFormat());
+    const QString precision = precisionSentence(conversion_.roundingPrecision());
     const QString result = resultSentence(lastResult_);
+    namespace controls = sharedTexts::controls;
     const auto sentencesOf = [this, &precision, &result](const QWidget* field) {
         return focusWidget() == field ? precision + result : precision;
     };
     return {
-        {imgBanner, homePageAddress(), QStringLiteral("Otvorí domovskú stránku v prehliadači.")},
+        {imgBanner, controls::imgBanner::name(), controls::imgBanner::description()},
         {imgClose, QStringLiteral("Zavrieť"), QStringLiteral("Ukončí program.")},
         {imgMinimalize, QStringLiteral("Minimalizovať"), QStringLiteral("Minimalizuje okná programu.")},
-        {imgAbout, QStringLiteral("O programe..."), QStringLiteral("Zobrazí okno s informáciami o programe.")},
-        {imgOptions, QStringLiteral("Zaokrúhliť na..."),
-         QStringLiteral("Otvorí ponuku na výber počtu desatinných miest.") + precision},
-        {edtSK, QStringLiteral("Sk"),
-         QStringLiteral("Suma v slovenských korunách, prepočíta sa na eurá.") + sentencesOf(edtSK)},
-        {edtEURO, QStringLiteral("Euro"),
-         QStringLiteral("Suma v eurách, prepočíta sa na slovenské koruny.") + sentencesOf(edtEURO)},
+        {imgAbout, controls::imgAbout::name(), controls::imgAbout::description()},
+        {imgOptions, controls::imgOptions::name(), controls::imgOptions::description() + precision},
+        {edtSK, controls::edtSK::name(), controls::edtSK::description() + sentencesOf(edtSK)},
+        {edtEURO, controls::edtEURO::name(), controls::edtEURO::description() + sentencesOf(edtEURO)},
     };
 }
 
@@ -362,7 +360,7 @@ void TfrmMain::imgOptionsContextMenu(QPoint position) { PopupMenu1->popup(imgOpt
 void TfrmMain::openRoundingMenuFromKeyboard()
 {
     imgOptionsClick();
-    PopupMenu1->setActiveAction(PopupMenu1->Round2->actionGroup()->checkedAction());
+    PopupMenu1->setActiveAction(PopupMenu1->markedItem());
 }
 
 void TfrmMain::imgBannerClick() { openUrl_(homePageUrl()); }
@@ -372,25 +370,13 @@ void TfrmMain::imgBannerClick() { openUrl_(homePageUrl()); }
 // own announcement.
 void TfrmMain::showPrecision()
 {
-    precisionMark->showPrecision(conversion_.roundFormat());
+    precisionMark->showPrecision(conversion_.roundingPrecision());
     describeForScreenReaders(hintTable());
     announcement_->announce(precisionAndResult());
 }
 
-void TfrmMain::Round2Click()
+void TfrmMain::RoundClick(brevina::Precision precision)
 {
-    conversion_.Round2Click();
-    showPrecision();
-}
-
-void TfrmMain::Round3Click()
-{
-    conversion_.Round3Click();
-    showPrecision();
-}
-
-void TfrmMain::Round4Click()
-{
-    conversion_.Round4Click();
+    conversion_.RoundClick(precision);
     showPrecision();
 }

@@ -71,9 +71,8 @@ public:
     // precision in force highlighted.
     void openRoundingMenuFromKeyboard();
     void imgBannerClick();
-    void Round2Click();
-    void Round3Click();
-    void Round4Click();
+    // A choice of the rounding menu, or its key.
+    void RoundClick(brevina::Precision precision);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QPalette>
 
+#include "shared_texts.h"
+#include "skin_colours.h"
+
 namespace {
 
 // Level with the title strip's buttons, in the plain gradient between the
@@ -26,14 +29,15 @@ PrecisionMark::PrecisionMark(int rightEdge, QWidget* parent) : QLabel(parent)
     font.setBold(true);
     setFont(font);
     QPalette navy = palette();
-    navy.setColor(QPalette::WindowText, QColor(0x00, 0x33, 0x66));
+    navy.setColor(QPalette::WindowText, skin::navy);
     setPalette(navy);
 }
 
 void PrecisionMark::showPrecision(brevina::Precision precision)
 {
     setText(patternOf(precision));
-    setAccessibleName(QStringLiteral("Zaokrúhľuje sa na %1 desatinné miesta").arg(brevina::decimalsOf(precision)));
+    // A name rather than a sentence: without its full stop.
+    setAccessibleName(sharedTexts::precisionSentence().arg(brevina::decimalsOf(precision)).chopped(1));
 }
 
 QString PrecisionMark::patternOf(brevina::Precision precision)

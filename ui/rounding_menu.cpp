@@ -5,7 +5,10 @@
 #include <QActionGroup>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QString>
 
+#include <cstddef>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -13,30 +16,37 @@ namespace {
 // A caption as it reads, without its access key's mark and the blanks.
 QString spokenCaption(const QAction* item) { return item->text().remove(u'&').trimmed(); }
 
-QAction* addRadioItem(QMenu* menu, QActionGroup* group, const QString& caption)
+// The captions start with two blanks and then the access key, the digit of
+// the precision: the keys 2, 3 and 4 choose while the menu is open.
+std::array<QAction*, brevina::precisionCount> addRadioItems(QMenu* menu)
 {
-    QAction* item = menu->addAction(caption);
-    item->setCheckable(true);
-    group->addAction(item);
-    return item;
+    auto* group = new QActionGroup(menu);
+    // An exclusive group never unmarks the item that is chosen again.
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    std::array<QAction*, brevina::precisionCount> items{};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string_view places = brevina::precisionRows[i].decimalPlaces;
+        const QString caption =
+            QStringLiteral("  &") + QString::fromUtf8(places.data(), static_cast<qsizetype>(places.size()));
+        items[i] = menu->addAction(caption);
+        items[i]->setCheckable(true);
+        group->addAction(items[i]);
+    }
+    return items;
 }
 
 }  // namespace
 
-// The access keys Z, 2, 3 and 4 let the keys 2, 3 and 4 choose a precision
-// while the menu is open. The captions start with two blanks.
 RoundingMenu::RoundingMenu(QWidget* parent)
     : QMenu(parent),
       heading(addAction(QStringLiteral("&Zaokrúhliť na:"))),
-      Round2(addRadioItem(this, new QActionGroup(this), QStringLiteral("  &2 desatinné miesta"))),
-      Round3(addRadioItem(this, Round2->actionGroup(), QStringLiteral("  &3 desatinné miesta"))),
-      Round4(addRadioItem(this, Round2->actionGroup(), QStringLiteral("  &4 desatinné miesta")))
+      items_(addRadioItems(this))
 {
     heading->setEnabled(false);
-    // An exclusive group never unmarks the item that is chosen again.
-    Round2->actionGroup()->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    Round2->setChecked(true);
+    item(brevina::startingPrecision)->setChecked(true);
 }
+
+QAction* RoundingMenu::markedItem() const { return items_.front()->actionGroup()->checkedAction(); }
 
 QString RoundingMenu::openedSentence() const
 {

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The rounding menu: a greyed heading and the three precisions as radio
-// items. The marked item is the only display of the precision in force, so
-// choosing the marked item again keeps its mark.
+// The rounding menu: a greyed heading and the precisions as radio items,
+// one for each row of precisionRows. The marked item is the only display of
+// the precision in force, so choosing the marked item again keeps its mark.
 #pragma once
 
 #include <QMenu>
+
+#include <array>
+
+#include "amount_text/precision.h"
 
 class QAction;
 
@@ -20,9 +24,10 @@ public:
     QString openedSentence() const;
 
     QAction* const heading;
-    QAction* const Round2;
-    QAction* const Round3;
-    QAction* const Round4;
+
+    // The item that chooses `precision`, and the item marked.
+    QAction* item(brevina::Precision precision) const { return items_[brevina::indexOf(precision)]; }
+    QAction* markedItem() const;
 
 signals:
     // The menu is on the screen and has the keyboard: its first paint since
@@ -36,6 +41,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    const std::array<QAction*, brevina::precisionCount> items_;
     bool opening_ = false;
     // Whether the Alt key that opened the menu with Alt+R is still held.
     // While a screen reader listens, Qt gives it each key first and delivers

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 QPoint positionOnOtherScreen(QRect frame, QRect fromScreen, QRect toScreen)
 {
@@ -30,6 +31,15 @@ QPoint positionInside(QRect frame, QRect area)
     return position;
 }
 
+QRect wholeAvailableArea(const QScreen& screen)
+{
+    const QRect area = screen.availableGeometry();
+    const qreal ratio = screen.devicePixelRatio();
+    if (ratio == std::floor(ratio))
+        return area;
+    return area.adjusted(0, 0, -1, -1);
+}
+
 QPoint placeOnScreen(QPoint designed, QSize frameSize)
 {
     QScreen* screen = QGuiApplication::screenAt(designed);
@@ -37,5 +47,5 @@ QPoint placeOnScreen(QPoint designed, QSize frameSize)
         screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return designed;
-    return positionInside(QRect(designed, frameSize), screen->availableGeometry());
+    return positionInside(QRect(designed, frameSize), wholeAvailableArea(*screen));
 }

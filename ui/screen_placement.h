@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+class QScreen;
+
 // The top-left corner for a window whose frame is `frame` on the screen
 // `fromScreen` when it moves to `toScreen`: at the same offset from the new
 // screen's top-left corner, pulled back left and up so that its right and
@@ -22,8 +24,16 @@ QPoint positionOnOtherScreen(QRect frame, QRect fromScreen, QRect toScreen);
 // goes to (440, 380).
 QPoint positionInside(QRect frame, QRect area);
 
+// The screen's available area in logical pixels, as far as it lies on whole
+// device pixels. At a fractional scale Qt rounds the area's size to the
+// nearest logical pixel, which may reach past the last device pixel: at
+// 150 % a 1024-pixel screen is 683 logical pixels wide, and a window placed
+// flush with that edge loses its last device column. There the area ends one
+// logical pixel earlier.
+QRect wholeAvailableArea(const QScreen& screen);
+
 // Where a window of `frameSize` designed at `designed` goes when it opens:
 // there when the whole frame fits the available area of the screen that
 // holds `designed` (the primary screen when none does), otherwise just inside
-// that area.
+// that area (wholeAvailableArea).
 QPoint placeOnScreen(QPoint designed, QSize frameSize);

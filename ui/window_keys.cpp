@@ -31,11 +31,10 @@ QList<QKeySequence> keysOf(KeyAction action)
 
 QList<QKeySequence> openRoundingMenu() { return keysOf(KeyAction::OpenRoundingMenu); }
 
-QKeySequence roundTo2() { return keysOf(KeyAction::RoundTo).at(0); }
-
-QKeySequence roundTo3() { return keysOf(KeyAction::RoundTo).at(1); }
-
-QKeySequence roundTo4() { return keysOf(KeyAction::RoundTo).at(2); }
+QKeySequence roundTo(brevina::Precision precision)
+{
+    return keysOf(KeyAction::RoundTo).at(static_cast<qsizetype>(brevina::indexOf(precision)));
+}
 
 QList<QKeySequence> showAbout() { return keysOf(KeyAction::ShowAbout); }
 

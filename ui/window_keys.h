@@ -9,14 +9,14 @@
 
 #include <functional>
 
+#include "amount_text/precision.h"
+
 class QWidget;
 
 namespace window_keys {
 
 QList<QKeySequence> openRoundingMenu();
-QKeySequence roundTo2();
-QKeySequence roundTo3();
-QKeySequence roundTo4();
+QKeySequence roundTo(brevina::Precision precision);
 QList<QKeySequence> showAbout();
 QList<QKeySequence> hideAbout();
 QList<QKeySequence> minimize();

@@ -1,50 +1,83 @@
 // SPDX-License-Identifier: MIT
 #include "amount_text/conversion.h"
 
+#include <utility>
+
 #include "amount_text/format.h"
+#include "amount_text/integer_conversion.h"
+#include "amount_text/parse.h"
 #include "amount_text/replace_first.h"
 
 namespace brevina {
 
-Extended fixedRate() { return Extended::fromBits(fixedRateBits); }
+namespace {
 
-std::string displayAmount(Extended value, Precision precision, std::string_view decimalSeparator,
-                          std::string_view suffix)
+__extension__ typedef unsigned __int128 Wide;
+
+// The extended value nearest numerator / denominator, ties to even, for a
+// quotient of at least 1: the significand is the quotient scaled into
+// [2^63, 2^64) and rounded once.
+constexpr ExtendedBits nearestExtended(std::uint64_t numerator, std::uint64_t denominator)
 {
-    // The formatted text is an optional "-", digits, the separator and
-    // digits, so its first "." can only lie in the separator: turning the
-    // separator's first "." into "," before formatting gives the same text
-    // without a second copy of it. The usual separators, "." and ",", need
-    // no substitution at all.
-    constexpr std::string_view point = ".";
-    constexpr std::string_view comma = ",";
-    if (decimalSeparator == point || decimalSeparator == comma)
-        return formatAmountWithSuffix(value, precision, comma, suffix);
-    if (decimalSeparator.find('.') == std::string_view::npos)
-        return formatAmountWithSuffix(value, precision, decimalSeparator, suffix);
-    return formatAmountWithSuffix(value, precision, replaceFirst(decimalSeparator, ".", ","), suffix);
+    int exponent = 0;  // 2^exponent <= numerator / denominator < 2^(exponent + 1)
+    while (Wide{numerator} >= (Wide{denominator} << (exponent + 1)))
+        ++exponent;
+    const Wide scaled = Wide{numerator} << (63 - exponent);
+    Wide significand = scaled / denominator;
+    const Wide twiceRemainder = 2 * (scaled % denominator);
+    if (twiceRemainder > denominator || (twiceRemainder == denominator && (significand & 1) != 0))
+        ++significand;
+    if ((significand >> 64) != 0) {  // rounded up to 2^64: one binade higher
+        significand >>= 1;
+        ++exponent;
+    }
+    return {false, static_cast<std::uint16_t>(extendedExponentBias + exponent),
+            static_cast<std::uint64_t>(significand)};
 }
 
-AmountConversion convertAmount(std::string_view pointForm, ConversionDirection direction, Extended rate)
+// The extended route and the integer route convert at one rate.
+static_assert(nearestExtended(crownsPerThousandEuros, thousandEuros) == fixedRateBits);
+
+// The extended route from the value read: the conversion rounded once, then
+// its text.
+ConvertedAmount convertValue(Extended amount, ConversionDirection direction, Precision precision,
+                             std::string_view separator, std::string_view suffix)
 {
-    const ParseResult parsed = parseAmount(pointForm);
+    if (direction == ConversionDirection::CrownsToEuros)
+        return {ConversionStatus::Converted, amountText(toEuro(amount, fixedRate()), precision, separator, suffix), 0};
+    const std::optional<Extended> crowns = toCrowns(amount, fixedRate());
+    if (!crowns)
+        return {ConversionStatus::ResultBeyondRange, {}, 0};
+    return {ConversionStatus::Converted, amountText(*crowns, precision, separator, suffix), 0};
+}
+
+}  // namespace
+
+Extended fixedRate() { return Extended::fromBits(fixedRateBits); }
+
+std::string shownSeparator(std::string_view decimalSeparator)
+{
+    // The usual separators, "." and ",", need no search.
+    if (decimalSeparator == "." || decimalSeparator == ",")
+        return ",";
+    return replaceFirst(decimalSeparator, ".", ",");
+}
+
+ConvertedAmount convertAmountText(std::string_view pointForm, ConversionDirection direction, Precision precision,
+                                  std::string_view decimalSeparator, std::string_view suffix)
+{
+    const std::string separator = shownSeparator(decimalSeparator);
+    if (const std::optional<PlainDecimal> plain = readPlainDecimal(pointForm)) {
+        if (std::optional<std::string> text = convertedTextOnIntegers(*plain, direction, precision, separator, suffix))
+            return {ConversionStatus::Converted, std::move(*text), 0};
+        return convertValue(plainDecimalValue(*plain), direction, precision, separator, suffix);
+    }
+    const ParseResult parsed = parseAmountStepByStep(pointForm);
     if (parsed.status == ParseStatus::Invalid)
         return {ConversionStatus::NotAnAmount, {}, parsed.errorPosition};
     if (parsed.status == ParseStatus::Overflow)
         return {ConversionStatus::AmountBeyondRange, {}, 0};
-    if (direction == ConversionDirection::CrownsToEuros)
-        return {ConversionStatus::Converted, toEuro(parsed.value, rate), 0};
-    const std::optional<Extended> crowns = toCrowns(parsed.value, rate);
-    if (!crowns)
-        return {ConversionStatus::ResultBeyondRange, {}, 0};
-    return {ConversionStatus::Converted, *crowns, 0};
-}
-
-std::string convertedAmountText(Extended value, ConversionDirection direction, Precision precision,
-                                std::string_view decimalSeparator)
-{
-    const std::string_view suffix = direction == ConversionDirection::CrownsToEuros ? euroSuffix : crownSuffix;
-    return displayAmount(value, precision, decimalSeparator, suffix);
+    return convertValue(parsed.value, direction, precision, separator, suffix);
 }
 
 }  // namespace brevina

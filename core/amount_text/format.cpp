@@ -157,8 +157,7 @@ std::string writeFixed(const DecimalDigits& d, bool negative, int decimals, std:
 
 }  // namespace
 
-std::string formatAmountWithSuffix(Extended value, Precision precision, std::string_view decimalSeparator,
-                                   std::string_view suffix)
+std::string amountText(Extended value, Precision precision, std::string_view decimalSeparator, std::string_view suffix)
 {
     const int decimals = decimalsOf(precision);
     assert(value.isFinite() && "infinities and NaNs have no amount text");
@@ -186,11 +185,6 @@ std::string formatAmountWithSuffix(Extended value, Precision precision, std::str
     writeZeroPadded(digits.s, d);
     roundHalfUpAtDecimals(d, decimals);
     return writeFixed(d, bits.negative, decimals, decimalSeparator, suffix);
-}
-
-std::string formatAmount(Extended value, Precision precision, std::string_view decimalSeparator)
-{
-    return formatAmountWithSuffix(value, precision, decimalSeparator, {});
 }
 
 }  // namespace brevina

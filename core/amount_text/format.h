@@ -11,7 +11,9 @@
 namespace brevina {
 
 // The text of a finite `value` with exactly decimalsOf(precision) decimals,
-// the integer part in full at every magnitude and no thousands separator.
+// the integer part in full at every magnitude and no thousands separator,
+// followed by `suffix`, built as one string (a field shows an amount so, on
+// every keystroke).
 //
 // The value is rounded twice: first its binary value to 18 significant
 // decimal digits (ties to even), then that digit string to the decimals, half
@@ -26,11 +28,6 @@ namespace brevina {
 // There is no exponent form: 1e4000 is written as "1" and 4000 zeros.
 // Zero and denormals give "0" and n zeros. An infinity or a NaN is a caller's
 // error: it fails an assertion, and without assertions formats as zero.
-std::string formatAmount(Extended value, Precision precision, std::string_view decimalSeparator);
-
-// formatAmount's text followed by `suffix`, built as one string: the form in
-// which a field shows an amount, on every keystroke.
-std::string formatAmountWithSuffix(Extended value, Precision precision, std::string_view decimalSeparator,
-                                   std::string_view suffix);
+std::string amountText(Extended value, Precision precision, std::string_view decimalSeparator, std::string_view suffix);
 
 }  // namespace brevina

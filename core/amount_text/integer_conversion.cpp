@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "amount_text/conversion.h"
 #include "amount_text/decimal_units.h"
-#include "amount_text/parse.h"
 
 namespace brevina {
 
@@ -15,13 +15,12 @@ namespace {
 
 using decimal_units::powersOfTen;
 
-// The rate as a fraction of integers: 30.126 = 30126 / 1000 crowns per euro.
-constexpr std::uint64_t crownsPerThousandEuros = 30126;
-constexpr std::uint64_t thousand = 1000;
-
 // Decimals of a typed amount that the integer route takes: the divisor
-// 30126 * 10^c below stays under 2^64 up to c = 14.
+// 30126 * 10^c below, and twice a remainder of it, stay under 2^64 up to
+// c = 14.
 constexpr int maxAmountDecimals = 14;
+static_assert(crownsPerThousandEuros >= thousandEuros &&
+              crownsPerThousandEuros <= std::numeric_limits<std::uint64_t>::max() / 2 / powersOfTen[maxAmountDecimals]);
 
 // The bounds within which the extended route's S is close enough. A
 // converted amount of q units, 1 <= q < 2^40 < 10^13, has at most 13 digits
@@ -59,16 +58,34 @@ constexpr IntegerRoute toEurosRoute(std::size_t decimals)
 
 constexpr IntegerRoute toCrownsRoute(std::size_t decimals)
 {
-    return routeWith(crownsPerThousandEuros * powersOfTen[decimals], thousand);
+    return routeWith(crownsPerThousandEuros * powersOfTen[decimals], thousandEuros);
 }
 
-// The routes for 2, 3 and 4 decimals, indexed by n - 2.
-constexpr std::array<IntegerRoute, 3> toEurosRoutes = {toEurosRoute(2), toEurosRoute(3), toEurosRoute(4)};
-constexpr std::array<IntegerRoute, 3> toCrownsRoutes = {toCrownsRoute(2), toCrownsRoute(3), toCrownsRoute(4)};
+// The bounds above hold up to this many decimals n of the result: 10^(n + 3)
+// is one of the powers of ten, and 10^(18 - E) for the least E, -n, is exact
+// (5^k fits the 64-bit significand up to k = 27).
+constexpr int maxResultDecimals = 9;
+
+// One route for each precision, in the order of precisionRows.
+template <IntegerRoute (*route)(std::size_t)>
+constexpr std::array<IntegerRoute, precisionCount> routesForEveryPrecision()
+{
+    std::array<IntegerRoute, precisionCount> routes{};
+    for (std::size_t i = 0; i < precisionCount; ++i) {
+        const int decimals = decimalsOf(precisionRows[i].precision);
+        if (decimals > maxResultDecimals)
+            throw "a precision beyond the integer route's bounds";  // stops the compilation
+        routes[i] = route(static_cast<std::size_t>(decimals));
+    }
+    return routes;
+}
+
+constexpr std::array<IntegerRoute, precisionCount> toEurosRoutes = routesForEveryPrecision<toEurosRoute>();
+constexpr std::array<IntegerRoute, precisionCount> toCrownsRoutes = routesForEveryPrecision<toCrownsRoute>();
 
 const IntegerRoute& routeFor(ConversionDirection direction, Precision precision)
 {
-    const auto index = static_cast<std::size_t>(decimalsOf(precision) - decimalsOf(Precision::Two));
+    const std::size_t index = indexOf(precision);
     return direction == ConversionDirection::CrownsToEuros ? toEurosRoutes[index] : toCrownsRoutes[index];
 }
 
@@ -93,19 +110,16 @@ std::optional<std::uint64_t> unitsOnIntegers(const PlainDecimal& amount, const I
 
 }  // namespace
 
-std::optional<std::string> convertedTextOnIntegers(std::string_view pointForm, ConversionDirection direction,
+std::optional<std::string> convertedTextOnIntegers(const PlainDecimal& amount, ConversionDirection direction,
                                                    Precision precision, std::string_view separator,
                                                    std::string_view suffix)
 {
     if (separator.size() + suffix.size() > decimal_units::maxSeparatorAndSuffix)
         return std::nullopt;
-    const std::optional<PlainDecimal> amount = readPlainDecimal(pointForm);
-    if (!amount)
-        return std::nullopt;
-    const std::optional<std::uint64_t> units = unitsOnIntegers(*amount, routeFor(direction, precision));
+    const std::optional<std::uint64_t> units = unitsOnIntegers(amount, routeFor(direction, precision));
     if (!units)
         return std::nullopt;
-    return decimal_units::writeUnits(*units, amount->negative, decimalsOf(precision), separator, suffix);
+    return decimal_units::writeUnits(*units, amount.negative, decimalsOf(precision), separator, suffix);
 }
 
 }  // namespace brevina

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The usual amount converted at the fixed rate with integers alone, for the
-// price lists, where the conversion runs millions of times: the same text as
-// convertAmount followed by displayAmount, in a fraction of the time where
-// the extended format is computed in software.
+// The usual amount converted at the fixed rate with integers alone, the
+// first route convertAmountText tries (conversion.h): the same text as the
+// extended route, in a fraction of the time where the extended format is
+// computed in software, as price lists of millions of amounts need.
 //
 // Why the texts agree. The extended route computes A / 10^c, divides by the
 // rate, scales by 10^(18 - E) and rounds to the integer S, so S is within
@@ -18,22 +18,22 @@
 #include <string>
 #include <string_view>
 
-#include "amount_text/conversion.h"
+#include "amount_text/conversion_direction.h"
+#include "amount_text/parse.h"
 #include "amount_text/precision.h"
 
 namespace brevina {
 
-// Converts `pointForm` at the fixed rate and writes it as displayAmount does
-// with `separator` (taken as it stands; no "." in it is turned into ",") and
-// `suffix`, when the integer route can vouch for the text: a plain decimal
-// (readPlainDecimal) with at most 14 decimals whose converted amount is at
-// least one unit of the n-th decimal, below 2^40 such units, and more than
-// 1/4096 of a unit away from a half. Nothing otherwise (also for a separator and
-// suffix longer than decimal_units::maxSeparatorAndSuffix): the caller then
-// takes the extended route, which is right for every amount.
-// Example: "1000.50" from crowns at 2 decimals with "," and " €" gives
+// Converts the plain decimal `amount` at the fixed rate and writes it as
+// amountText does with `separator` and `suffix`, when the integer route can
+// vouch for the text: at most 14 decimals, a converted amount of at least one
+// unit of the n-th decimal, below 2^40 such units, and more than 1/4096 of a
+// unit away from a half. Nothing otherwise (also for a separator and suffix
+// longer than decimal_units::maxSeparatorAndSuffix): the caller then takes
+// the extended route, which is right for every amount.
+// Example: 1000.50 from crowns at 2 decimals with "," and " €" gives
 // "33,21 €" (33.2105...).
-std::optional<std::string> convertedTextOnIntegers(std::string_view pointForm, ConversionDirection direction,
+std::optional<std::string> convertedTextOnIntegers(const PlainDecimal& amount, ConversionDirection direction,
                                                    Precision precision, std::string_view separator,
                                                    std::string_view suffix);
 

@@ -182,17 +182,25 @@ std::optional<PlainDecimal> readPlainDecimal(std::string_view text)
     return plain;
 }
 
+Extended plainDecimalValue(const PlainDecimal& plain)
+{
+    // An integer needs no scaling: A / 10^0 is A itself, exactly.
+    const Extended digits = Extended::fromInteger(plain.digits);
+    const Extended a = plain.decimals == 0 ? digits : scaleByPowerOfTen(digits, -plain.decimals);
+    return plain.negative ? a.negated() : a;
+}
+
 ParseResult parseAmount(std::string_view text)
 {
     // The usual amount in one pass: the same A and the same scaling as the
     // steps below, without looking at the text twice.
-    if (const std::optional<PlainDecimal> plain = readPlainDecimal(text)) {
-        // An integer needs no scaling: A / 10^0 is A itself, exactly.
-        const Extended digits = Extended::fromInteger(plain->digits);
-        const Extended a = plain->decimals == 0 ? digits : scaleByPowerOfTen(digits, -plain->decimals);
-        return {ParseStatus::Ok, plain->negative ? a.negated() : a, 0};
-    }
+    if (const std::optional<PlainDecimal> plain = readPlainDecimal(text))
+        return {ParseStatus::Ok, plainDecimalValue(*plain), 0};
+    return parseAmountStepByStep(text);
+}
 
+ParseResult parseAmountStepByStep(std::string_view text)
+{
     // Step 1: the grammar, without any arithmetic.
     const ScannedNumber scanned = scanNumber(text);
 

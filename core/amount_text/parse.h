@@ -62,4 +62,12 @@ struct PlainDecimal {
 // Example: "-12.50" gives negative, A = 1250, c = 2.
 std::optional<PlainDecimal> readPlainDecimal(std::string_view text);
 
+// The value parseAmount gives for the plain decimal's text: A / 10^c,
+// rounded once, negated for "-".
+Extended plainDecimalValue(const PlainDecimal& plain);
+
+// parseAmount's general steps alone, for a caller that has already found
+// that the text is not a plain decimal: the same result for every text.
+ParseResult parseAmountStepByStep(std::string_view text);
+
 }  // namespace brevina

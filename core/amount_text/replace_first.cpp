@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "amount_text/replace_first.h"
 
+#include "amount_text/ascii_case.h"
+
 namespace brevina {
 
 namespace {
-
-// Only ASCII letters change, so a match never changes the length of the text
-// and a byte position in the upper-cased text is the same position in the
-// original. UTF-8 bytes of other characters (all >= 0x80) compare exactly.
-constexpr char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool matchesIgnoringCase(std::string_view text, std::size_t at, std::string_view pattern)
 {

@@ -20,16 +20,14 @@ void turnPointIntoComma(char32_t& key)
 }  // namespace
 
 PairedFields::PairedFields(AmountField& edtSK, AmountField& edtEURO, ErrorReporter reportError)
-    : Rate(fixedRate()),
-      edtSK_(edtSK),
+    : edtSK_(edtSK),
       edtEURO_(edtEURO),
       reportError_(std::move(reportError))
 { }
 
 void PairedFields::FormCreate()
 {
-    Rate = fixedRate();
-    RoundFormat = Precision::Two;
+    RoundingPrecision = startingPrecision;
     LastSK.clear();
     LastEURO.clear();
     SKIdle = true;
@@ -66,21 +64,9 @@ void PairedFields::edtEUROExit()
     LastEURO.clear();
 }
 
-void PairedFields::Round2Click()
+void PairedFields::RoundClick(Precision precision)
 {
-    RoundFormat = Precision::Two;
-    reconvertFocusedField();
-}
-
-void PairedFields::Round3Click()
-{
-    RoundFormat = Precision::Three;
-    reconvertFocusedField();
-}
-
-void PairedFields::Round4Click()
-{
-    RoundFormat = Precision::Four;
+    RoundingPrecision = precision;
     reconvertFocusedField();
 }
 
@@ -100,12 +86,12 @@ void PairedFields::reconvertFocusedField()
 
 PairedFields::Side PairedFields::crownSide()
 {
-    return {Currency::Crowns, edtSK_, edtEURO_, SKIdle, EUROIdle, LastSK, skRun_};
+    return {ConversionDirection::CrownsToEuros, edtSK_, edtEURO_, SKIdle, EUROIdle, LastSK, skRun_};
 }
 
 PairedFields::Side PairedFields::euroSide()
 {
-    return {Currency::Euros, edtEURO_, edtSK_, EUROIdle, SKIdle, LastEURO, euroRun_};
+    return {ConversionDirection::EurosToCrowns, edtEURO_, edtSK_, EUROIdle, SKIdle, LastEURO, euroRun_};
 }
 
 // A field runs its change handler inside every write that changes its text,
@@ -152,7 +138,8 @@ PairedFields::PassEnd PairedFields::runPass(const Side& side)
     // neither copied nor compared.
     std::string text = side.field.text();
     if (!isCleanText(text)) {
-        side.field.setText(side.currency == Currency::Crowns ? cleanedCrownText(text) : cleanedEuroText(text));
+        side.field.setText(side.direction == ConversionDirection::CrownsToEuros ? cleanedCrownText(text)
+                                                                                : cleanedEuroText(text));
         return PassEnd::Finished;
     }
 
@@ -175,16 +162,15 @@ PairedFields::PassEnd PairedFields::runPass(const Side& side)
     }
 
     // Step 5: parse the point form and convert it, or restore.
-    const std::string_view suffix = side.currency == Currency::Crowns ? crownSuffix : euroSuffix;
+    const std::string_view suffix = side.direction == ConversionDirection::CrownsToEuros ? crownSuffix : euroSuffix;
     turnIntoPointForm(text, suffix);
     return convertIntoOtherField(side, text);
 }
 
 PairedFields::PassEnd PairedFields::convertIntoOtherField(const Side& side, const std::string& pointForm)
 {
-    const ConversionDirection direction =
-        side.currency == Currency::Crowns ? ConversionDirection::CrownsToEuros : ConversionDirection::EurosToCrowns;
-    const AmountConversion converted = convertAmount(pointForm, direction, Rate);
+    const ConvertedAmount converted = convertAmountText(pointForm, side.direction, RoundingPrecision, decimalSeparator_,
+                                                        resultSuffix(side.direction));
     if (converted.status == ConversionStatus::NotAnAmount) {
         // The last amount that parsed comes back (the next pass converts it
         // again); with none remembered the field is emptied, and so the other.
@@ -203,7 +189,7 @@ PairedFields::PassEnd PairedFields::convertIntoOtherField(const Side& side, cons
         reportOverflow();
         return PassEnd::Overflowed;
     }
-    side.otherField.setText(convertedAmountText(converted.value, direction, RoundFormat, decimalSeparator_));
+    side.otherField.setText(converted.text);
     return PassEnd::Finished;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "amount_text/conversion.h"
 #include "amount_text/precision.h"
 #include "fields/amount_field.h"
 #include "number/extended.h"
@@ -29,8 +30,8 @@ public:
     FieldHandlers edtSKHandlers();
     FieldHandlers edtEUROHandlers();
 
-    // Gives the conversion state its defaults: the fixed rate, two decimals,
-    // nothing remembered, both fields idle.
+    // Gives the conversion state its defaults: the starting precision (two
+    // decimals), nothing remembered, both fields idle.
     void FormCreate();
 
     // Change handlers: clean the field's text ("." becomes ","; in the crown
@@ -54,11 +55,9 @@ public:
     void edtSKExit();
     void edtEUROExit();
 
-    // The rounding choices: set the precision, then convert the focused
-    // field's amount again.
-    void Round2Click();
-    void Round3Click();
-    void Round4Click();
+    // A choice of the rounding menu: set the precision, then convert the
+    // focused field's amount again.
+    void RoundClick(Precision precision);
 
     // The separator the formatter writes before the decimals: the first
     // character of the user's locale decimal mark, "." when unknown. The
@@ -66,22 +65,20 @@ public:
     void setDecimalSeparator(std::string separator);
 
     // The conversion state, as the window shows it and the tests check it.
-    Extended rate() const { return Rate; }
-    Precision roundFormat() const { return RoundFormat; }
+    // The fields convert at the fixed rate, always.
+    Extended rate() const { return fixedRate(); }
+    Precision roundingPrecision() const { return RoundingPrecision; }
     const std::string& lastSK() const { return LastSK; }
     const std::string& lastEURO() const { return LastEURO; }
     bool skIdle() const { return SKIdle; }
     bool euroIdle() const { return EUROIdle; }
 
 private:
-    Extended Rate;
-    Precision RoundFormat = Precision::Two;
+    Precision RoundingPrecision = startingPrecision;  // the decimals of every converted amount
     std::string LastSK;  // last crown text that parsed, in point form
     std::string LastEURO;  // the same for euros
     bool SKIdle = true;  // false while edtSKChange runs
     bool EUROIdle = true;  // false while edtEUROChange runs
-
-    enum class Currency { Crowns, Euros };
 
     // Whether a change handler is running, and whether its own field was
     // written again meanwhile (see runChangeHandler in paired_fields.cpp).
@@ -93,7 +90,7 @@ private:
     // One direction of the pair: the field whose text changed and what its
     // handler reads and writes.
     struct Side {
-        Currency currency;
+        ConversionDirection direction;  // from this field into the other
         AmountField& field;
         AmountField& otherField;
         bool& idle;

@@ -56,9 +56,6 @@ public:
     friend Extended operator+(Extended a, Extended b) { return Extended(extended_backend::add(a.value_, b.value_)); }
     friend Extended operator*(Extended a, Extended b) { return Extended(extended_backend::mul(a.value_, b.value_)); }
     friend Extended operator/(Extended a, Extended b) { return Extended(extended_backend::div(a.value_, b.value_)); }
-    friend bool operator<(Extended a, Extended b) { return extended_backend::less(a.value_, b.value_); }
-    // Numeric: -0 equals +0.
-    friend bool operator==(Extended a, Extended b) { return extended_backend::equal(a.value_, b.value_); }
 
 private:
     explicit Extended(extended_backend::Value value) : value_(value) { }

@@ -69,8 +69,6 @@ inline Value roundToInteger(Value a)
 }
 // Precondition: an integer in [0, 2^64), which converts exactly.
 inline std::uint64_t toUInt64(Value a) { return static_cast<std::uint64_t>(a); }
-inline bool less(Value a, Value b) { return a < b; }
-inline bool equal(Value a, Value b) { return a == b; }
 // A comparison in the registers: the bits of a value on the x87 can only be
 // read after a store to memory.
 inline bool isFinite(Value a) { return std::isfinite(a); }
@@ -85,8 +83,6 @@ Value add(Value a, Value b);
 Value mul(Value a, Value b);
 Value div(Value a, Value b);
 Value roundToInteger(Value a);  // ties to even
-bool less(Value a, Value b);  // false when either is a NaN
-bool equal(Value a, Value b);  // -0 equals +0; a NaN equals nothing
 bool isFinite(Value a);  // neither an infinity nor a NaN
 Value negate(Value a);  // flips the sign bit only
 Value magnitude(Value a);  // clears the sign bit

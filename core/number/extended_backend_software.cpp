@@ -40,19 +40,15 @@ std::uint64_t toUInt64(Value a)
     return a.significand >> shift;
 }
 
-// An overflow needs no report of its own here: the result is an infinity,
-// which the callers see through Extended::isFinite(), as on the processor.
-Value add(Value a, Value b) { return fromBits(extendedAdd(toBits(a), toBits(b)).bits); }
+// An overflow gives an infinity, which the callers see through
+// Extended::isFinite(), as on the processor.
+Value add(Value a, Value b) { return fromBits(extendedAdd(toBits(a), toBits(b))); }
 
-Value mul(Value a, Value b) { return fromBits(extendedMul(toBits(a), toBits(b)).bits); }
+Value mul(Value a, Value b) { return fromBits(extendedMul(toBits(a), toBits(b))); }
 
-Value div(Value a, Value b) { return fromBits(extendedDiv(toBits(a), toBits(b)).bits); }
+Value div(Value a, Value b) { return fromBits(extendedDiv(toBits(a), toBits(b))); }
 
 Value roundToInteger(Value a) { return fromBits(extendedRoundToInteger(toBits(a))); }
-
-bool less(Value a, Value b) { return extendedLess(toBits(a), toBits(b)); }
-
-bool equal(Value a, Value b) { return extendedEqual(toBits(a), toBits(b)); }
 
 bool isFinite(Value a) { return a.biasedExponent != exponentMask; }
 

@@ -198,10 +198,10 @@ ExtendedBits extendedInfinity(bool negative) { return {negative, extendedMaxExpo
 // and packs it. The caller may have jammed discarded bits into bit 0 (see
 // shiftRightJamWide) as long as the leading one is at bit 65 or above, so
 // that bit 0 stays below the rounding position after normalising.
-SoftExtendedResult roundPackExtended(bool negative, std::int32_t exponent, Wide significand)
+ExtendedBits roundPackExtended(bool negative, std::int32_t exponent, Wide significand)
 {
     if (significand == 0)
-        return {extendedZero(negative)};
+        return extendedZero(negative);
     // Step 1: normalise, the leading one to bit 127; the value is unchanged.
     const int leadingZeros = countLeadingZerosWide(significand);
     significand = shiftLeftWide(significand, leadingZeros);
@@ -221,20 +221,20 @@ SoftExtendedResult roundPackExtended(bool negative, std::int32_t exponent, Wide 
         rounded >>= 1;
         ++exponent;
     }
-    // Step 5: too large for the 15-bit exponent: an infinity, reported.
+    // Step 5: too large for the 15-bit exponent: an infinity.
     if (exponent >= extendedMaxExponent)
-        return {extendedInfinity(negative), true};
+        return extendedInfinity(negative);
     // Step 6: pack; without the integer bit the result is a denormal (or zero).
     const auto packedSignificand = static_cast<std::uint64_t>(rounded);
     const bool normal = (packedSignificand & extendedIntegerBit) != 0;
     const auto biased = static_cast<std::uint16_t>(normal ? exponent : 0);
-    return {{negative, biased, packedSignificand}};
+    return {negative, biased, packedSignificand};
 }
 
 // A finite unpacked value packed again: exact, since it already fits.
 ExtendedBits packExactExtended(const UnpackedExtended& x)
 {
-    return roundPackExtended(x.negative, x.exponent, Wide{x.significand} << 64).bits;
+    return roundPackExtended(x.negative, x.exponent, Wide{x.significand} << 64);
 }
 
 UnpackedExtended unpackExtended(ExtendedBits bits)
@@ -307,7 +307,7 @@ ExtendedBits notANumberResult(ExtendedBits a, const UnpackedExtended& x, Extende
 }
 
 // |x| + |y| or |x| - |y| for finite nonzero operands with x.exponent >= y.exponent.
-SoftExtendedResult addFiniteExtended(const UnpackedExtended& x, const UnpackedExtended& y)
+ExtendedBits addFiniteExtended(const UnpackedExtended& x, const UnpackedExtended& y)
 {
     // Step 1: x's significand at bits 126..63 (bit 127 is room for a carry),
     // y's aligned to it by the exponent difference, lost bits jammed.
@@ -323,7 +323,7 @@ SoftExtendedResult addFiniteExtended(const UnpackedExtended& x, const UnpackedEx
     // Cancelling to exactly zero gives +0 when rounding to nearest. Many bits
     // cancel only when distance <= 1, and then nothing was jammed.
     if (wx == wy)
-        return {extendedZero(false)};
+        return extendedZero(false);
     if (wx > wy)
         return roundPackExtended(x.negative, exponent, wx - wy);
     return roundPackExtended(y.negative, exponent, wy - wx);
@@ -331,7 +331,7 @@ SoftExtendedResult addFiniteExtended(const UnpackedExtended& x, const UnpackedEx
 
 }  // namespace
 
-SoftExtendedResult extendedAdd(ExtendedBits a, ExtendedBits b)
+ExtendedBits extendedAdd(ExtendedBits a, ExtendedBits b)
 {
     // Step 1: unpack.
     const UnpackedExtended x = unpackExtended(a);
@@ -340,26 +340,26 @@ SoftExtendedResult extendedAdd(ExtendedBits a, ExtendedBits b)
     // everything else; a zero leaves the other operand (repacked, which turns
     // a pseudo-denormal into its normal form); -0 + -0 is -0, +0 + -0 is +0.
     if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y))
-        return {notANumberResult(a, x, b, y)};
+        return notANumberResult(a, x, b, y);
     if (x.kind == ExtendedKind::Infinity && y.kind == ExtendedKind::Infinity) {
-        return {x.negative == y.negative ? a : extendedDefaultNaN};
+        return x.negative == y.negative ? a : extendedDefaultNaN;
     }
     if (x.kind == ExtendedKind::Infinity)
-        return {a};
+        return a;
     if (y.kind == ExtendedKind::Infinity)
-        return {b};
+        return b;
     if (x.kind == ExtendedKind::Zero && y.kind == ExtendedKind::Zero) {
-        return {extendedZero(x.negative && y.negative)};
+        return extendedZero(x.negative && y.negative);
     }
     if (y.kind == ExtendedKind::Zero)
-        return {packExactExtended(x)};
+        return packExactExtended(x);
     if (x.kind == ExtendedKind::Zero)
-        return {packExactExtended(y)};
+        return packExactExtended(y);
     // Step 3: compute with the larger exponent first, round and pack.
     return x.exponent >= y.exponent ? addFiniteExtended(x, y) : addFiniteExtended(y, x);
 }
 
-SoftExtendedResult extendedMul(ExtendedBits a, ExtendedBits b)
+ExtendedBits extendedMul(ExtendedBits a, ExtendedBits b)
 {
     // Step 1: unpack; the sign of any product is the exclusive or.
     const UnpackedExtended x = unpackExtended(a);
@@ -367,13 +367,13 @@ SoftExtendedResult extendedMul(ExtendedBits a, ExtendedBits b)
     const bool negative = x.negative != y.negative;
     // Step 2: special cases: 0 * inf has no value.
     if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y))
-        return {notANumberResult(a, x, b, y)};
+        return notANumberResult(a, x, b, y);
     const bool anyInfinity = x.kind == ExtendedKind::Infinity || y.kind == ExtendedKind::Infinity;
     const bool anyZero = x.kind == ExtendedKind::Zero || y.kind == ExtendedKind::Zero;
     if (anyInfinity)
-        return {anyZero ? extendedDefaultNaN : extendedInfinity(negative)};
+        return anyZero ? extendedDefaultNaN : extendedInfinity(negative);
     if (anyZero)
-        return {extendedZero(negative)};
+        return extendedZero(negative);
     // Step 3: the exact product of two normalised 64-bit significands lies in
     // [2^126, 2^128). value = product * 2^(x.exponent + y.exponent - 2*bias - 126),
     // which is roundPackExtended's form with exponent x.exponent + y.exponent - bias + 1.
@@ -383,7 +383,7 @@ SoftExtendedResult extendedMul(ExtendedBits a, ExtendedBits b)
     return roundPackExtended(negative, exponent, product);
 }
 
-SoftExtendedResult extendedDiv(ExtendedBits a, ExtendedBits b)
+ExtendedBits extendedDiv(ExtendedBits a, ExtendedBits b)
 {
     // Step 1: unpack; the sign of any quotient is the exclusive or.
     const UnpackedExtended x = unpackExtended(a);
@@ -392,17 +392,17 @@ SoftExtendedResult extendedDiv(ExtendedBits a, ExtendedBits b)
     // Step 2: special cases: inf / inf and 0 / 0 have no value; inf / y and
     // x / 0 are infinite, x / inf and 0 / y are zero.
     if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y))
-        return {notANumberResult(a, x, b, y)};
+        return notANumberResult(a, x, b, y);
     const bool xInfinite = x.kind == ExtendedKind::Infinity;
     const bool yInfinite = y.kind == ExtendedKind::Infinity;
     const bool xZero = x.kind == ExtendedKind::Zero;
     const bool yZero = y.kind == ExtendedKind::Zero;
     if ((xInfinite && yInfinite) || (xZero && yZero))
-        return {extendedDefaultNaN};
+        return extendedDefaultNaN;
     if (xInfinite || yZero)
-        return {extendedInfinity(negative)};
+        return extendedInfinity(negative);
     if (yInfinite || xZero)
-        return {extendedZero(negative)};
+        return extendedZero(negative);
     // Step 3: the quotient's upper word by long division. The ratio of the
     // significands lies in (1/2, 2), so q = floor(x * 2^63 / y) < 2^64 holds
     // its first 63 or 64 bits, and the remainder r < y. x * 2^63 is
@@ -456,54 +456,6 @@ ExtendedBits extendedFromUInt64(std::uint64_t value)
     const int leadingZeros = std::countl_zero(value);
     const auto biased = static_cast<std::uint16_t>(extendedExponentBias + 63 - leadingZeros);
     return {false, biased, value << leadingZeros};
-}
-
-namespace {
-
-// Orders magnitudes: zero < finite (by exponent, then significand) < infinity.
-// Precondition: neither is a NaN or unsupported.
-int compareMagnitudeExtended(const UnpackedExtended& x, const UnpackedExtended& y)
-{
-    if (x.kind != y.kind) {
-        const auto rank = [](ExtendedKind kind) {
-            return kind == ExtendedKind::Zero ? 0 : kind == ExtendedKind::Finite ? 1 : 2;
-        };
-        return rank(x.kind) < rank(y.kind) ? -1 : 1;
-    }
-    if (x.kind != ExtendedKind::Finite)
-        return 0;
-    if (x.exponent != y.exponent)
-        return x.exponent < y.exponent ? -1 : 1;
-    if (x.significand != y.significand)
-        return x.significand < y.significand ? -1 : 1;
-    return 0;
-}
-
-}  // namespace
-
-bool extendedLess(ExtendedBits a, ExtendedBits b)
-{
-    const UnpackedExtended x = unpackExtended(a);
-    const UnpackedExtended y = unpackExtended(b);
-    if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y))
-        return false;
-    if (x.kind == ExtendedKind::Zero && y.kind == ExtendedKind::Zero)
-        return false;
-    if (x.negative != y.negative)
-        return x.negative;
-    const int order = compareMagnitudeExtended(x, y);
-    return x.negative ? order > 0 : order < 0;
-}
-
-bool extendedEqual(ExtendedBits a, ExtendedBits b)
-{
-    const UnpackedExtended x = unpackExtended(a);
-    const UnpackedExtended y = unpackExtended(b);
-    if (isNaNOrUnsupported(x) || isNaNOrUnsupported(y))
-        return false;
-    if (x.kind == ExtendedKind::Zero && y.kind == ExtendedKind::Zero)
-        return true;
-    return x.negative == y.negative && compareMagnitudeExtended(x, y) == 0;
 }
 
 }  // namespace brevina

@@ -8,7 +8,7 @@
 // - the exact result is rounded once, to nearest, ties to even;
 // - an underflow quietly yields a denormal or zero, rounded once at the
 //   denormal's own precision (gradual underflow);
-// - an overflow yields an infinity of the result's sign and is reported;
+// - an overflow yields an infinity of the result's sign;
 // - x + (-x) is +0, the sign of a product or quotient is the exclusive or of
 //   the operands' signs (-0 * 3 = -0);
 // - an invalid operation (inf - inf, 0 * inf, 0 / 0, inf / inf) gives the
@@ -30,22 +30,16 @@
 
 namespace brevina {
 
-// An operation's result with the one exception the program reports.
-struct SoftExtendedResult {
-    ExtendedBits bits;
-    bool overflow = false;  // the rounded result was too large and became an infinity
-};
-
 // a + b, rounded once. Example: 1 + 2^-64 is a tie between 1 and 1 + 2^-63
 // and gives 1 (even significand).
-SoftExtendedResult extendedAdd(ExtendedBits a, ExtendedBits b);
+ExtendedBits extendedAdd(ExtendedBits a, ExtendedBits b);
 
 // a * b, rounded once. Example: the largest finite value times 2 overflows.
-SoftExtendedResult extendedMul(ExtendedBits a, ExtendedBits b);
+ExtendedBits extendedMul(ExtendedBits a, ExtendedBits b);
 
 // a / b, rounded once. A finite nonzero a divided by zero gives an infinity of
 // the exclusive-or sign; that is a division by zero, not an overflow.
-SoftExtendedResult extendedDiv(ExtendedBits a, ExtendedBits b);
+ExtendedBits extendedDiv(ExtendedBits a, ExtendedBits b);
 
 // The nearest integer, ties to even (2.5 gives 2, -0.5 gives -0); infinities
 // and zeros are returned unchanged, NaNs quiet.
@@ -54,10 +48,5 @@ ExtendedBits extendedRoundToInteger(ExtendedBits a);
 // The value of an unsigned 64-bit integer: always exact, since the
 // significand holds 64 bits.
 ExtendedBits extendedFromUInt64(std::uint64_t value);
-
-// Numeric comparisons: a NaN or an invalid encoding is unordered (both false),
-// and -0 equals +0.
-bool extendedLess(ExtendedBits a, ExtendedBits b);
-bool extendedEqual(ExtendedBits a, ExtendedBits b);
 
 }  // namespace brevina

@@ -68,6 +68,8 @@ private slots:
     void documentsShowTheTable_data();
     void documentsShowTheTable();
     void helpListsEveryKeyWithinEightyColumns();
+    void descriptionsNameEveryPrecision_data();
+    void descriptionsNameEveryPrecision();
 };
 
 void TestKeyTables::everyKeyIsOneQtBinds()
@@ -114,6 +116,26 @@ void TestKeyTables::helpListsEveryKeyWithinEightyColumns()
     }
     for (const QString& line : help.split(QLatin1Char('\n')))
         QVERIFY2(line.size() < 80, qPrintable(line));
+}
+
+// The descriptions of the program say which precisions it offers, in the
+// words of the key table ("2, 3 or 4"), made from the core's list: a
+// precision added there fails here until each says so.
+void TestKeyTables::descriptionsNameEveryPrecision_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char* path :
+         {"README.md", "app/brevina.1.in", "app/org.example.brevina.metainfo.xml.in", "cmake/BrevinaPackage.cmake"})
+        QTest::newRow(path) << QString::fromLatin1(path);
+}
+
+void TestKeyTables::descriptionsNameEveryPrecision()
+{
+    QFETCH(QString, path);
+    const QString document = sourceFile(path.toUtf8().constData());
+    QVERIFY2(!document.isEmpty(), qPrintable(path + QStringLiteral(" cannot be read")));
+    const QString digits = fromView(key_table::roundingDigits.view());
+    QVERIFY2(document.contains(QStringLiteral("rounded to ") + digits), qPrintable(digits));
 }
 
 QTEST_GUILESS_MAIN(TestKeyTables)

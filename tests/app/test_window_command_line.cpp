@@ -18,6 +18,7 @@ private slots:
     void parse();
     void displayNamed_data();
     void displayNamed();
+    void helpBeginsWithTheUsage();
 };
 
 void TestWindowCommandLine::parse_data()
@@ -107,6 +108,17 @@ void TestWindowCommandLine::displayNamed()
         missingDisplayReason(parseWindowCommandLine(argv.span()), {kind, platformName, x11Name, waylandName});
 
     QCOMPARE(QString::fromStdString(found), reason);
+}
+
+// The usage a wrong command line prints is the help's head, line for line,
+// so that the two cannot come to describe different programs.
+void TestWindowCommandLine::helpBeginsWithTheUsage()
+{
+    const std::string_view usage = windowUsageText();
+    QVERIFY(usage.starts_with("Usage: brevina "));
+    QVERIFY(usage.ends_with('\n'));
+    QVERIFY(windowHelpText().starts_with(usage));
+    QVERIFY(windowHelpText().size() > usage.size());
 }
 
 QTEST_GUILESS_MAIN(TestWindowCommandLine)

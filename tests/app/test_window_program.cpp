@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "brevina_version.h"
+
 namespace {
 
 // The program's environment with no display of any kind, and `variables`
@@ -33,6 +35,8 @@ class TestWindowProgram : public QObject {
 private slots:
     void programAnswers_data();
     void programAnswers();
+    void lostWritesFail_data();
+    void lostWritesFail();
 };
 
 void TestWindowProgram::programAnswers_data()
@@ -93,6 +97,55 @@ void TestWindowProgram::programAnswers()
     // A display missing is said in one line, not in Qt's page of advice.
     if (status == 1)
         QCOMPARE(standardError.count(u'\n'), 1);
+}
+
+void TestWindowProgram::lostWritesFail_data()
+{
+    QTest::addColumn<QString>("redirections");  // as a shell writes them
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");  // how standard error starts; none when it is lost
+
+    const QString cannotWrite = QStringLiteral("brevina: cannot write to standard output: ");
+    // clang-format off
+    QTest::newRow("help to a full disk")
+        << ">/dev/full" << QStringList{"--help"} << 1 << cannotWrite + "No space left on device\n";
+    QTest::newRow("version to a full disk")
+        << ">/dev/full" << QStringList{"--version"} << 1 << cannotWrite + "No space left on device\n";
+    QTest::newRow("help to a closed standard output")
+        << ">&-" << QStringList{"-h"} << 1 << cannotWrite + "Bad file descriptor\n";
+    QTest::newRow("version to a closed standard output")
+        << ">&-" << QStringList{"--version"} << 1 << cannotWrite + "Bad file descriptor\n";
+    QTest::newRow("help and its error both lost")
+        << ">/dev/full 2>/dev/full" << QStringList{"--help"} << 1 << "";
+    QTest::newRow("usage error to a full standard error")
+        << "2>/dev/full" << QStringList{"--nonsense"} << 2 << "";
+    QTest::newRow("no display, to a full standard error")
+        << "2>/dev/full" << QStringList{} << 1 << "";
+    // clang-format on
+}
+
+// Help or version that did not reach standard output is a failure, said on
+// standard error; a message that could not be written still leaves its
+// failing status. The shell makes the redirections, as a user's would.
+void TestWindowProgram::lostWritesFail()
+{
+    QFETCH(QString, redirections);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    QProcess program;
+    program.setProcessEnvironment(environmentWithout({}));
+    const QString script = QStringLiteral("exec \"$0\" \"$@\" ") + redirections;
+
+    program.start(QStringLiteral("/bin/sh"),
+                  QStringList{QStringLiteral("-c"), script, QStringLiteral(BREVINA_PATH)} + arguments);
+
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
+    const QString standardError = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(standardError, err);
 }
 
 QTEST_GUILESS_MAIN(TestWindowProgram)

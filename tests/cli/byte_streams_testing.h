@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "byte_streams.h"
+#include "streams/byte_streams.h"
 
 class PieceSource final : public brevina::cli::ByteSource {
 public:

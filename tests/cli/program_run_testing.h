@@ -15,7 +15,7 @@
 
 #include "argument_vector_testing.h"
 #include "byte_streams_testing.h"
-#include "converter_program.h"
+#include "session/converter_program.h"
 
 // A whole file's bytes, or "(missing)" when it cannot be read.
 inline QByteArray readFile(const QString& path)

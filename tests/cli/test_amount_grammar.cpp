@@ -5,16 +5,16 @@
 
 #include <string>
 
-#include "amount_converter.h"
-#include "message_text.h"
+#include "amounts/amount_converter.h"
+#include "session/message_text.h"
 
+using brevina::ConversionDirection;
 using brevina::Precision;
 using brevina::cli::AmountConverter;
 using brevina::cli::AmountResult;
 using brevina::cli::DecimalMark;
-using brevina::cli::SourceCurrency;
 
-Q_DECLARE_METATYPE(SourceCurrency)
+Q_DECLARE_METATYPE(ConversionDirection)
 Q_DECLARE_METATYPE(DecimalMark)
 
 namespace {
@@ -32,13 +32,13 @@ private slots:
     void amounts_data()
     {
         QTest::addColumn<QString>("amount");
-        QTest::addColumn<SourceCurrency>("from");
+        QTest::addColumn<ConversionDirection>("from");
         QTest::addColumn<QString>("converted");  // empty: rejected; or ambiguousAmount, emptyAmount
         QTest::addColumn<int>("column");  // where a rejected amount stops fitting; 0 when accepted
         QTest::addColumn<DecimalMark>("mark");
 
-        const auto sk = SourceCurrency::Crowns;
-        const auto eur = SourceCurrency::Euros;
+        const auto sk = ConversionDirection::CrownsToEuros;
+        const auto eur = ConversionDirection::EurosToCrowns;
         const QString nbsp = QString(QChar(0x00A0));
         const QString narrow = QString(QChar(0x202F));
 
@@ -131,7 +131,7 @@ private slots:
     void amounts()
     {
         QFETCH(QString, amount);
-        QFETCH(SourceCurrency, from);
+        QFETCH(ConversionDirection, from);
         QFETCH(QString, converted);
         QFETCH(int, column);
         QFETCH(DecimalMark, mark);
@@ -161,25 +161,25 @@ private slots:
     // an output without a euro sign has the code instead.
     void units_data()
     {
-        QTest::addColumn<SourceCurrency>("from");
+        QTest::addColumn<ConversionDirection>("from");
         QTest::addColumn<bool>("unit");
         QTest::addColumn<QString>("euroUnit");
         QTest::addColumn<QString>("converted");
-        QTest::newRow("euro sign") << SourceCurrency::Crowns << true << "€"
+        QTest::newRow("euro sign") << ConversionDirection::CrownsToEuros << true << "€"
                                    << "0,99 €";
-        QTest::newRow("euro code") << SourceCurrency::Crowns << true << "EUR"
+        QTest::newRow("euro code") << ConversionDirection::CrownsToEuros << true << "EUR"
                                    << "0,99 EUR";
-        QTest::newRow("no unit, euros") << SourceCurrency::Crowns << false << "€"
+        QTest::newRow("no unit, euros") << ConversionDirection::CrownsToEuros << false << "€"
                                         << "0,99";
-        QTest::newRow("no unit, crowns") << SourceCurrency::Euros << false << "€"
+        QTest::newRow("no unit, crowns") << ConversionDirection::EurosToCrowns << false << "€"
                                          << "900,77";
-        QTest::newRow("crowns") << SourceCurrency::Euros << true << "EUR"
+        QTest::newRow("crowns") << ConversionDirection::EurosToCrowns << true << "EUR"
                                 << "900,77 Sk";
     }
 
     void units()
     {
-        QFETCH(SourceCurrency, from);
+        QFETCH(ConversionDirection, from);
         QFETCH(bool, unit);
         QFETCH(QString, euroUnit);
         QFETCH(QString, converted);
@@ -195,17 +195,18 @@ private slots:
 
     void beyondTheRange_data()
     {
-        QTest::addColumn<SourceCurrency>("from");
+        QTest::addColumn<ConversionDirection>("from");
         QTest::addColumn<QString>("amount");
-        QTest::newRow("digits beyond the range") << SourceCurrency::Crowns << QString(5000, '7');
-        QTest::newRow("euros whose crowns are beyond the range") << SourceCurrency::Euros << "1" + QString(4931, '0');
+        QTest::newRow("digits beyond the range") << ConversionDirection::CrownsToEuros << QString(5000, '7');
+        QTest::newRow("euros whose crowns are beyond the range")
+            << ConversionDirection::EurosToCrowns << "1" + QString(4931, '0');
     }
 
     // The amount is rewritten in place while converted; a message still
     // quotes its beginning as it was.
     void beyondTheRange()
     {
-        QFETCH(SourceCurrency, from);
+        QFETCH(ConversionDirection, from);
         QFETCH(QString, amount);
         AmountConverter converter({from, Precision::Two});
         const std::string leadingBlank = "\u00A0";

@@ -3,17 +3,18 @@
 #include <QtTest>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "argument_vector_testing.h"
-#include "command_line.h"
+#include "session/command_line.h"
 
+using brevina::ConversionDirection;
 using brevina::Precision;
 using brevina::cli::CommandLine;
-using brevina::cli::SourceCurrency;
 
 Q_DECLARE_METATYPE(CommandLine::Action)
-Q_DECLARE_METATYPE(SourceCurrency)
+Q_DECLARE_METATYPE(ConversionDirection)
 Q_DECLARE_METATYPE(Precision)
 
 namespace {
@@ -22,7 +23,7 @@ namespace {
 QString optionsText(const brevina::cli::ConvertOptions& options)
 {
     return QStringLiteral("%1 %2 %3 %4 %5")
-        .arg(options.from == SourceCurrency::Crowns ? "sk" : "eur")
+        .arg(options.direction == ConversionDirection::CrownsToEuros ? "sk" : "eur")
         .arg(brevina::decimalsOf(options.decimals))
         .arg(options.column)
         .arg(QChar::fromLatin1(options.delimiter))
@@ -132,6 +133,35 @@ private slots:
         // clang-format on
     }
 
+    // --decimals takes the digit of every precision of the list and no
+    // other, and the help and the manual page list exactly those digits.
+    void decimalsOfEveryPrecision()
+    {
+        QStringList digits;
+        for (const brevina::PrecisionRow& row : brevina::precisionRows)
+            digits.append(QString::number(brevina::decimalsOf(row.precision)));
+        for (int digit = 0; digit <= 9; ++digit) {
+            const QString value = QString::number(digit);
+            const ArgumentVector argv({"--decimals", value});
+            const CommandLine parsed = brevina::cli::parseCommandLine(argv.span());
+            if (!digits.contains(value)) {
+                QVERIFY2(parsed.action == CommandLine::Action::UsageError, qPrintable(value));
+                continue;
+            }
+            QVERIFY2(parsed.action == CommandLine::Action::Convert, qPrintable(value));
+            QCOMPARE(brevina::decimalsOf(parsed.options.decimals), digit);
+        }
+        const std::string_view help = brevina::cli::helpText();
+        const QString helpLine = QStringLiteral("  --decimals %1 ").arg(digits.join(u'|'));
+        QVERIFY2(QString::fromUtf8(help.data(), static_cast<qsizetype>(help.size())).contains(helpLine),
+                 qPrintable(helpLine));
+        QFile manual(QStringLiteral(BREVINA_SOURCE_DIR "/cli/brevina-convert.1.in"));
+        QVERIFY(manual.open(QIODevice::ReadOnly));
+        const QString manualLine =
+            QStringLiteral(".BR \\-\\-decimals \" \" %1\n").arg(digits.join(QStringLiteral(" | ")));
+        QVERIFY2(QString::fromUtf8(manual.readAll()).contains(manualLine), qPrintable(manualLine));
+    }
+
     void usageErrors()
     {
         QFETCH(QStringList, arguments);
@@ -207,6 +237,17 @@ private slots:
         const ArgumentVector argv(QStringList{"--from", "\x1b[31m"});
         const CommandLine parsed = brevina::cli::parseCommandLine(argv.span());
         QCOMPARE(QString::fromStdString(parsed.error), QString("--from takes sk or eur, not \"\\x1b[31m\""));
+    }
+
+    // The usage a wrong command line prints is the help's head, line for
+    // line, so that the two cannot come to describe different programs.
+    void helpBeginsWithTheUsage()
+    {
+        const std::string_view usage = brevina::cli::usageText();
+        QVERIFY(usage.starts_with("Usage: brevina-convert "));
+        QVERIFY(usage.ends_with('\n'));
+        QVERIFY(brevina::cli::helpText().starts_with(usage));
+        QVERIFY(brevina::cli::helpText().size() > usage.size());
     }
 };
 

@@ -86,6 +86,9 @@ private slots:
         QTest::newRow("UTF-16 named, byte order by the mark")
             << QStringList{"--encoding", "utf-16"} << utf16("1\n", true) << utf16("0,03 €\n", true) << 0
             << QByteArray();
+        QTest::newRow("UTF-16 named in any case, with _ for -")
+            << QStringList{"--encoding", "Utf_16"} << utf16("1\n", true) << utf16("0,03 €\n", true) << 0
+            << QByteArray();
         QTest::newRow("UTF-16 messages in UTF-8")
             << QStringList{} << utf16("x€\n", false) << utf16("\n", false) << 1
             << QByteArray("brevina-convert: line 1, column 1: not an amount: \"x€\"\n");

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "argument_vector_testing.h"
+#include "brevina_version.h"
 #include "byte_streams_testing.h"
-#include "converter_program.h"
 #include "program_run_testing.h"
+#include "session/converter_program.h"
 
 namespace {
 

@@ -10,11 +10,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "amount_text/integer_conversion.h"
+#include "amount_text/parse.h"
 #include "exact_conversion_testing.h"
 #include "program_run_testing.h"
 
@@ -156,7 +158,9 @@ QList<QByteArray> expectedTexts(const std::vector<ListedAmount>& amounts, bool t
         const exact_conversion::Amount read = exact_conversion::readAmount(amount.text);
         const std::string integers = read.digits.substr(0, read.digits.size() - read.decimals);
         const std::string pointForm = (read.negative ? "-" : "") + integers + "." + read.digits.substr(integers.size());
-        const bool onIntegers = brevina::convertedTextOnIntegers(pointForm, direction, precision, ",", "").has_value();
+        const std::optional<brevina::PlainDecimal> plain = brevina::readPlainDecimal(pointForm);
+        const bool onIntegers =
+            plain.has_value() && brevina::convertedTextOnIntegers(*plain, direction, precision, ",", "").has_value();
         const char route = amount.routes[decimals - 2];
         if (onIntegers != (route == 'i'))
             run.wrongRoutes += QByteArray(amount.text) + " at " + QByteArray::number(decimals) +

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "message_text.h"
+#include "session/message_text.h"
 
 class TestMessageText : public QObject {
     Q_OBJECT

@@ -7,7 +7,7 @@
 
 #include "argument_vector_testing.h"
 #include "byte_streams_testing.h"
-#include "converter_program.h"
+#include "session/converter_program.h"
 
 using brevina::cli::Problem;
 using brevina::cli::ProblemKind;

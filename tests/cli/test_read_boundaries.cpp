@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "byte_streams_testing.h"
-#include "record_reader.h"
-#include "transcoding_streams.h"
-#include "utf16_transcoder.h"
+#include "encodings/utf16_transcoder.h"
+#include "records/record_reader.h"
+#include "streams/transcoding_streams.h"
 
 using brevina::cli::ByteSource;
 using brevina::cli::DecodingSource;

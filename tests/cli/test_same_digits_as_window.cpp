@@ -8,17 +8,17 @@
 
 #include <string>
 
-#include "amount_converter.h"
+#include "amounts/amount_converter.h"
 #include "memory_window.h"
 
+using brevina::ConversionDirection;
 using brevina::MemoryWindow;
 using brevina::Precision;
 using brevina::cli::AmountConverter;
 using brevina::cli::AmountResult;
 using brevina::cli::DecimalMark;
-using brevina::cli::SourceCurrency;
 
-Q_DECLARE_METATYPE(SourceCurrency)
+Q_DECLARE_METATYPE(ConversionDirection)
 Q_DECLARE_METATYPE(Precision)
 
 namespace {
@@ -54,7 +54,7 @@ Marks marksFor(DecimalMark mark, bool pointInEither)
 
 class AmountSpeller {
 public:
-    AmountSpeller(SourceCurrency from, quint32 seed) : from_(from), random_(seed) { }
+    AmountSpeller(ConversionDirection from, quint32 seed) : from_(from), random_(seed) { }
 
     Spellings next(DecimalMark mark)
     {
@@ -118,30 +118,26 @@ private:
         static const char* const euroUnits[] = {"\u20AC", "EUR", "eur", "Eur"};
         if (pick(2) == 0)
             return "";
-        const char* unit = (from_ == SourceCurrency::Crowns ? crownUnits : euroUnits)[pick(4)];
+        const char* unit = (from_ == ConversionDirection::CrownsToEuros ? crownUnits : euroUnits)[pick(4)];
         return (pick(2) ? blank() : "") + unit;
     }
 
-    SourceCurrency from_;
+    ConversionDirection from_;
     QRandomGenerator random_;
 };
 
 // What the other field of a freshly started window shows after `plain` was
 // pasted over the source field's selected placeholder.
-QString windowShows(MemoryWindow& window, SourceCurrency from, Precision decimals, const std::string& plain)
+QString windowShows(MemoryWindow& window, ConversionDirection from, Precision decimals, const std::string& plain)
 {
     window.restart();
-    if (from == SourceCurrency::Euros)
+    if (from == ConversionDirection::EurosToCrowns)
         window.pressTab();
     window.focusedField().paste(plain);
     // The rounding menu converts the focused field again at the chosen
     // precision.
-    switch (decimals) {
-    case Precision::Two: window.fields.Round2Click(); break;
-    case Precision::Three: window.fields.Round3Click(); break;
-    case Precision::Four: window.fields.Round4Click(); break;
-    }
-    const brevina::MemoryField& other = from == SourceCurrency::Crowns ? window.edtEURO : window.edtSK;
+    window.fields.RoundClick(decimals);
+    const brevina::MemoryField& other = from == ConversionDirection::CrownsToEuros ? window.edtEURO : window.edtSK;
     return QString::fromStdString(other.text());
 }
 
@@ -153,14 +149,16 @@ class TestSameDigitsAsWindow : public QObject {
 private slots:
     void randomAmounts_data()
     {
-        QTest::addColumn<SourceCurrency>("from");
+        QTest::addColumn<ConversionDirection>("from");
         QTest::addColumn<Precision>("decimals");
         QTest::addColumn<quint32>("seed");
         quint32 seed = 20090101;
-        for (const SourceCurrency from : {SourceCurrency::Crowns, SourceCurrency::Euros}) {
-            for (const Precision decimals : {Precision::Two, Precision::Three, Precision::Four}) {
+        for (const ConversionDirection from :
+             {ConversionDirection::CrownsToEuros, ConversionDirection::EurosToCrowns}) {
+            for (const brevina::PrecisionRow& row : brevina::precisionRows) {
+                const Precision decimals = row.precision;
                 const QString name = QStringLiteral("%1 at %2 decimals")
-                                         .arg(from == SourceCurrency::Crowns ? "crowns" : "euros")
+                                         .arg(from == ConversionDirection::CrownsToEuros ? "crowns" : "euros")
                                          .arg(brevina::decimalsOf(decimals));
                 QTest::newRow(qPrintable(name)) << from << decimals << seed++;
             }
@@ -169,7 +167,7 @@ private slots:
 
     void randomAmounts()
     {
-        QFETCH(SourceCurrency, from);
+        QFETCH(ConversionDirection, from);
         QFETCH(Precision, decimals);
         QFETCH(quint32, seed);
         AmountSpeller speller(from, seed);

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "byte_streams_testing.h"
-#include "single_byte_encoding.h"
-#include "text_transcoder.h"
-#include "transcoding_streams.h"
-#include "utf16_transcoder.h"
+#include "encodings/single_byte_encoding.h"
+#include "encodings/text_transcoder.h"
+#include "encodings/utf16_transcoder.h"
+#include "streams/transcoding_streams.h"
 
 using brevina::cli::TextTranscoder;
 

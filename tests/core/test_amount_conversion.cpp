@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The conversion of one amount text that the window's change handlers and
-// brevina-convert share: its value, or where the text stops fitting, or
+// brevina-convert share: its text, or where the text stops fitting, or
 // which number went beyond the range.
 #include <QtTest>
 
@@ -8,9 +8,9 @@
 
 #include "amount_text/conversion.h"
 
-using brevina::AmountConversion;
 using brevina::ConversionDirection;
 using brevina::ConversionStatus;
+using brevina::ConvertedAmount;
 
 Q_DECLARE_METATYPE(ConversionDirection)
 Q_DECLARE_METATYPE(ConversionStatus)
@@ -48,15 +48,11 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, position);
 
-        const AmountConversion converted =
-            brevina::convertAmount(pointForm.toStdString(), direction, brevina::fixedRate());
+        const ConvertedAmount converted = brevina::convertAmountText(
+            pointForm.toStdString(), direction, brevina::Precision::Two, ".", brevina::resultSuffix(direction));
 
         QCOMPARE(converted.status, status);
-        if (status == ConversionStatus::Converted) {
-            const std::string shown =
-                brevina::convertedAmountText(converted.value, direction, brevina::Precision::Two, ".");
-            QCOMPARE(QString::fromStdString(shown), text);
-        }
+        QCOMPARE(QString::fromStdString(converted.text), text);
         if (status == ConversionStatus::NotAnAmount)
             QCOMPARE(converted.errorPosition, static_cast<std::size_t>(position));
     }

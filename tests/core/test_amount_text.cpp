@@ -42,8 +42,8 @@ private slots:
     void formatSeparators_data();
     void formatSeparators();
     void nonFiniteValuesFormatAsZero();
-    void displayAmount_data();
-    void displayAmount();
+    void shownWithLocaleSeparator_data();
+    void shownWithLocaleSeparator();
 };
 
 void TestAmountText::replaceFirst_data()
@@ -173,7 +173,7 @@ void TestAmountText::formatAmount()
     QFETCH(ExtendedBits, value);
     QFETCH(Precision, precision);
     QFETCH(QString, expected);
-    const std::string text = brevina::formatAmount(Extended::fromBits(value), precision, ".");
+    const std::string text = brevina::amountText(Extended::fromBits(value), precision, ".", {});
     QCOMPARE(QString::fromStdString(text), expected);
 }
 
@@ -195,7 +195,7 @@ void TestAmountText::formatSeparators()
     QFETCH(QString, separator);
     QFETCH(QString, expected);
     const Extended amount = Extended::fromBits(parsedBits(value.toStdString()));
-    const std::string text = brevina::formatAmount(amount, Precision::Two, separator.toStdString());
+    const std::string text = brevina::amountText(amount, Precision::Two, separator.toStdString(), {});
     QCOMPARE(QString::fromStdString(text), expected);
 }
 
@@ -207,7 +207,7 @@ void TestAmountText::nonFiniteValuesFormatAsZero()
     for (const ExtendedBits bits :
          {ExtendedBits{false, 0x7FFF, 0x8000000000000000ULL}, ExtendedBits{true, 0x7FFF, 0x8000000000000000ULL},
           ExtendedBits{false, 0x7FFF, 0xC000000000000000ULL}}) {
-        QCOMPARE(QString::fromStdString(brevina::formatAmount(Extended::fromBits(bits), Precision::Two, ".")),
+        QCOMPARE(QString::fromStdString(brevina::amountText(Extended::fromBits(bits), Precision::Two, ".", {})),
                  QStringLiteral("0.00"));
     }
 #else
@@ -216,7 +216,7 @@ void TestAmountText::nonFiniteValuesFormatAsZero()
 }
 
 // Whatever the locale's separator, a "." in the text is shown as ",".
-void TestAmountText::displayAmount_data()
+void TestAmountText::shownWithLocaleSeparator_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("separator");
@@ -228,6 +228,7 @@ void TestAmountText::displayAmount_data()
     QTest::newRow("point separator becomes comma") << "0.0332" << "." << euro << "0,03 €";
     QTest::newRow("comma separator stays") << "-1.5" << "," << euro << "-1,50 €";
     QTest::newRow("other separator is kept") << "1.5" << "·" << crown << "1·50 Sk";
+    QTest::newRow("first point of a longer separator becomes comma") << "1.5" << ".." << crown << "1,.50 Sk";
     QTest::newRow("large amount in fixed notation") << "3012600000000000000" << "." << crown
                                                     << "3012600000000000000,00 Sk";
     QTest::newRow("separator and suffix of 51 bytes") << "-12.345" << "." << QString(50, QLatin1Char('x'))
@@ -235,15 +236,15 @@ void TestAmountText::displayAmount_data()
     // clang-format on
 }
 
-void TestAmountText::displayAmount()
+void TestAmountText::shownWithLocaleSeparator()
 {
     QFETCH(QString, value);
     QFETCH(QString, separator);
     QFETCH(QString, suffix);
     QFETCH(QString, expected);
     const Extended amount = Extended::fromBits(parsedBits(value.toStdString()));
-    const std::string text =
-        brevina::displayAmount(amount, Precision::Two, separator.toStdString(), suffix.toStdString());
+    const std::string text = brevina::amountText(
+        amount, Precision::Two, brevina::shownSeparator(separator.toStdString()), suffix.toStdString());
     QCOMPARE(QString::fromStdString(text), expected);
 }
 

@@ -4,9 +4,13 @@
 // rate and displayed with "." as the locale's separator.
 #include <QTest>
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "amount_text/conversion.h"
+#include "amount_text/format.h"
 #include "amount_text/parse.h"
 #include "extended_bits_testing.h"
 
@@ -18,11 +22,27 @@ namespace {
 
 struct Row {
     const char* typed;
-    const char* twoDecimals;
-    const char* threeDecimals;
-    const char* fourDecimals;
+    std::array<const char*, precisionCount> shown;  // at each precision, in the order of precisionRows
     const char* why;  // what the row guards, part of its name
 };
+
+// Whether every row shows each precision with its number of decimals: a
+// precision added to the list needs its column of digits here.
+template <std::size_t N>
+constexpr bool showsEveryPrecision(const Row (&rows)[N])
+{
+    for (const Row& row : rows) {
+        for (std::size_t i = 0; i < precisionCount; ++i) {
+            const std::string_view text = row.shown[i] != nullptr ? row.shown[i] : "";
+            const std::size_t comma = text.find(',');
+            const std::size_t blank = text.find(' ');
+            if (row.why == nullptr || comma == std::string_view::npos || blank == std::string_view::npos ||
+                blank - comma - 1 != static_cast<std::size_t>(decimalsOf(precisionRows[i].precision)))
+                return false;
+        }
+    }
+    return true;
+}
 
 // Crowns typed in the crown field, shown in the euro field.
 constexpr Row crownRows[] = {
@@ -50,6 +70,8 @@ constexpr Row crownRows[] = {
      "20 digits, 18 significant shown"},
 };
 
+static_assert(showsEveryPrecision(crownRows));
+
 // Euros typed in the euro field, shown in the crown field.
 constexpr Row euroRows[] = {
     {"1", "30,13 Sk", "30,126 Sk", "30,1260 Sk", "one euro"},
@@ -66,16 +88,16 @@ constexpr Row euroRows[] = {
     {"100000000000000000", "3012600000000000000,00 Sk", "3012600000000000000,000 Sk", "3012600000000000000,0000 Sk",
      "above 10^18 crowns in fixed notation"},
 };
+static_assert(showsEveryPrecision(euroRows));
 
 template <std::size_t N>
 void addRows(const Row (&rows)[N], const char* unit)
 {
     for (const Row& row : rows) {
-        const char* expected[] = {row.twoDecimals, row.threeDecimals, row.fourDecimals};
-        for (const Precision precision : {Precision::Two, Precision::Three, Precision::Four}) {
-            const int decimals = decimalsOf(precision);
-            QTest::addRow("%s %s at %d (%s)", row.typed, unit, decimals, row.why)
-                << QString::fromUtf8(row.typed) << precision << QString::fromUtf8(expected[decimals - 2]);
+        for (std::size_t i = 0; i < precisionCount; ++i) {
+            const Precision precision = precisionRows[i].precision;
+            QTest::addRow("%s %s at %d (%s)", row.typed, unit, decimalsOf(precision), row.why)
+                << QString::fromUtf8(row.typed) << precision << QString::fromUtf8(row.shown[i]);
         }
     }
 }
@@ -129,7 +151,10 @@ void TestConversionTable::crownsToEuros()
     QFETCH(Precision, precision);
     QFETCH(QString, shown);
     const Extended euros = toEuro(parsed(typed), fixedRate());
-    QCOMPARE(QString::fromStdString(displayAmount(euros, precision, ".", euroSuffix)), shown);
+    QCOMPARE(QString::fromStdString(amountText(euros, precision, shownSeparator("."), euroSuffix)), shown);
+    const std::string converted =
+        convertAmountText(typed.toStdString(), ConversionDirection::CrownsToEuros, precision, ".", euroSuffix).text;
+    QCOMPARE(QString::fromStdString(converted), shown);
 }
 
 void TestConversionTable::eurosToCrowns_data()
@@ -149,7 +174,10 @@ void TestConversionTable::eurosToCrowns()
     QFETCH(QString, shown);
     const std::optional<Extended> crowns = toCrowns(parsed(typed), fixedRate());
     QVERIFY(crowns.has_value());
-    QCOMPARE(QString::fromStdString(displayAmount(*crowns, precision, ".", crownSuffix)), shown);
+    QCOMPARE(QString::fromStdString(amountText(*crowns, precision, shownSeparator("."), crownSuffix)), shown);
+    const std::string converted =
+        convertAmountText(typed.toStdString(), ConversionDirection::EurosToCrowns, precision, ".", crownSuffix).text;
+    QCOMPARE(QString::fromStdString(converted), shown);
 }
 
 // The largest finite extended value is about 1.18973e4932, so euro amounts

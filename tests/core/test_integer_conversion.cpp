@@ -21,6 +21,7 @@
 
 #include "amount_text/conversion.h"
 #include "amount_text/decimal_units.h"
+#include "amount_text/format.h"
 #include "amount_text/integer_conversion.h"
 #include "random_digits_testing.h"
 
@@ -33,40 +34,43 @@ namespace {
 
 constexpr int quickRandomAmounts = 100000;
 constexpr ConversionDirection directions[] = {ConversionDirection::CrownsToEuros, ConversionDirection::EurosToCrowns};
-constexpr Precision precisions[] = {Precision::Two, Precision::Three, Precision::Four};
 
-std::string suffixOf(ConversionDirection direction)
-{
-    return std::string(direction == ConversionDirection::CrownsToEuros ? euroSuffix : crownSuffix);
-}
-
-// The window's text: the extended route, for every amount.
+// The extended route alone, right for every amount: the amount read, its
+// conversion rounded once, its text.
 std::string extendedText(std::string_view pointForm, ConversionDirection direction, Precision precision)
 {
-    const AmountConversion converted = convertAmount(pointForm, direction, fixedRate());
-    if (converted.status != ConversionStatus::Converted)
-        return "(not converted)";
-    return displayAmount(converted.value, precision, ",", suffixOf(direction));
+    const ParseResult parsed = parseAmount(pointForm);
+    if (parsed.status != ParseStatus::Ok)
+        return {};  // as convertAmountText gives no text
+    const std::optional<Extended> converted = direction == ConversionDirection::CrownsToEuros
+        ? toEuro(parsed.value, fixedRate())
+        : toCrowns(parsed.value, fixedRate());
+    if (!converted)
+        return {};  // as convertAmountText gives no text
+    return amountText(*converted, precision, ",", resultSuffix(direction));
 }
 
 std::optional<std::string> integerText(std::string_view pointForm, ConversionDirection direction, Precision precision)
 {
-    return convertedTextOnIntegers(pointForm, direction, precision, ",", suffixOf(direction));
+    const std::optional<PlainDecimal> amount = readPlainDecimal(pointForm);
+    if (!amount)
+        return std::nullopt;
+    return convertedTextOnIntegers(*amount, direction, precision, ",", resultSuffix(direction));
 }
 
 // Fails the test, naming the amount, when the integer route gives a text
-// other than the window's.
+// other than the window's, or when the one conversion of the window and
+// the converter, which takes either route, does.
 bool agrees(const std::string& pointForm, ConversionDirection direction, Precision precision)
 {
-    const std::optional<std::string> integer = integerText(pointForm, direction, precision);
-    if (!integer)
-        return true;
     const std::string expected = extendedText(pointForm, direction, precision);
-    if (*integer == expected)
+    const std::optional<std::string> integer = integerText(pointForm, direction, precision);
+    const std::string converted = convertAmountText(pointForm, direction, precision, ",", resultSuffix(direction)).text;
+    if ((!integer || *integer == expected) && converted == expected)
         return true;
-    qWarning("%s to %s at %d decimals: integer route %s, extended route %s", pointForm.c_str(),
+    qWarning("%s to %s at %d decimals: integer route %s, convertAmountText %s, extended route %s", pointForm.c_str(),
              direction == ConversionDirection::CrownsToEuros ? "euros" : "crowns", decimalsOf(precision),
-             integer->c_str(), expected.c_str());
+             integer ? integer->c_str() : "(declined)", converted.c_str(), expected.c_str());
     return false;
 }
 
@@ -227,8 +231,9 @@ private slots:
     void declinesLongSeparatorAndSuffix()
     {
         const std::string longSuffix(60, 'x');
-        QVERIFY(!convertedTextOnIntegers("1", ConversionDirection::CrownsToEuros, Precision::Two, ",", longSuffix));
-        QVERIFY(convertedTextOnIntegers("1", ConversionDirection::CrownsToEuros, Precision::Two, ",", " €"));
+        const PlainDecimal one{false, 1, 0};
+        QVERIFY(!convertedTextOnIntegers(one, ConversionDirection::CrownsToEuros, Precision::Two, ",", longSuffix));
+        QVERIFY(convertedTextOnIntegers(one, ConversionDirection::CrownsToEuros, Precision::Two, ",", " €"));
     }
 
     void randomAmountsAgree()
@@ -236,7 +241,8 @@ private slots:
         std::mt19937_64 random(20261215);
         const std::uint64_t count = randomAmountCount();
         for (const ConversionDirection direction : directions) {
-            for (const Precision precision : precisions) {
+            for (const PrecisionRow& row : precisionRows) {
+                const Precision precision = row.precision;
                 for (std::uint64_t i = 0; i < count; ++i)
                     QVERIFY(agrees(randomAmount(random), direction, precision));
             }
@@ -250,7 +256,8 @@ private slots:
     {
         std::mt19937_64 random(15063);
         for (const ConversionDirection direction : directions) {
-            for (const Precision precision : precisions) {
+            for (const PrecisionRow& row : precisionRows) {
+                const Precision precision = row.precision;
                 for (int i = 0; i < 2000; ++i) {
                     // From one unit to 2^40 units, every magnitude alike.
                     const std::uint64_t u = 1 + random() % (std::uint64_t{1} << (1 + random() % 40));
@@ -274,7 +281,8 @@ private slots:
     // leave them to it or agree.
     void amountsAHairFromAHalfAgree()
     {
-        for (const Precision precision : precisions) {
+        for (const PrecisionRow& row : precisionRows) {
+            const Precision precision = row.precision;
             const int decimals = decimalsOf(precision);
             for (int c = decimals; c <= 14; ++c) {
                 for (const int e : {-3, -2, -1, 1, 2, 3}) {

@@ -44,7 +44,6 @@ private slots:
     void arithmeticRoundsOnceToNearestEven_data();
     void arithmeticRoundsOnceToNearestEven();
     void signOperationsTouchOnlyTheSignBit();
-    void comparisonIsNumeric();
 };
 
 void TestNumberModel::bitsRoundTrip_data()
@@ -213,17 +212,6 @@ void TestNumberModel::signOperationsTouchOnlyTheSignBit()
     QCOMPARE(value(rate).negated().magnitude().bits(), rate);
     QCOMPARE(Extended().negated().bits(), (ExtendedBits{true, 0, 0}));
     QCOMPARE(value({true, 0, 0}).magnitude().bits(), ExtendedBits{});
-}
-
-void TestNumberModel::comparisonIsNumeric()
-{
-    const Extended one = Extended::fromInteger(1);
-    const Extended two = Extended::fromInteger(2);
-    QVERIFY(one < two);
-    QVERIFY(!(two < one));
-    QVERIFY(!(one < one));
-    QVERIFY(Extended() == Extended().negated());
-    QVERIFY(one.negated() < Extended());
 }
 
 QTEST_APPLESS_MAIN(TestNumberModel)

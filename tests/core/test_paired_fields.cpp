@@ -3,6 +3,8 @@
 // computed amount, moving between the fields and choosing the precision.
 #include <QtTest>
 
+#include <optional>
+
 #include "amount_text/conversion.h"
 #include "memory_window.h"
 #include "memory_window_testing.h"
@@ -97,7 +99,7 @@ private slots:
             window.restart();
         }
         QVERIFY(window.fields.rate().bits() == brevina::fixedRateBits);
-        QCOMPARE(window.fields.roundFormat(), Precision::Two);
+        QCOMPARE(window.fields.roundingPrecision(), Precision::Two);
         QVERIFY(window.fields.lastSK().empty() && window.fields.lastEURO().empty());
         QVERIFY(bothIdle(window));
         QCOMPARE(textOf(window.edtSK), QString("Sk"));
@@ -334,7 +336,7 @@ private slots:
         MemoryWindow window;
         typeKeys(window.edtSK, "1");
         window.pressTab();
-        window.fields.Round3Click();
+        window.fields.RoundClick(Precision::Three);
 
         QCOMPARE(textOf(window.edtEURO), QString("0,03 €"));
         QCOMPARE(textOf(window.edtSK), QString("0,904 Sk"));
@@ -343,7 +345,7 @@ private slots:
     void precisionOnThePlaceholderEmptiesBoth()
     {
         MemoryWindow window;
-        window.fields.Round4Click();
+        window.fields.RoundClick(Precision::Four);
         QCOMPARE(textOf(window.edtSK), QString());
         QCOMPARE(textOf(window.edtEURO), QString());
 
@@ -363,11 +365,9 @@ private slots:
 private:
     static void chooseDecimals(MemoryWindow& window, int decimals)
     {
-        switch (decimals) {
-        case 2: window.fields.Round2Click(); break;
-        case 3: window.fields.Round3Click(); break;
-        default: window.fields.Round4Click(); break;
-        }
+        const std::optional<Precision> precision = brevina::precisionWithDecimals(decimals);
+        QVERIFY(precision.has_value());
+        window.fields.RoundClick(*precision);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "amount_text/conversion.h"
+#include "amount_text/format.h"
 #include "amount_text/parse.h"
 #include "amount_text/replace_first.h"
 #include "memory_window.h"
@@ -86,10 +87,11 @@ private:
         last = p;
         const brevina::Extended rate = brevina::fixedRate();
         const auto precision = brevina::Precision::Two;
+        const std::string separator = brevina::shownSeparator(".");
         other.setText(
-            crowns
-                ? brevina::displayAmount(brevina::toEuro(parsed.value, rate), precision, ".", brevina::euroSuffix)
-                : brevina::displayAmount(*brevina::toCrowns(parsed.value, rate), precision, ".", brevina::crownSuffix));
+            crowns ? brevina::amountText(brevina::toEuro(parsed.value, rate), precision, separator, brevina::euroSuffix)
+                   : brevina::amountText(*brevina::toCrowns(parsed.value, rate), precision, separator,
+                                         brevina::crownSuffix));
     }
 };
 

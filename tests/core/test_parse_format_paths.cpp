@@ -107,9 +107,10 @@ void TestParseFormatPaths::formatPathsAgree_data()
 {
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<Precision>("precision");
-    QTest::newRow("2 decimals") << quint64{2} << Precision::Two;
-    QTest::newRow("3 decimals") << quint64{3} << Precision::Three;
-    QTest::newRow("4 decimals") << quint64{4} << Precision::Four;
+    for (const brevina::PrecisionRow& row : brevina::precisionRows) {
+        const int decimals = decimalsOf(row.precision);
+        QTest::addRow("%d decimals", decimals) << quint64(decimals) << row.precision;
+    }
 }
 
 void TestParseFormatPaths::formatPathsAgree()
@@ -119,8 +120,8 @@ void TestParseFormatPaths::formatPathsAgree()
     std::mt19937_64 random(seed);
     for (int i = 0; i < randomValues; ++i) {
         const Extended value = randomValue(random);
-        const std::string usual = formatAmountWithSuffix(value, precision, ",", "");
-        const std::string general = formatAmountWithSuffix(value, precision, ",", longSuffix);
+        const std::string usual = amountText(value, precision, ",", "");
+        const std::string general = amountText(value, precision, ",", longSuffix);
         if (general != usual + longSuffix) {
             const std::unique_ptr<char[]> bits(toString(value.bits()));
             QFAIL(qPrintable(QStringLiteral("%1 is written as %2 and as %3")

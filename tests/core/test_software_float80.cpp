@@ -29,18 +29,12 @@ enum class OperandFamily {
     UnusualEncodings,  // integer bits the program never produces
 };
 
-// An operation's result as the test compares it: the bits and the overflow report.
+// An operation's result as the test compares it: the bits and whether it
+// overflowed.
 struct Outcome {
     ExtendedBits bits;
     bool overflow = false;
     friend bool operator==(const Outcome&, const Outcome&) = default;
-};
-
-// What the comparisons say about two operands.
-struct Ordering {
-    bool less = false;
-    bool equal = false;
-    friend bool operator==(const Ordering&, const Ordering&) = default;
 };
 
 constexpr std::uint16_t maxExponent = 0x7FFF;
@@ -202,20 +196,33 @@ private:
     EdgeOperands edges_;
 };
 
+bool isFiniteBits(ExtendedBits x) { return x.biasedExponent != maxExponent; }
+
+// The software format reports no overflow, as the program needs none; the
+// processor raises its flag exactly when finite operands give an infinity,
+// except for a finite number divided by zero, and so the software result is
+// read the same way.
+bool overflowed(Operation operation, ExtendedBits a, ExtendedBits b, ExtendedBits result)
+{
+    const bool divisionByZero = operation == Operation::Divide && b.biasedExponent == 0 && b.significand == 0;
+    return !isFiniteBits(result) && result.significand == integerBit && isFiniteBits(a) && isFiniteBits(b) &&
+        !divisionByZero;
+}
+
 Outcome onSoftware(Operation operation, ExtendedBits a, ExtendedBits b)
 {
     switch (operation) {
     case Operation::Add: {
-        const SoftExtendedResult r = extendedAdd(a, b);
-        return {r.bits, r.overflow};
+        const ExtendedBits r = extendedAdd(a, b);
+        return {r, overflowed(operation, a, b, r)};
     }
     case Operation::Multiply: {
-        const SoftExtendedResult r = extendedMul(a, b);
-        return {r.bits, r.overflow};
+        const ExtendedBits r = extendedMul(a, b);
+        return {r, overflowed(operation, a, b, r)};
     }
     case Operation::Divide: {
-        const SoftExtendedResult r = extendedDiv(a, b);
-        return {r.bits, r.overflow};
+        const ExtendedBits r = extendedDiv(a, b);
+        return {r, overflowed(operation, a, b, r)};
     }
     case Operation::RoundToInteger: return {extendedRoundToInteger(a)};
     case Operation::FromInteger: return {extendedFromUInt64(a.significand)};
@@ -271,18 +278,10 @@ Outcome onHardware(Operation operation, ExtendedBits a, ExtendedBits b)
     const bool overflow = std::fetestexcept(FE_OVERFLOW) != 0;
     return {fromHardware(result), overflow};
 }
-
-Ordering orderOnHardware(ExtendedBits a, ExtendedBits b)
-{
-    const volatile long double x = toHardware(a);
-    const volatile long double y = toHardware(b);
-    return {x < y, x == y};
-}
 #else
 constexpr bool hardwareHasExtended = false;
 
 Outcome onHardware(Operation, ExtendedBits, ExtendedBits) { return {}; }
-Ordering orderOnHardware(ExtendedBits, ExtendedBits) { return {}; }
 #endif
 
 constexpr const char* noHardwareFormat =
@@ -333,7 +332,6 @@ class TestSoftwareFloat80 : public QObject {
 private slots:
     void matchesHardware_data();
     void matchesHardware();
-    void comparisonsMatchHardware();
     void exactResults_data();
     void exactResults();
 };
@@ -372,29 +370,6 @@ void TestSoftwareFloat80::matchesHardware()
             QFAIL(qPrintable(describeMismatch(operation, a, b, soft, hard)));
     }
     qInfo("%llu operations agree", static_cast<unsigned long long>(count));
-}
-
-// The comparisons the core uses, on the same edge operands, NaNs and unusual
-// encodings included (those are unordered).
-void TestSoftwareFloat80::comparisonsMatchHardware()
-{
-    if (!hardwareHasExtended)
-        QSKIP(noHardwareFormat);
-    OperandSource source;
-    for (quint64 i = 0; i < quickEdgeOperations; ++i) {
-        const OperandFamily family = i % 2 == 0 ? OperandFamily::Edges : OperandFamily::UnusualEncodings;
-        const auto [a, b] = source.pair(Operation::Add, family);
-        const Ordering soft{extendedLess(a, b), extendedEqual(a, b)};
-        const Ordering hard = orderOnHardware(a, b);
-        if (!(soft == hard)) {
-            QFAIL(qPrintable(QStringLiteral("%1 vs %2: software says less %3, equal %4; hardware %5, %6")
-                                 .arg(hex(a), hex(b))
-                                 .arg(soft.less)
-                                 .arg(soft.equal)
-                                 .arg(hard.less)
-                                 .arg(hard.equal)));
-        }
-    }
 }
 
 namespace {
@@ -442,7 +417,7 @@ void TestSoftwareFloat80::exactResults_data()
     QTest::newRow("1 + 2^-64 ties down to 1") << add << one << bits(false, 0x3FFF - 64, integerBit) << one << false;
     QTest::newRow("1 + 3 * 2^-64 ties up to 1 + 2^-62")
         << add << one << bits(false, 0x3FFF - 63, 0xC000000000000000) << bits(false, 0x3FFF, integerBit | 2) << false;
-    // Overflow is an infinity and is reported; a division by zero is not an overflow.
+    // Overflow is an infinity; a division by zero is not an overflow.
     QTest::newRow("the largest finite value doubled overflows") << mul << largestFinite << two << plusInfinity << true;
     QTest::newRow("1 / -0 is -inf") << div << one << minusZero << minusInfinity << false;
     // Gradual underflow, rounded once at the denormal's precision.

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,13 @@ inline std::unique_ptr<TfrmMain> shownMainWindow()
     if (!QTest::qWaitForWindowActive(window.get()))
         QTest::qFail("the main window did not become active", __FILE__, __LINE__);
     return window;
+}
+
+// The rounding menu's item for `decimals`, or its heading for 0.
+inline QAction* menuItem(const RoundingMenu& menu, int decimals)
+{
+    const std::optional<brevina::Precision> precision = brevina::precisionWithDecimals(decimals);
+    return precision ? menu.item(*precision) : menu.heading;
 }
 
 // Runs what the event loop has queued, such as a menu choice.

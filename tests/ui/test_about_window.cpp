@@ -34,6 +34,14 @@ struct BothWindows {
     }
 };
 
+// Whether `address` is the web page `page` ("www.example.com/download")
+// over https: a download page fetched in the clear can be tampered with.
+bool isWebAddressOf(const QUrl& address, const QString& page)
+{
+    return address.scheme() == QStringLiteral("https") &&
+        address.toString(QUrl::RemoveScheme) == QStringLiteral("//") + page;
+}
+
 // Clicks the about window where the user would, so that the click lands on
 // whichever picture lies on top there.
 void clickAboutWindow(TfrmAbout& about, QPoint clientPoint)
@@ -67,6 +75,7 @@ private slots:
     void showAgainKeepsThePlace_data();
     void showAgainKeepsThePlace();
     void showWhileVisibleOnlyBringsToFront();
+    void showWhileMinimisedRestoresIt();
     void minimiseTakesItAlong_data();
     void minimiseTakesItAlong();
     void handCursorStaysOverIt();
@@ -136,7 +145,7 @@ void TestAboutWindow::hints_data()
 
     // clang-format off
     QTest::newRow("Image1 closes") << "Image1" << "Zavrieť";
-    QTest::newRow("Image2 shows the download page") << "Image2" << "www.example.com/download";
+    QTest::newRow("Image2 shows the download page") << "Image2" << BREVINA_HOME_PAGE "/download";
     // clang-format on
 }
 
@@ -146,8 +155,6 @@ void TestAboutWindow::hints()
     QFETCH(QString, hint);
     TfrmAbout about;
     PictureControl* control = picture == QLatin1String("Image1") ? about.Image1 : about.Image2;
-    if (control == about.Image2 && downloadPageAddress() != hint)
-        QSKIP("built with another home page address");
     QCOMPARE(control->toolTip(), hint);
     QCOMPARE(control->toolTipDuration(), 2500);
 }
@@ -177,12 +184,10 @@ void TestAboutWindow::clickHidesAndTopRowsOpenDownloadPage()
     clickAboutWindow(windows.about, point);
 
     QVERIFY(!windows.about.isVisible());
-    const QList<QUrl> expected = opensDownloadPage ? QList<QUrl>{downloadPageUrl()} : QList<QUrl>{};
-    QCOMPARE(windows.opened, expected);
+    QCOMPARE(windows.opened.size(), opensDownloadPage ? 1 : 0);
     if (opensDownloadPage) {
-        QCOMPARE(windows.opened.front().scheme(), QStringLiteral("https"));
-        QCOMPARE(windows.opened.front().toString(QUrl::RemoveScheme),
-                 QStringLiteral("//") + windows.about.Image2->toolTip());
+        QVERIFY2(isWebAddressOf(windows.opened.front(), QStringLiteral(BREVINA_HOME_PAGE "/download")),
+                 qPrintable(windows.opened.front().toString()));
     }
     QTRY_VERIFY(windows.main->isActiveWindow());
 }
@@ -237,6 +242,23 @@ void TestAboutWindow::showWhileVisibleOnlyBringsToFront()
     QVERIFY(windows.clickAboutButton());
 
     QCOMPARE(windows.about.pos(), QPoint(100, 300));
+    QVERIFY(windows.about.isVisible());
+}
+
+// A window manager that minimised the about window by itself leaves it
+// visible to Qt; the about button brings it back, in front.
+void TestAboutWindow::showWhileMinimisedRestoresIt()
+{
+    BothWindows windows;
+    QVERIFY(windows.clickAboutButton());
+    windows.about.setWindowState(windows.about.windowState() | Qt::WindowMinimized);
+    QVERIFY(windows.about.isMinimized());
+    windows.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows.main.get()));
+
+    QVERIFY(windows.clickAboutButton());
+
+    QVERIFY(!windows.about.isMinimized());
     QVERIFY(windows.about.isVisible());
 }
 

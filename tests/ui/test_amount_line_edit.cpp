@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -298,14 +299,42 @@ void TestAmountLineEdit::cutTextFadesAtTheCut()
     QCOMPARE(field->textCutAtLeft(), cutAtLeft);
     QCOMPARE(field->text(), text);
     QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Value), text);
-    if (!cutAtRight)
+    if (!cutAtRight && !cutAtLeft)
         return;
-    // The last column is the field's white, at most a shade off it.
+    // The column at the cut edge is the field's white, at most a shade off
+    // it, while the text between the fades still shows its navy ink.
     const QImage shot = field->grab().toImage();
-    const int lastColumn = shot.width() - 1;
+    const int edgeColumn = cutAtRight ? shot.width() - 1 : 0;
     constexpr int shadeTolerance = 8;
     for (int y = 0; y < shot.height(); ++y)
-        QVERIFY(qGray(shot.pixel(lastColumn, y)) >= 255 - shadeTolerance);
+        QVERIFY2(qGray(shot.pixel(edgeColumn, y)) >= 255 - shadeTolerance, qPrintable(QString::number(y)));
+    // Beyond the fade's reach the field shows the text as a plain line edit
+    // of the same font and colours shows it; every channel may be a few
+    // levels off, as blending goes.
+    QLineEdit plain(&window);
+    plain.setFrame(false);
+    plain.setFont(field->font());
+    plain.setPalette(field->palette());
+    plain.setGeometry(field->geometry());
+    plain.setText(text);
+    plain.setCursorPosition(field->cursorPosition());
+    plain.repaint();
+    plain.show();
+    const QImage unfaded = plain.grab().toImage();
+    constexpr int fadeReach = 12;
+    constexpr int channelTolerance = 4;
+    for (int x = fadeReach; x < shot.width() - fadeReach; ++x) {
+        for (int y = 0; y < shot.height(); ++y) {
+            const QColor shown = shot.pixelColor(x, y);
+            const QColor expected = unfaded.pixelColor(x, y);
+            const bool near = std::abs(shown.red() - expected.red()) <= channelTolerance &&
+                std::abs(shown.green() - expected.green()) <= channelTolerance &&
+                std::abs(shown.blue() - expected.blue()) <= channelTolerance;
+            QVERIFY2(
+                near,
+                qPrintable(QStringLiteral("(%1, %2) is %3, not %4").arg(x).arg(y).arg(shown.name(), expected.name())));
+        }
+    }
 }
 
 // The fade is worked out from widths kept between paints; each change that

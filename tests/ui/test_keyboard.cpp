@@ -83,8 +83,8 @@ void TestKeyboard::roundingKeys()
 
     QCOMPARE(windows.main->edtEURO->text(), euros);
     const int decimals = euros.section(u',', 1).section(u' ', 0, 0).size();
-    QCOMPARE(brevina::decimalsOf(windows.main->conversion().roundFormat()), decimals);
-    const QAction* marked = windows.main->PopupMenu1->Round2->actionGroup()->checkedAction();
+    QCOMPARE(brevina::decimalsOf(windows.main->conversion().roundingPrecision()), decimals);
+    const QAction* marked = windows.main->PopupMenu1->markedItem();
     QVERIFY(marked->text().contains(QString::number(decimals)));
     QVERIFY(windows.main->edtSK->hasFocus());
 }
@@ -92,9 +92,15 @@ void TestKeyboard::roundingKeys()
 void TestKeyboard::roundingMenuFromTheKeyboard_data()
 {
     QTest::addColumn<QKeySequence>("openKey");
+    QTest::addColumn<int>("decimalsBefore");
+    QTest::addColumn<Qt::Key>("arrow");
+    QTest::addColumn<QString>("euros");  // for 100 Sk
 
-    QTest::newRow("Alt+R") << QKeySequence(QStringLiteral("Alt+R"));
-    QTest::newRow("F10") << QKeySequence(Qt::Key_F10);
+    QTest::newRow("Alt+R") << QKeySequence(QStringLiteral("Alt+R")) << 2 << Qt::Key_Down << "3,319 €";
+    QTest::newRow("F10") << QKeySequence(Qt::Key_F10) << 2 << Qt::Key_Down << "3,319 €";
+    // The highlight starts on the precision in force, not on the first item.
+    QTest::newRow("F10 after Ctrl+4, up") << QKeySequence(Qt::Key_F10) << 4 << Qt::Key_Up << "3,319 €";
+    QTest::newRow("F10 after Ctrl+3, down") << QKeySequence(Qt::Key_F10) << 3 << Qt::Key_Down << "3,3194 €";
 }
 
 // Opened by a key where the options button opens it, the precision in force
@@ -102,21 +108,26 @@ void TestKeyboard::roundingMenuFromTheKeyboard_data()
 void TestKeyboard::roundingMenuFromTheKeyboard()
 {
     QFETCH(QKeySequence, openKey);
+    QFETCH(int, decimalsBefore);
+    QFETCH(Qt::Key, arrow);
+    QFETCH(QString, euros);
     KeyboardWindows windows;
     windows.main->move(100, 190);  // room for the menu on the screen
     RoundingMenu* menu = windows.main->PopupMenu1;
+    if (decimalsBefore != 2)
+        windows.press(QKeySequence(QStringLiteral("Ctrl+%1").arg(decimalsBefore)));
 
     windows.press(openKey);
 
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     QCOMPARE(menu->pos(), windows.main->pos() + QPoint(98, 20));
-    QCOMPARE(menu->activeAction(), menu->Round2);
-    QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction(), menuItem(*menu, decimalsBefore));
+    QTest::keyClick(menu, arrow);
     QTest::keyClick(menu, Qt::Key_Return);
     processQueuedEvents();
     QVERIFY(!menu->isVisible());
-    QVERIFY(menu->Round3->isChecked());
-    QCOMPARE(windows.main->edtEURO->text(), QStringLiteral("3,319 €"));
+    QCOMPARE(windows.main->edtEURO->text(), euros);
+    QVERIFY(menuItem(*menu, static_cast<int>(euros.section(u',', 1).section(u' ', 0, 0).size()))->isChecked());
 }
 
 // F1 shows the about window; Escape and Alt+F4 hide it and give the main

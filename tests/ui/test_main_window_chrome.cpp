@@ -55,6 +55,8 @@ private slots:
     void roundingMenuOpensBelowOptionsButton();
     void rightClickOpensRoundingMenuAtPointer();
     void chosenPrecisionStaysMarked();
+    void roundingMenuByPointer_data();
+    void roundingMenuByPointer();
     void bannerOpensHomePage();
 };
 
@@ -124,7 +126,7 @@ void TestMainWindowChrome::hints_data()
     // clang-format off
     QTest::newRow("imgTop has none") << "imgTop" << "";
     QTest::newRow("imgBottom has none") << "imgBottom" << "";
-    QTest::newRow("imgBanner") << "imgBanner" << homePageAddress();
+    QTest::newRow("imgBanner") << "imgBanner" << BREVINA_HOME_PAGE;
     QTest::newRow("imgClose") << "imgClose" << "Zavrieť";
     QTest::newRow("imgMinimalize") << "imgMinimalize" << "Minimalizovať";
     QTest::newRow("imgAbout") << "imgAbout" << "O programe...";
@@ -150,32 +152,37 @@ void TestMainWindowChrome::hints()
 
 void TestMainWindowChrome::cursorFollowsTheControlsPassed_data()
 {
-    QTest::addColumn<QPoint>("from");
-    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QList<QPoint>>("path");
     QTest::addColumn<bool>("expectHand");
 
     const QPoint closeButton(280, 10);
+    const QPoint closeButtonAgain(281, 11);
+    const QPoint aboutButton(244, 10);
     const QPoint titleStrip(100, 10);
     const QPoint banner(100, 40);
     const QPoint panel(145, 115);
     const QPoint crownField(50, 95);
-    QTest::newRow("onto a button") << titleStrip << closeButton << true;
-    QTest::newRow("button, then the title strip") << closeButton << titleStrip << false;
-    QTest::newRow("onto the banner") << titleStrip << banner << true;
-    QTest::newRow("banner, then the panel") << banner << panel << false;
-    QTest::newRow("button, then straight onto a field") << closeButton << crownField << true;
-    QTest::newRow("panel, then a field") << panel << crownField << false;
+    QTest::newRow("onto a button") << QList{titleStrip, closeButton} << true;
+    QTest::newRow("button, then the title strip") << QList{closeButton, titleStrip} << false;
+    QTest::newRow("onto the banner") << QList{titleStrip, banner} << true;
+    QTest::newRow("banner, then the panel") << QList{banner, panel} << false;
+    QTest::newRow("button, then straight onto a field") << QList{closeButton, crownField} << true;
+    QTest::newRow("panel, then a field") << QList{panel, crownField} << false;
+    // However often the hand was set, one pass over the strip brings the
+    // default back.
+    QTest::newRow("along a button and across another, then the title strip")
+        << QList{closeButton, closeButtonAgain, aboutButton, titleStrip} << false;
+    QTest::newRow("banner, two buttons, then the panel") << QList{banner, closeButton, aboutButton, panel} << false;
 }
 
 void TestMainWindowChrome::cursorFollowsTheControlsPassed()
 {
-    QFETCH(QPoint, from);
-    QFETCH(QPoint, to);
+    QFETCH(QList<QPoint>, path);
     QFETCH(bool, expectHand);
     auto window = shownMainWindow();
 
-    QTest::mouseMove(window.get(), from);
-    QTest::mouseMove(window.get(), to);
+    for (const QPoint point : path)
+        QTest::mouseMove(window.get(), point);
 
     QCOMPARE(application_cursor::isHand(), expectHand);
     if (expectHand) {
@@ -338,11 +345,60 @@ void TestMainWindowChrome::chosenPrecisionStaysMarked()
     auto window = shownMainWindow();
     RoundingMenu* menu = window->PopupMenu1;
     chooseFromRoundingMenu(*window, Qt::Key_2);
-    QVERIFY(menu->Round2->isChecked());
+    QVERIFY(menu->item(brevina::Precision::Two)->isChecked());
     chooseFromRoundingMenu(*window, Qt::Key_3);
-    QVERIFY(menu->Round3->isChecked());
-    QVERIFY(!menu->Round2->isChecked());
-    QCOMPARE(window->conversion().roundFormat(), brevina::Precision::Three);
+    QVERIFY(menu->item(brevina::Precision::Three)->isChecked());
+    QVERIFY(!menu->item(brevina::Precision::Two)->isChecked());
+    QCOMPARE(window->conversion().roundingPrecision(), brevina::Precision::Three);
+}
+
+void TestMainWindowChrome::roundingMenuByPointer_data()
+{
+    QTest::addColumn<int>("clickedItem");  // 0 the heading, else the decimals
+    QTest::addColumn<bool>("fromFour");  // the precision was 4 before
+    QTest::addColumn<QString>("euros");  // for 100 Sk
+    QTest::addColumn<bool>("staysOpen");
+
+    QTest::newRow("3 decimals") << 3 << false << "3,319 €" << false;
+    QTest::newRow("4 decimals") << 4 << false << "3,3194 €" << false;
+    QTest::newRow("2 decimals after 4") << 2 << true << "3,32 €" << false;
+    QTest::newRow("4 again after 4") << 4 << true << "3,3194 €" << false;
+    QTest::newRow("the greyed heading does nothing") << 0 << true << "3,3194 €" << true;
+    QTest::newRow("Escape closes it unchanged") << -1 << true << "3,3194 €" << false;
+}
+
+// Opened by the options button and chosen by a click on the item: the
+// amount typed converts again at that precision, which stays marked.
+void TestMainWindowChrome::roundingMenuByPointer()
+{
+    QFETCH(int, clickedItem);
+    QFETCH(bool, fromFour);
+    QFETCH(QString, euros);
+    QFETCH(bool, staysOpen);
+    auto window = shownMainWindow();
+    window->move(100, 190);  // room for the menu on the screen
+    RoundingMenu* menu = window->PopupMenu1;
+    QTest::keyClicks(window->edtSK, QStringLiteral("100"));
+    if (fromFour) {
+        QTest::keySequence(window->edtSK, QKeySequence(QStringLiteral("Ctrl+4")));
+        processQueuedEvents();
+    }
+    QTest::mouseClick(window->imgOptions, Qt::LeftButton, {}, QPoint(8, 8));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+
+    if (clickedItem < 0)
+        QTest::keyClick(menu, Qt::Key_Escape);
+    else
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menuItem(*menu, clickedItem)).center());
+    processQueuedEvents();
+
+    QCOMPARE(menu->isVisible(), staysOpen);
+    QCOMPARE(window->edtEURO->text(), euros);
+    const int decimals = euros.section(u',', 1).section(u' ', 0, 0).size();
+    QCOMPARE(brevina::decimalsOf(window->conversion().roundingPrecision()), decimals);
+    QVERIFY(menuItem(*menu, decimals)->isChecked());
+    QVERIFY(window->edtSK->hasFocus());
+    menu->hide();
 }
 
 void TestMainWindowChrome::bannerOpensHomePage()
@@ -353,9 +409,11 @@ void TestMainWindowChrome::bannerOpensHomePage()
 
     QTest::mouseClick(window->imgBanner, Qt::LeftButton, {}, QPoint(150, 20));
 
+    // The address the build was configured with, over either of the web's
+    // schemes.
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened.front().scheme(), QStringLiteral("https"));
-    QCOMPARE(opened.front().toString(QUrl::RemoveScheme), QStringLiteral("//") + window->imgBanner->toolTip());
+    QCOMPARE(opened.front().toString(QUrl::RemoveScheme), QStringLiteral("//" BREVINA_HOME_PAGE));
 }
 
 QTEST_MAIN(TestMainWindowChrome)

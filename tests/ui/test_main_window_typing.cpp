@@ -28,6 +28,7 @@ private slots:
     void startsWithCrownPlaceholderSelected();
     void typing_data();
     void typing();
+    void typingWithAltGr();
     void restoreMovesCaretToStart();
     void typingAfterThePlaceholder();
     void pasting_data();
@@ -88,6 +89,19 @@ void TestMainWindowTyping::typing()
 
     QCOMPARE(window->edtSK->text(), expectedCrowns);
     QCOMPARE(window->edtEURO->text(), expectedEuros);
+}
+
+// Where AltGr arrives as Ctrl+Alt (Windows, some X keymaps), a character
+// typed with it is still typed, and passes the field's handler.
+void TestMainWindowTyping::typingWithAltGr()
+{
+    auto window = shownMainWindow();
+    QTest::keyClick(window->edtSK, '1');
+    QTest::keyClick(window->edtSK, '.', Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(window->edtSK, '5');
+
+    QCOMPARE(window->edtSK->text(), QStringLiteral("1,5"));
+    QCOMPARE(window->edtEURO->text(), QStringLiteral("0,05 €"));
 }
 
 void TestMainWindowTyping::restoreMovesCaretToStart()
@@ -190,22 +204,26 @@ void TestMainWindowTyping::pastingTextsBeyondTheLongestField()
 }
 
 // The last amount that parsed is remembered only while the focus stays in the
-// field; an invalid character typed after coming back empties both fields.
+// field, a context menu opened and closed on it included; an invalid
+// character typed after coming back empties both fields.
 void TestMainWindowTyping::movingBetweenFieldsForgetsLastAmounts_data()
 {
     QTest::addColumn<bool>("leaveAndComeBack");
+    QTest::addColumn<bool>("openContextMenu");  // Shift+F10, then Escape
     QTest::addColumn<QString>("expectedCrowns");
     QTest::addColumn<QString>("expectedEuros");
 
     // clang-format off
-    QTest::newRow("staying in the field restores") << false << "1" << "0,03 €";
-    QTest::newRow("Tab and Shift+Tab forget") << true << "" << "";
+    QTest::newRow("staying in the field restores") << false << false << "1" << "0,03 €";
+    QTest::newRow("its context menu keeps it") << false << true << "1" << "0,03 €";
+    QTest::newRow("Tab and Shift+Tab forget") << true << false << "" << "";
     // clang-format on
 }
 
 void TestMainWindowTyping::movingBetweenFieldsForgetsLastAmounts()
 {
     QFETCH(bool, leaveAndComeBack);
+    QFETCH(bool, openContextMenu);
     QFETCH(QString, expectedCrowns);
     QFETCH(QString, expectedEuros);
     auto window = shownMainWindow();
@@ -215,6 +233,13 @@ void TestMainWindowTyping::movingBetweenFieldsForgetsLastAmounts()
         QVERIFY(window->edtEURO->hasFocus());
         QVERIFY(window->conversion().lastSK().empty());
         QTest::keyClick(window->edtEURO, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(window->edtSK->hasFocus());
+    }
+    if (openContextMenu) {
+        QTest::keyClick(window->edtSK, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
         QVERIFY(window->edtSK->hasFocus());
     }
 
@@ -288,8 +313,8 @@ void TestMainWindowTyping::overflowIsShownAfterHandlersReturned()
     QVERIFY2(window->findChild<QMessageBox*>() == nullptr, "shown inside the handlers");
     processQueuedEvents();
 
+    QCOMPARE(window->findChildren<QMessageBox*>().size(), 1);
     auto* box = window->findChild<QMessageBox*>();
-    QVERIFY(box != nullptr);
     QVERIFY(box->isVisible());
     QCOMPARE(box->text(), QStringLiteral("Floating point overflow"));
     QCOMPARE(box->icon(), QMessageBox::Critical);

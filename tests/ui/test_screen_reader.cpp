@@ -72,19 +72,27 @@ void TestScreenReader::namesAndRoles_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");  // empty: the home page or download address
     QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("description");  // how it starts; empty: only that there is one
 
+    const QString two = QStringLiteral(" Zaokrúhľuje sa na 2 desatinné miesta.");
     // clang-format off
-    QTest::newRow("imgTop") << "imgTop" << "" << QAccessible::Graphic;
-    QTest::newRow("imgBottom") << "imgBottom" << "" << QAccessible::Graphic;
-    QTest::newRow("imgBanner") << "imgBanner" << "home page" << QAccessible::Button;
-    QTest::newRow("imgClose") << "imgClose" << "Zavrieť" << QAccessible::Button;
-    QTest::newRow("imgMinimalize") << "imgMinimalize" << "Minimalizovať" << QAccessible::Button;
-    QTest::newRow("imgAbout") << "imgAbout" << "O programe..." << QAccessible::Button;
-    QTest::newRow("imgOptions") << "imgOptions" << "Zaokrúhliť na..." << QAccessible::Button;
-    QTest::newRow("edtSK") << "edtSK" << "Sk" << QAccessible::EditableText;
-    QTest::newRow("edtEURO") << "edtEURO" << "Euro" << QAccessible::EditableText;
-    QTest::newRow("Image1") << "Image1" << "Zavrieť" << QAccessible::Button;
-    QTest::newRow("Image2") << "Image2" << "download page" << QAccessible::Button;
+    QTest::newRow("imgTop") << "imgTop" << "" << QAccessible::Graphic << "";
+    QTest::newRow("imgBottom") << "imgBottom" << "" << QAccessible::Graphic << "";
+    QTest::newRow("imgBanner") << "imgBanner" << "home page" << QAccessible::Button
+                               << "Otvorí domovskú stránku v prehliadači.";
+    QTest::newRow("imgClose") << "imgClose" << "Zavrieť" << QAccessible::Button << "Ukončí program.";
+    QTest::newRow("imgMinimalize") << "imgMinimalize" << "Minimalizovať" << QAccessible::Button
+                                   << "Minimalizuje okná programu.";
+    QTest::newRow("imgAbout") << "imgAbout" << "O programe..." << QAccessible::Button
+                              << "Zobrazí okno s informáciami o programe.";
+    QTest::newRow("imgOptions") << "imgOptions" << "Zaokrúhliť na..." << QAccessible::Button
+                                << "Otvorí ponuku na výber počtu desatinných miest." + two;
+    QTest::newRow("edtSK") << "edtSK" << "Sk" << QAccessible::EditableText
+                           << "Suma v slovenských korunách, prepočíta sa na eurá." + two;
+    QTest::newRow("edtEURO") << "edtEURO" << "Euro" << QAccessible::EditableText
+                             << "Suma v eurách, prepočíta sa na slovenské koruny." + two;
+    QTest::newRow("Image1") << "Image1" << "Zavrieť" << QAccessible::Button << "";
+    QTest::newRow("Image2") << "Image2" << "download page" << QAccessible::Button << "";
     // clang-format on
 }
 
@@ -93,12 +101,13 @@ void TestScreenReader::namesAndRoles()
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(QAccessible::Role, role);
+    QFETCH(QString, description);
     auto window = shownMainWindow();
     TfrmAbout about;
     if (name == QLatin1String("home page"))
-        name = homePageAddress();
+        name = QStringLiteral(BREVINA_HOME_PAGE);
     else if (name == QLatin1String("download page"))
-        name = downloadPageAddress();
+        name = QStringLiteral(BREVINA_HOME_PAGE "/download");
 
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(controlNamed(*window, about, control));
 
@@ -107,6 +116,8 @@ void TestScreenReader::namesAndRoles()
     QCOMPARE(accessible->text(QAccessible::Name), name);
     // Whatever has a name also says what it is for.
     QCOMPARE(accessible->text(QAccessible::Description).isEmpty(), name.isEmpty());
+    if (!description.isEmpty())
+        QCOMPARE(accessible->text(QAccessible::Description), description);
     const bool pressable = accessible->actionInterface() != nullptr &&
         accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
     QCOMPARE(pressable, role == QAccessible::Button);
@@ -315,7 +326,7 @@ void TestScreenReader::announcements()
         processQueuedEvents();
     }
     if (then == Then::RoundTo3) {
-        QTest::keySequence(field, window_keys::roundTo3());
+        QTest::keySequence(field, window_keys::roundTo(brevina::Precision::Three));
         processQueuedEvents();
     } else if (then == Then::OpenMenu) {
         window->openRoundingMenuFromKeyboard();

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
-// On a screen at 200 % the skin is drawn from its double-size pictures, so it
-// stays sharp while keeping the layout designed in pixels at 100 %.
+// From 150 % on, the skin is drawn from its double-size pictures, so it stays
+// sharp while keeping the layout designed in pixels at 100 %; below, from the
+// designed ones. CTest runs this test at 200 %, at 150 % and at 125 %
+// (QT_SCALE_FACTOR).
+#include <QGuiApplication>
 #include <QTest>
 
 #include "skin_picture.h"
@@ -9,16 +12,21 @@ class TestSkinPicture : public QObject {
     Q_OBJECT
 
 public:
-    // Before the application exists: every screen at 200 %.
-    static void initMain() { qputenv("QT_SCALE_FACTOR", "2"); }
+    // Before the application exists: every screen at 200 %, unless the run
+    // names another scale.
+    static void initMain()
+    {
+        if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            qputenv("QT_SCALE_FACTOR", "2");
+    }
 
 private slots:
-    void doubleSizeOnDoubleScaleScreens_data();
-    void doubleSizeOnDoubleScaleScreens();
+    void doubleSizeFromOneAndAHalf_data();
+    void doubleSizeFromOneAndAHalf();
     void missingPictureIsNull();
 };
 
-void TestSkinPicture::doubleSizeOnDoubleScaleScreens_data()
+void TestSkinPicture::doubleSizeFromOneAndAHalf_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QSize>("designedSize");
@@ -28,16 +36,18 @@ void TestSkinPicture::doubleSizeOnDoubleScaleScreens_data()
     QTest::newRow("hand cursor") << "hand.png" << QSize(32, 32);
 }
 
-void TestSkinPicture::doubleSizeOnDoubleScaleScreens()
+void TestSkinPicture::doubleSizeFromOneAndAHalf()
 {
     QFETCH(QString, fileName);
     QFETCH(QSize, designedSize);
-    QCOMPARE(qGuiApp->devicePixelRatio(), 2.0);
+    const qreal scale = qGuiApp->devicePixelRatio();
+    QVERIFY2(scale == 2.0 || scale == 1.5 || scale == 1.25, qPrintable(QString::number(scale)));
+    const int pictureScale = scale >= 1.5 ? 2 : 1;
 
     const QPixmap picture = skinPicture(fileName);
 
-    QCOMPARE(picture.devicePixelRatio(), 2.0);
-    QCOMPARE(picture.size(), designedSize * 2);
+    QCOMPARE(picture.devicePixelRatio(), qreal(pictureScale));
+    QCOMPARE(picture.size(), designedSize * pictureScale);
     QCOMPARE(picture.deviceIndependentSize().toSize(), designedSize);
 }
 

@@ -100,6 +100,7 @@ private slots:
     void programKeysWorkInTheAboutWindow_data();
     void programKeysWorkInTheAboutWindow();
     void shiftF10OpensTheFieldsMenu();
+    void minimiseKeyTakesBothWindows_data();
     void minimiseKeyTakesBothWindows();
     void quitKeys_data();
     void quitKeys();
@@ -264,7 +265,7 @@ void TestWindowManager::programKeysWorkInTheAboutWindow()
         windows.main->PopupMenu1->close();
         return;
     }
-    QTRY_VERIFY(windows.main->conversion().roundFormat() == brevina::Precision::Three);
+    QTRY_VERIFY(windows.main->conversion().roundingPrecision() == brevina::Precision::Three);
     QCOMPARE(windows.main->edtEURO->text(), QStringLiteral("0,033 €"));
 }
 
@@ -282,13 +283,24 @@ void TestWindowManager::shiftF10OpensTheFieldsMenu()
     QApplication::activePopupWidget()->close();
 }
 
+void TestWindowManager::minimiseKeyTakesBothWindows_data()
+{
+    QTest::addColumn<bool>("fromAbout");  // pressed while the about window is active
+
+    QTest::newRow("in the main window") << false;
+    QTest::newRow("in the about window") << true;
+}
+
 // Ctrl+M as the keyboard presses it; the window manager restores the main
-// window, and the about window comes back with it.
+// window, the about window comes back with it, and the keyboard goes back
+// to the window that had it.
 void TestWindowManager::minimiseKeyTakesBothWindows()
 {
+    QFETCH(bool, fromAbout);
     ManagedWindows windows;
     QVERIFY(windows.showAbout());
-    QVERIFY(windows.activateMain());
+    if (!fromAbout)
+        QVERIFY(windows.activateMain());
 
     QVERIFY(pressOnXServer("ctrl+m"));
     QTRY_VERIFY(windows.main->isMinimized());
@@ -299,6 +311,8 @@ void TestWindowManager::minimiseKeyTakesBothWindows()
     QVERIFY(xdotool({QStringLiteral("windowactivate"), QString::number(windows.main->winId())}));
     QTRY_VERIFY(!windows.main->isMinimized());
     QTRY_VERIFY(windows.about.isVisible());
+    QWidget* const hadTheKeyboard = fromAbout ? static_cast<QWidget*>(&windows.about) : windows.main.get();
+    QVERIFY(QTest::qWaitForWindowActive(hadTheKeyboard));
 }
 
 void TestWindowManager::quitKeys_data()
@@ -330,7 +344,7 @@ void TestWindowManager::precisionToldToScreenReaders()
     heardEvents.clear();
 
     QVERIFY(pressOnXServer("ctrl+3"));
-    QTRY_VERIFY(windows.main->conversion().roundFormat() == brevina::Precision::Three);
+    QTRY_VERIFY(windows.main->conversion().roundingPrecision() == brevina::Precision::Three);
     QAccessible::installUpdateHandler(nullptr);
 
     QVERIFY(heard(windows.main->edtSK, QAccessible::DescriptionChanged, QStringLiteral("3 desatinné miesta")));

@@ -111,7 +111,7 @@ describe('about panel', () => {
       assert.equal(about.link, 'https://www.example.com/download');
       assert.equal(about.linkName, 'www.example.com/download');
       assert.equal(about.closeName, 'Zavrieť');
-      assert.deepEqual(about.descriptions, ['Informácie o programe. Kliknutím sa okno zavrie.',
+      assert.deepEqual(about.descriptions, ['Zavrie okno s informáciami o programe.',
         'Otvorí stránku na stiahnutie v prehliadači a zavrie okno.']);
       for (const text of ['Brevina 1.0 – prevodník korún na eurá od výrobcu Brevina', '30,126 SKK/EUR',
         'Použitie programu:', 'Upozornenie:']) {

@@ -6,7 +6,7 @@
 # fails naming every source that does not compile. The build's settings the
 # sources read are given dummy values.
 set(arguments -std=c++20 -fsyntax-only -Wall -Werror
-  -DBREVINA_HOME_PAGE="www.example.com" -DBREVINA_VERSION="0")
+  -DBREVINA_HOME_PAGE="www.example.com")
 # The host's own C library headers are not Windows': the cross compiler
 # brings its own.
 list(FILTER INCLUDE_DIRECTORIES EXCLUDE REGEX "^/usr/include/?$")

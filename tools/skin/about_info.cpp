@@ -2,9 +2,9 @@
 // The about window's information panel (Image1): what the program does,
 // who makes it, a disclaimer and how to use it, in Slovak, dark navy on
 // white with the instructions in green.
-#include "about_texts.h"
 #include "motifs.h"
 #include "pictures.h"
+#include "shared_texts.h"
 #include "skin_canvas.h"
 #include "skin_colours.h"
 
@@ -22,23 +22,23 @@ constexpr qreal right = 452;
 constexpr int bodyPixelSize = 11;
 constexpr qreal lineHeight = 13;
 
-const QString headingText = aboutTexts::heading();
+const QString headingText = sharedTexts::about::heading();
 constexpr qreal headingBaseline = 105;
 constexpr qreal ruleRow = 111;
 
-const QStringList introduction = aboutTexts::introduction();
+const QStringList introduction = sharedTexts::about::introduction();
 constexpr qreal introductionBaseline = 127;
 
-const QStringList maker = aboutTexts::maker();
+const QStringList maker = sharedTexts::about::maker();
 constexpr qreal makerBaseline = 160;
 constexpr qreal makerLeft = 66;
 const QPointF logoCentre(36, 181);
 constexpr qreal logoRadius = 20;
 
-const QStringList disclaimer = aboutTexts::disclaimer();
+const QStringList disclaimer = sharedTexts::about::disclaimer();
 constexpr qreal disclaimerLeft = 220;
 
-const QStringList instructions = aboutTexts::instructions();
+const QStringList instructions = sharedTexts::about::instructions();
 constexpr qreal instructionsBaseline = 258;
 // A pale panel behind the instructions sets them apart.
 const QRectF instructionsPanel(10, 244, 448, 86);

@@ -3,9 +3,9 @@
 // frame at the left, three lines about Brevina's other programs at the
 // right, and the navy line that closes the strip off. A click on it opens
 // the download page, which its last line names.
-#include "about_texts.h"
 #include "motifs.h"
 #include "pictures.h"
+#include "shared_texts.h"
 #include "skin_canvas.h"
 #include "skin_colours.h"
 
@@ -28,7 +28,7 @@ constexpr qreal markRadius = 12;
 constexpr qreal markBorder = 2.5;
 
 // The advertisement, right-aligned to advertRight.
-const QStringList advertLines = aboutTexts::advert();
+const QStringList advertLines = sharedTexts::about::advert();
 constexpr qreal advertRight = visibleWidth - 17;
 constexpr qreal advertRoom = 250;
 constexpr int advertMaxPixelSize = 13;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "motifs.h"
 
-#include "about_texts.h"
+#include "shared_texts.h"
 #include "skin_canvas.h"
 #include "skin_colours.h"
 
@@ -42,7 +42,7 @@ void drawCentredMark(QPainter& painter, QPointF centre, const QString& mark, con
 
 }  // namespace
 
-QStringList sloganLines() { return aboutTexts::slogan(); }
+QStringList sloganLines() { return sharedTexts::about::slogan(); }
 
 Metal gold() { return {goldLight, goldDark}; }
 Metal silver() { return {silverLight, silverDark}; }

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "byte_streams.h"
 #include "converter_imports.h"
-#include "converter_program.h"
+#include "session/converter_program.h"
+#include "streams/byte_streams.h"
 
 namespace {
 

@@ -70,9 +70,29 @@ void brevina_field_exit(int pageNumber)
     }
 }
 
-// A choice of the rounding menu: 2, 3 or 4 decimals.
+// The core's list of precisions, from which the page makes its rounding
+// menu, its keys and the price lists' choice: how many there are, and the
+// decimals and the menu's text (UTF-8) of each, in the order of the menu.
+std::size_t brevina_precision_count() { return brevina::precisionCount; }
+
+int brevina_precision_decimals(std::size_t index)
+{
+    return index < brevina::precisionCount ? brevina::decimalsOf(brevina::precisionRows[index].precision) : 0;
+}
+
+const char* brevina_precision_places(std::size_t index)
+{
+    return index < brevina::precisionCount ? brevina::precisionRows[index].decimalPlaces.data() : nullptr;
+}
+
+std::size_t brevina_precision_places_size(std::size_t index)
+{
+    return index < brevina::precisionCount ? brevina::precisionRows[index].decimalPlaces.size() : 0;
+}
+
+// A choice of the rounding menu: the decimals of a precision of the list.
 void brevina_round(int decimals) { theWindow()->round(decimals); }
 
 // The number of decimals in force.
-int brevina_decimals() { return brevina::decimalsOf(theWindow()->fields.roundFormat()); }
+int brevina_decimals() { return brevina::decimalsOf(theWindow()->fields.roundingPrecision()); }
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "converter_imports.h"
+#include "encodings/encoding_names.h"
 
 namespace {
 
@@ -22,16 +23,7 @@ struct SingleByteToUtf32 {
     std::uint32_t characters[256];
 };
 
-bool namesUtf32LittleEndian(const char* name)
-{
-    std::string plain;
-    for (const char* c = name; *c != '\0'; ++c) {
-        if (*c != '-' && *c != '_') {
-            plain += *c >= 'a' && *c <= 'z' ? static_cast<char>(*c - 'a' + 'A') : *c;
-        }
-    }
-    return plain == "UTF32LE";
-}
+bool namesUtf32LittleEndian(const char* name) { return brevina::cli::comparableEncodingName(name) == "UTF32LE"; }
 
 iconv_t refused(int error)
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The imports of the compiled core (page_imports.h), handed on to the page
 // object that the page gives the module as `page` when it creates it
-// (core_module.js).
+// (core_bridge.js).
 mergeInto(LibraryManager.library, {
   brevina_page_read_text: function (field) {
     Module['page'].readText(field);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "page_window.h"
 
+#include <optional>
 #include <string_view>
 
 #include "page_imports.h"
@@ -22,12 +23,8 @@ PageWindow::PageWindow() : fields(edtSK, edtEURO, reportToPage)
 
 void PageWindow::round(int decimals)
 {
-    switch (decimals) {
-    case 2: fields.Round2Click(); break;
-    case 3: fields.Round3Click(); break;
-    case 4: fields.Round4Click(); break;
-    default: break;
-    }
+    if (const std::optional<Precision> precision = precisionWithDecimals(decimals))
+        fields.RoundClick(*precision);
 }
 
 }  // namespace brevina::web

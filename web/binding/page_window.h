@@ -16,7 +16,8 @@ public:
     PageWindow& operator=(const PageWindow&) = delete;
 
     PageAmountField& field(int pageNumber) { return pageNumber == 0 ? edtSK : edtEURO; }
-    // 2, 3 or 4 decimals; any other number changes nothing.
+    // The precision of `decimals` decimals; a number no precision has
+    // changes nothing.
     void round(int decimals);
 
     PageAmountField edtSK{0};

@@ -1,26 +1,19 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader says of each control besides its name (the hint,
-// which the markup gives as title and aria-label): the desktop's sentences.
-// The fields and the options button name the precision in force, so that a
+// which the markup gives as title and aria-label): the desktop's sentences,
+// from the texts both share (sharedTexts, assets/shared_texts.json). The
+// fields and the options button name the precision in force, so that a
 // change is heard; it is also announced in the status line.
-const controlDescriptions = [
-  { id: 'imgBanner', text: 'Otvorí domovskú stránku v prehliadači.' },
-  { id: 'imgOptions', text: 'Otvorí ponuku na výber počtu desatinných miest.', withPrecision: true },
-  { id: 'imgAbout', text: 'Zobrazí okno s informáciami o programe.' },
-  { id: 'edtSK', text: 'Suma v slovenských korunách, prepočíta sa na eurá.', withPrecision: true },
-  { id: 'edtEURO', text: 'Suma v eurách, prepočíta sa na slovenské koruny.', withPrecision: true },
-  { id: 'Image1', text: 'Informácie o programe. Kliknutím sa okno zavrie.' },
-  { id: 'Image2', text: 'Otvorí stránku na stiahnutie v prehliadači a zavrie okno.' },
-];
+const controlsWithPrecision = new Set(['imgOptions', 'edtSK', 'edtEURO']);
 
 function precisionSentence(decimals) {
-  return `Zaokrúhľuje sa na ${decimals} desatinné miesta.`;
+  return sharedTexts.precisionSentence.replace('%1', decimals);
 }
 
 // The controls of the page as far as it is parsed.
 function describeControls(decimals) {
-  for (const { id, text, withPrecision } of controlDescriptions) {
-    const description = withPrecision ? `${text} ${precisionSentence(decimals)}` : text;
+  for (const [id, { description: text }] of Object.entries(sharedTexts.controls)) {
+    const description = controlsWithPrecision.has(id) ? `${text} ${precisionSentence(decimals)}` : text;
     const element = document.getElementById(`${id}Description`);
     if (element && element.textContent !== description) element.textContent = description;
   }

@@ -59,6 +59,19 @@ class CoreBridge {
     this.core._brevina_field_exit(field);
   }
 
+  // The core's list of precisions, in the order of the rounding menu: each
+  // with its decimals and its text ("2 desatinné miesta").
+  precisions() {
+    const precisions = [];
+    for (let i = 0; i < this.core._brevina_precision_count(); i++) {
+      precisions.push({
+        decimals: this.core._brevina_precision_decimals(i),
+        places: this.textAt(this.core._brevina_precision_places(i), this.core._brevina_precision_places_size(i)),
+      });
+    }
+    return precisions;
+  }
+
   round(decimals) {
     this.core._brevina_round(decimals);
   }

@@ -27,6 +27,8 @@ function startWindow() {
     core.round(decimals);
     announcePrecision(core.decimals());
   };
+  const precisions = core.precisions();
+  addRoundingItems(document.getElementById('PopupMenu1'), precisions, core.decimals());
   const menu = new RoundingMenu(document.getElementById('PopupMenu1'), document.getElementById('imgOptions'),
     focus, round);
   describeControls(core.decimals());
@@ -37,35 +39,30 @@ function startWindow() {
   edtSK.input.select();
   performance.mark('brevina-ready');
   document.body.dataset.state = 'ready';
-  return { core, focus, menu };
+  return { core, focus, menu, precisions };
 }
 
-function startAboutPanel({ core, focus, menu }) {
+function startAboutPanel({ core, focus, menu, precisions }) {
   const about = new AboutPanel(document.getElementById('frmAbout'), document.getElementById('imgAbout'), focus);
-  const choose = (decimals) => () => {
-    menu.choose(document.getElementById(`Round${decimals}`));
-    return true;
-  };
-  bindPageKeys({
+  const keys = pageKeysFor(precisions);
+  bindPageKeys(keys, {
     openRoundingMenu: () => (menu.open(), true),
-    round2: choose(2),
-    round3: choose(3),
-    round4: choose(4),
+    round: ({ decimals }) => (menu.choose(document.getElementById(`Round${decimals}`)), true),
     showAbout: () => (about.show(), true),
     hideAbout: () => about.isShown() && (about.hide(), true),
   });
-  listPageKeys(document.getElementById('keyList'));
+  listPageKeys(document.getElementById('keyList'), keys);
   describeControls(core.decimals());
 }
 
-function startPriceLists() {
+function startPriceLists({ precisions }) {
   const workerSource = `${document.getElementById('coreLoader').textContent}\n${
     document.getElementById('priceListWorker').textContent}`;
-  new PriceListPanel(document.getElementById('priceLists'), CoreBridge.compiledModule, workerSource);
+  new PriceListPanel(document.getElementById('priceLists'), CoreBridge.compiledModule, workerSource, precisions);
 }
 
 const theWindow = startWindow();
 document.addEventListener('DOMContentLoaded', () => {
   startAboutPanel(theWindow);
-  startPriceLists();
+  startPriceLists(theWindow);
 });

@@ -10,7 +10,7 @@ const priceListOptions = [
   },
   {
     id: 'priceDecimals', label: 'Desatinné miesta', kind: 'choice', initial: '2',
-    choices: [['2', '2'], ['3', '3'], ['4', '4']],
+    choicesOf: (precisions) => precisions.map(({ decimals }) => [String(decimals), String(decimals)]),
     argumentsOf: (value) => ['--decimals', value],
   },
   {
@@ -41,10 +41,11 @@ const priceListOptions = [
   },
 ];
 
-function createOptionControl(option) {
+function createOptionControl(option, precisions) {
   if (option.kind === 'choice') {
     const select = document.createElement('select');
-    for (const [value, text] of option.choices) select.add(new Option(text, value, false, value === option.initial));
+    const choices = option.choicesOf ? option.choicesOf(precisions) : option.choices;
+    for (const [value, text] of choices) select.add(new Option(text, value, false, value === option.initial));
     return select;
   }
   const input = document.createElement('input');
@@ -64,12 +65,13 @@ function createOptionControl(option) {
   return input;
 }
 
-// Fills `form` with a labelled control for each option.
-function buildPriceListForm(form) {
+// Fills `form` with a labelled control for each option; the choice of
+// decimals offers the core's `precisions`.
+function buildPriceListForm(form, precisions) {
   for (const option of priceListOptions) {
     const row = document.createElement('div');
     row.className = `option option-${option.kind}`;
-    const control = createOptionControl(option);
+    const control = createOptionControl(option, precisions);
     control.id = option.id;
     const label = document.createElement('label');
     label.htmlFor = option.id;

@@ -14,15 +14,16 @@ const statusTexts = new Map([
 
 class PriceListPanel {
   // `coreModule` is the compiled WebAssembly; `workerSource` the worker's
-  // script: emscripten's loader and price_list_worker.js.
-  constructor(panel, coreModule, workerSource) {
+  // script: emscripten's loader and price_list_worker.js; `precisions` the
+  // core's, which the choice of decimals offers.
+  constructor(panel, coreModule, workerSource, precisions) {
     this.panel = panel;
     this.coreModule = coreModule;
     this.workerAddress = URL.createObjectURL(new Blob([workerSource], { type: 'text/javascript' }));
     this.chooser = panel.querySelector('#priceFile');
     this.progress = panel.querySelector('#priceProgress');
     this.result = panel.querySelector('#priceResult');
-    buildPriceListForm(panel.querySelector('#priceOptions'));
+    buildPriceListForm(panel.querySelector('#priceOptions'), precisions);
     // Ready before the first list, so that a list waits for nothing else.
     this.startWorker();
     panel.querySelector('#priceChoose').addEventListener('click', () => this.chooser.click());

@@ -1,10 +1,29 @@
 // SPDX-License-Identifier: MIT
-// The rounding menu PopupMenu1: a greyed heading and the three precisions
+// The rounding menu PopupMenu1: a greyed heading and the core's precisions
 // as radio items, opened by the options button (a right click opens it at
 // the pointer) or from the keyboard. While it is open the arrows, Home and
-// End move, Enter or Space chooses, the keys 2, 3 and 4 choose at once, and
-// Escape, Tab or a click elsewhere close it without a choice. The marked
-// item is the only display of the precision; choosing it again keeps it.
+// End move, Enter or Space chooses, a precision's digit (2, 3, 4) chooses at
+// once, and Escape, Tab or a click elsewhere close it without a choice. The
+// marked item is the only display of the precision; choosing it again keeps
+// it.
+
+// Adds an item Round2, Round3, ... to `menu` for each of the core's
+// `precisions`, the one of `decimalsInForce` marked.
+function addRoundingItems(menu, precisions, decimalsInForce) {
+  for (const { decimals, places } of precisions) {
+    const item = document.createElement('div');
+    item.id = `Round${decimals}`;
+    item.className = 'menu-item';
+    item.setAttribute('role', 'menuitemradio');
+    item.tabIndex = -1;
+    item.setAttribute('aria-checked', String(decimals === decimalsInForce));
+    item.dataset.decimals = String(decimals);
+    item.setAttribute('aria-keyshortcuts', String(decimals));
+    item.textContent = places;
+    menu.append(item);
+  }
+}
+
 class RoundingMenu {
   // `onChoose(decimals)` runs once the menu has closed and the focus is back.
   constructor(menu, button, focus, onChoose) {
