@@ -59,7 +59,7 @@ AmountResult AmountConverter::convert(std::span<char> amount)
         std::memcpy(head_.data(), amount.data(), head_.size());
         quoted_ = std::string_view(head_.data(), head_.size());
     }
-    const std::string_view pointForm = rewriteInPointForm(amount, decimalMark_);
+    const std::string_view pointForm = rewriteInPointForm(amount, scan);
     // The window's own conversion, so the window's text.
     ConvertedAmount converted = convertAmountText(pointForm, direction_, decimals_, decimalComma, suffix_);
     if (converted.status != ConversionStatus::Converted) {
