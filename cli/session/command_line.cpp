@@ -53,6 +53,9 @@ constexpr const char* helpAfterUsage =
                    "                       (default: ';', as spreadsheets with a decimal comma\n"
                    "                       write it)\n"
                    "  --header             with --column: the first record holds the titles\n"
+                   "  --total              after the last record, on standard error: the exact sum\n"
+                   "                       of the amounts converted, that sum converted once, the\n"
+                   "                       sum of the converted amounts, and their difference\n"
                    "  -i, --input FILE     read FILE instead of standard input\n"
                    "  -o, --output FILE    write FILE instead of standard output; FILE is replaced\n"
                    "                       only once all of it was written\n"
@@ -207,6 +210,7 @@ struct FlagOption {
 constexpr FlagOption flagOptions[] = {
     {"--header", &ConvertOptions::header, true},
     {"--no-unit", &ConvertOptions::unit, false},
+    {"--total", &ConvertOptions::total, true},
 };
 
 CommandLine usageError(std::string message)

@@ -41,6 +41,10 @@ struct ConvertOptions {
     std::string_view encoding;
     std::string_view inputFile;  // empty: standard input
     std::string_view outputFile;  // empty: standard output
+    // After the last record, on standard error: the exact sum of the amounts
+    // converted, that sum converted once, the sum of the converted amounts
+    // and their difference.
+    bool total = false;
 };
 
 struct CommandLine {

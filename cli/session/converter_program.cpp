@@ -158,7 +158,8 @@ int run(std::span<const char* const> arguments, ByteSource& in, ByteSink& out, B
     const CommandLine commandLine = parseCommandLine(arguments);
     if (commandLine.action == CommandLine::Action::Convert)
         return convert(commandLine, in, out, err, listener);
-    ConverterSession session(out, err, commandLine.options);
+    // Nothing is converted: no totals, no rule.
+    ConverterSession session(out, err, ConvertOptions{});
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp: session.output().append(helpText()); return session.finish();
     case CommandLine::Action::ShowVersion:

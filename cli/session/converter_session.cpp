@@ -2,8 +2,10 @@
 #include "session/converter_session.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "amount_text/conversion.h"
 #include "amounts/currency_units.h"
 #include "encodings/utf8_text.h"
 #include "records/csv_record.h"
@@ -52,6 +54,9 @@ ConverterSession::ConverterSession(ByteSink& out, ByteSink& err, const ConvertOp
       euroUnit_(euroUnit)
 {
     summary_.source = options.column != 0 ? RecordSource::Records : RecordSource::Lines;
+    summary_.direction = options.direction;
+    // The converted sum has the precision's decimals even before an amount.
+    convertedSum_.add("0." + std::string(static_cast<std::size_t>(decimalsOf(options.decimals)), '0'));
 }
 
 Problem ConverterSession::problemHere(std::size_t firstLine) const
@@ -213,7 +218,11 @@ void ConverterSession::countResult(const AmountResult& result, Problem& problem)
 {
     ++summary_.read;
     switch (result.outcome) {
-    case AmountResult::Outcome::Converted: ++summary_.converted; return;
+    case AmountResult::Outcome::Converted:
+        ++summary_.converted;
+        if (options_.total)
+            addToTotals(result);
+        return;
     case AmountResult::Outcome::Empty: ++summary_.empty; return;
     case AmountResult::Outcome::Ambiguous: problem.remedy = decimalMarkRemedy; break;
     case AmountResult::Outcome::NotAnAmount:
@@ -265,9 +274,38 @@ bool ConverterSession::endOutput()
     return false;
 }
 
+void ConverterSession::addToTotals(const AmountResult& result)
+{
+    sourceSum_.add(result.pointForm);
+    convertedSum_.add(result.number);
+}
+
+// The sum is converted once, by the core's one conversion, as an amount of
+// its own would be.
+RunTotals ConverterSession::totals() const
+{
+    RunTotals totals;
+    totals.amounts = summary_.converted;
+    totals.sourceSum = sourceSum_.text();
+    totals.convertedSum = convertedSum_.text();
+    const ConvertedAmount once =
+        convertAmountText(sourceSum_.pointForm(), options_.direction, options_.decimals, ",", "");
+    if (once.status == ConversionStatus::Converted) {
+        totals.convertedOnce = once.text;
+        ExactDecimalSum difference;
+        difference.add(once.text);
+        difference.subtract(totals.convertedSum);
+        totals.difference = difference.text();
+    }
+    return totals;
+}
+
 int ConverterSession::finish()
 {
     endOutput();
+    // A run cut short has no totals worth stating.
+    if (options_.total && status_ < exitUsageError)
+        summary_.totals = totals();
     messages_.summary(summary_);
     if (listener_ != nullptr)
         listener_->summary(summary_);

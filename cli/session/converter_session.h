@@ -13,6 +13,7 @@
 
 #include "amounts/amount_converter.h"
 #include "amounts/currency_units.h"
+#include "amounts/exact_decimal_sum.h"
 #include "session/command_line.h"
 #include "session/problem_messages.h"
 #include "session/problem_records.h"
@@ -74,6 +75,8 @@ private:
     void countResult(const AmountResult& result, Problem& problem);
     void report(const Problem& problem);
     Problem problemHere(std::size_t firstLine) const;
+    void addToTotals(const AmountResult& result);
+    RunTotals totals() const;
 
     OutputBuffer out_;
     MessageBuffer err_;
@@ -88,6 +91,8 @@ private:
     ProblemMessages messages_{err_};
     ProblemListener* listener_ = nullptr;
     RunSummary summary_;
+    ExactDecimalSum sourceSum_;  // with --total
+    ExactDecimalSum convertedSum_;
     std::size_t records_ = 0;  // records begun, the header included
     bool reportedNotUtf8_ = false;
     bool outputFailureReported_ = false;

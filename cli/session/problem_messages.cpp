@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "amounts/currency_units.h"
 #include "session/message_text.h"
 #include "session/translation.h"
 
@@ -119,6 +120,33 @@ void ProblemMessages::summary(const RunSummary& summary)
     if (notConverted != 0)
         add(fillIn(summaryPattern(summary.source, notConverted),
                    {std::to_string(notConverted), std::to_string(summary.read)}));
+    if (summary.totals)
+        addTotals(*summary.totals, summary.direction);
+}
+
+// Example, from crowns:
+//   brevina-convert: total of the 2 amounts converted: 60,252 Sk
+//   brevina-convert: that total converted once: 2,00 €
+//   brevina-convert: sum of the converted amounts: 2,00 €
+//   brevina-convert: difference, converted once less the sum: 0,00 €
+void ProblemMessages::addTotals(const RunTotals& totals, ConversionDirection direction)
+{
+    const bool fromCrowns = direction == ConversionDirection::CrownsToEuros;
+    const std::string_view sourceUnit = fromCrowns ? crownUnit : euroSign;
+    const std::string_view resultUnit = fromCrowns ? euroSign : crownUnit;
+    const auto withUnit = [](std::string_view amount, std::string_view unit) {
+        return std::string(amount).append(" ").append(unit);
+    };
+    add(fillIn(translatedPlural("total of the {1} amount converted: {2}", "total of the {1} amounts converted: {2}",
+                                totals.amounts),
+               {std::to_string(totals.amounts), withUnit(totals.sourceSum, sourceUnit)}));
+    add(totals.convertedOnce
+            ? fillIn(translated("that total converted once: {1}"), {withUnit(*totals.convertedOnce, resultUnit)})
+            : std::string(translated("that total converted once: beyond the number range")));
+    add(fillIn(translated("sum of the converted amounts: {1}"), {withUnit(totals.convertedSum, resultUnit)}));
+    if (totals.difference)
+        add(fillIn(translated("difference, converted once less the sum: {1}"),
+                   {withUnit(*totals.difference, resultUnit)}));
 }
 
 }  // namespace brevina::cli

@@ -7,7 +7,11 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "amount_text/conversion_direction.h"
 
 namespace brevina::cli {
 
@@ -48,13 +52,27 @@ struct Problem {
     Remedy remedy;
 };
 
+// The totals of --total. Amounts are written as the converter writes them,
+// without their unit: sign, digits, a decimal comma ("-1234,50").
+struct RunTotals {
+    std::size_t amounts = 0;  // the amounts converted, which the totals add up
+    std::string sourceSum;  // exact, with as many decimals as the longest amount
+    // That sum converted once, rounded to the precision; nothing when it
+    // exceeds the number range.
+    std::optional<std::string> convertedOnce;
+    std::string convertedSum;  // the converted amounts added up, exactly
+    std::optional<std::string> difference;  // convertedOnce - convertedSum
+};
+
 // One for each run, after its last record.
 struct RunSummary {
     RecordSource source = RecordSource::Lines;
+    ConversionDirection direction = ConversionDirection::CrownsToEuros;
     std::size_t read = 0;  // records converted or not, the header left out
     std::size_t converted = 0;
     std::size_t empty = 0;  // nothing in the cell: an empty output cell, and no problem
     std::array<std::size_t, problemKindCount> notConverted{};  // by ProblemKind
+    std::optional<RunTotals> totals;  // with --total
 
     std::size_t notConvertedInAll() const
     {

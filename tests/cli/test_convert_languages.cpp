@@ -104,6 +104,16 @@ private slots:
                                                  "brevina-convert: neprevedené argumenty: 1 z 2\n")
                                    << QByteArray("brevina-convert: argument 2, column 2: not an amount: \"2e\"\n"
                                                  "brevina-convert: 1 of 2 arguments was not converted\n");
+        QTest::newRow("totals")
+            << QStringList{"--total", "0,15063", "0,15063"} << QByteArray()
+            << QByteArray("brevina-convert: súčet pôvodných súm (2): 0,30126 Sk\n"
+                          "brevina-convert: súčet prevedený naraz: 0,01 €\n"
+                          "brevina-convert: súčet prevedených súm: 0,02 €\n"
+                          "brevina-convert: rozdiel, prevedené naraz mínus súčet prevedených: -0,01 €\n")
+            << QByteArray("brevina-convert: total of the 2 amounts converted: 0,30126 Sk\n"
+                          "brevina-convert: that total converted once: 0,01 €\n"
+                          "brevina-convert: sum of the converted amounts: 0,02 €\n"
+                          "brevina-convert: difference, converted once less the sum: -0,01 €\n");
         QTest::newRow("a wrong command line: the reason and the usage")
             << QStringList{"--from", "usd"} << QByteArray()
             << QByteArray("brevina-convert: --from berie sk alebo eur, nie \"usd\"\nPoužitie: brevina-convert "
