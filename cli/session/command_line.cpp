@@ -26,6 +26,10 @@ constexpr const char* helpAfterUsage =
     forTranslation("Converts Slovak crowns to euros, or euros to crowns, at 30.126 Sk per euro,\n"
                    "with the same digits as the calculator's window.\n"
                    "\n"
+                   "The rule: 1 \u20AC = 30,1260 Sk. Crowns are divided by it and euros multiplied\n"
+                   "by it, never by an inverse rate; the result is rounded once, at the end, to\n"
+                   "the chosen decimals, halves away from zero.\n"
+                   "\n"
                    "Each AMOUNT, or else each line of the input, is one amount, such as\n"
                    "\"1 000,50\", \"-29,90 Sk\" or \"12.5 \u20AC\": digits, optionally grouped in threes\n"
                    "by blanks, one decimal mark \",\" or \".\", and the unit of the currency\n"
@@ -55,7 +59,9 @@ constexpr const char* helpAfterUsage =
                    "  --header             with --column: the first record holds the titles\n"
                    "  --total              after the last record, on standard error: the exact sum\n"
                    "                       of the amounts converted, that sum converted once, the\n"
-                   "                       sum of the converted amounts, and their difference\n"
+                   "                       sum of the converted amounts, and their difference;\n"
+                   "                       the rule too\n"
+                   "  --verbose            after the last record, on standard error: the rule\n"
                    "  -i, --input FILE     read FILE instead of standard input\n"
                    "  -o, --output FILE    write FILE instead of standard output; FILE is replaced\n"
                    "                       only once all of it was written\n"
@@ -211,6 +217,7 @@ constexpr FlagOption flagOptions[] = {
     {"--header", &ConvertOptions::header, true},
     {"--no-unit", &ConvertOptions::unit, false},
     {"--total", &ConvertOptions::total, true},
+    {"--verbose", &ConvertOptions::verbose, true},
 };
 
 CommandLine usageError(std::string message)

@@ -303,6 +303,8 @@ RunTotals ConverterSession::totals() const
 int ConverterSession::finish()
 {
     endOutput();
+    if (options_.total || options_.verbose)
+        summary_.rule = ConversionRule{options_.direction, options_.decimals};
     // A run cut short has no totals worth stating.
     if (options_.total && status_ < exitUsageError)
         summary_.totals = totals();

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "amount_text/conversion.h"
 #include "amounts/currency_units.h"
 #include "session/message_text.h"
 #include "session/translation.h"
@@ -120,8 +121,26 @@ void ProblemMessages::summary(const RunSummary& summary)
     if (notConverted != 0)
         add(fillIn(summaryPattern(summary.source, notConverted),
                    {std::to_string(notConverted), std::to_string(summary.read)}));
+    if (summary.rule)
+        addRule(*summary.rule);
     if (summary.totals)
         addTotals(*summary.totals, summary.direction);
+}
+
+// The rate as the changeover's law writes it, with six figures.
+static_assert(crownsPerThousandEuros == 30126 && thousandEuros == 1000, "the rule's words name the rate");
+
+void ProblemMessages::addRule(const ConversionRule& rule)
+{
+    const auto decimals = static_cast<std::size_t>(decimalsOf(rule.precision));
+    add(fillIn(translatedPlural("rule: 1 \u20AC = 30,1260 Sk; crowns are divided by it, euros multiplied by it, "
+                                "never by an inverse rate; rounded once, at the end, to {1} decimal, halves away "
+                                "from zero",
+                                "rule: 1 \u20AC = 30,1260 Sk; crowns are divided by it, euros multiplied by it, "
+                                "never by an inverse rate; rounded once, at the end, to {1} decimals, halves away "
+                                "from zero",
+                                decimals),
+               {std::to_string(decimals)}));
 }
 
 // Example, from crowns:

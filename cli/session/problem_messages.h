@@ -25,6 +25,7 @@ public:
     static constexpr std::size_t messageLimit = 100;
 
 private:
+    void addRule(const ConversionRule& rule);
     void addTotals(const RunTotals& totals, ConversionDirection direction);
     // Adds "brevina-convert: ", `text` and a line end.
     void add(std::string_view text);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "amount_text/conversion_direction.h"
+#include "amount_text/precision.h"
 
 namespace brevina::cli {
 
@@ -64,6 +65,14 @@ struct RunTotals {
     std::optional<std::string> difference;  // convertedOnce - convertedSum
 };
 
+// How the amounts were converted, for a front end that states the rule: the
+// fixed rate, crowns divided by it and euros multiplied, rounded once to
+// `precision`, halves away from zero.
+struct ConversionRule {
+    ConversionDirection direction = ConversionDirection::CrownsToEuros;
+    Precision precision = startingPrecision;
+};
+
 // One for each run, after its last record.
 struct RunSummary {
     RecordSource source = RecordSource::Lines;
@@ -73,6 +82,7 @@ struct RunSummary {
     std::size_t empty = 0;  // nothing in the cell: an empty output cell, and no problem
     std::array<std::size_t, problemKindCount> notConverted{};  // by ProblemKind
     std::optional<RunTotals> totals;  // with --total
+    std::optional<ConversionRule> rule;  // with --total or --verbose
 
     std::size_t notConvertedInAll() const
     {

@@ -106,11 +106,16 @@ private slots:
                                                  "brevina-convert: 1 of 2 arguments was not converted\n");
         QTest::newRow("totals")
             << QStringList{"--total", "0,15063", "0,15063"} << QByteArray()
-            << QByteArray("brevina-convert: súčet pôvodných súm (2): 0,30126 Sk\n"
+            << QByteArray("brevina-convert: pravidlo: 1 € = 30,1260 Sk; koruny sa ním delia, eurá násobia, nikdy nie "
+                          "obráteným kurzom; zaokrúhľuje sa raz, na konci, na 2 desatinné miesta, polovica smerom od "
+                          "nuly\n"
+                          "brevina-convert: súčet pôvodných súm (2): 0,30126 Sk\n"
                           "brevina-convert: súčet prevedený naraz: 0,01 €\n"
                           "brevina-convert: súčet prevedených súm: 0,02 €\n"
                           "brevina-convert: rozdiel, prevedené naraz mínus súčet prevedených: -0,01 €\n")
-            << QByteArray("brevina-convert: total of the 2 amounts converted: 0,30126 Sk\n"
+            << QByteArray("brevina-convert: rule: 1 € = 30,1260 Sk; crowns are divided by it, euros multiplied by it, "
+                          "never by an inverse rate; rounded once, at the end, to 2 decimals, halves away from zero\n"
+                          "brevina-convert: total of the 2 amounts converted: 0,30126 Sk\n"
                           "brevina-convert: that total converted once: 0,01 €\n"
                           "brevina-convert: sum of the converted amounts: 0,02 €\n"
                           "brevina-convert: difference, converted once less the sum: -0,01 €\n");

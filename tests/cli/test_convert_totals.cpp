@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// --total: after the last record, on standard error only, the exact sum of
-// the amounts converted, that sum converted once, the sum of the converted
-// amounts and the difference; none for a run that shows no amounts or is
-// cut short.
+// --total: after the last record, on standard error only, the rule, the
+// exact sum of the amounts converted, that sum converted once, the sum of
+// the converted amounts and the difference; none for a run that shows no
+// amounts or is cut short. --verbose: the rule alone.
 #include <QtTest>
 
 #include "program_run_testing.h"
@@ -10,10 +10,18 @@
 
 namespace {
 
-QByteArray totalLines(const QByteArray& count, const QByteArray& source, const QByteArray& once, const QByteArray& sum,
-                      const QByteArray& difference)
+// The rule, as --total and --verbose state it.
+QByteArray ruleLine(int decimals = 2)
 {
-    return "brevina-convert: total of the " + count + " converted: " + source +
+    return "brevina-convert: rule: 1 € = 30,1260 Sk; crowns are divided by it, euros multiplied by it, never by an "
+           "inverse rate; rounded once, at the end, to " +
+        QByteArray::number(decimals) + " decimals, halves away from zero\n";
+}
+
+QByteArray totalLines(const QByteArray& count, const QByteArray& source, const QByteArray& once, const QByteArray& sum,
+                      const QByteArray& difference, int decimals = 2)
+{
+    return ruleLine(decimals) + "brevina-convert: total of the " + count + " converted: " + source +
         "\nbrevina-convert: that total converted once: " + once +
         "\nbrevina-convert: sum of the converted amounts: " + sum +
         "\nbrevina-convert: difference, converted once less the sum: " + difference + "\n";
@@ -54,11 +62,17 @@ private slots:
         QTest::newRow("four decimals, twenty in the amounts")
             << QStringList{"--total", "--decimals", "4", "0,12345678901234567890", "0,00000000000000000010"}
             << QByteArray() << QByteArray("0,0041 €\n0,0000 €\n")
-            << totalLines("2 amounts", "0,12345678901234567900 Sk", "0,0041 €", "0,0041 €", "0,0000 €");
+            << totalLines("2 amounts", "0,12345678901234567900 Sk", "0,0041 €", "0,0041 €", "0,0000 €", 4);
         QTest::newRow("one amount") << QStringList{"--total", "30,126"} << QByteArray() << QByteArray("1,00 €\n")
                                     << totalLines("1 amount", "30,126 Sk", "1,00 €", "1,00 €", "0,00 €");
         QTest::newRow("no amount at all") << QStringList{"--total"} << QByteArray() << QByteArray()
                                           << totalLines("0 amounts", "0 Sk", "0,00 €", "0,00 €", "0,00 €");
+        QTest::newRow("--verbose: the rule alone, after the count")
+            << QStringList{"--verbose", "--decimals", "3", "--from", "eur", "1", "x"} << QByteArray()
+            << QByteArray("30,126 Sk\n\n")
+            << "brevina-convert: argument 2, column 1: not an amount: \"x\"\n"
+               "brevina-convert: 1 of 2 arguments was not converted\n" +
+                ruleLine(3);
         QTest::newRow("help: no totals") << QStringList{"--total", "--help"} << QByteArray()
                                          << QByteArray(brevina::cli::helpText().data()) << QByteArray();
     }
