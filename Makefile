@@ -85,7 +85,7 @@ configure_tree = $(or $(4),cmake) -S $(or $(3),.) -B $(1) -G Ninja $(2)
 build_tree = cmake --build $(1) -j $(JOBS)$(if $(2), --target $(2))
 
 .PHONY: all deps deps-test deps-web configure build run check test test-soft test-sanitize test-fuzz \
-        test-bare test-emulated-cpu windows test-windows web test-web bench-web clean
+        test-bare test-emulated-cpu windows test-windows web test-web bench-web mutation-web clean
 
 all: build
 
@@ -232,7 +232,8 @@ bench-paste: deps-test configure
 	  ./$(BUILD_DIR)/app/brevina ./$(BUILD_DIR)/bench/brevina-minimal-window
 
 # The page: $(WEB_BUILD_DIR)/brevina.html, one self-contained file with the
-# core compiled to WebAssembly. Debian's emscripten runs its optimiser under
+# core compiled to WebAssembly, and $(WEB_BUILD_DIR)/app/, the same page to
+# install from a web server (manifest, icons, service worker). Debian's emscripten runs its optimiser under
 # the system node, which finds its acorn only on NODE_PATH.
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 web: deps-web
@@ -247,8 +248,11 @@ tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/pack
 # The page in headless Chromium, then in Firefox ESR: typing, the menu, the
 # about panel, the phone layout, no request and no console error, and price
 # lists converted as the native brevina-convert converts them (node's test
-# runner).
+# runner); the installable page from a local web server, online and off;
+# axe-core's audit at six screen sizes, Lighthouse's (Chromium only, on
+# CHROME_PATH through chrome-launcher) and the page's size.
 WEB_TEST_ENV = BREVINA_PAGE=$(abspath $(WEB_BUILD_DIR))/brevina.html \
+               BREVINA_APP=$(abspath $(WEB_BUILD_DIR))/app CHROME_PATH=/usr/bin/chromium \
                BREVINA_CONVERT=$(abspath $(BUILD_DIR))/cli/brevina-convert
 test-web: REQUIRE_TEST_TOOLS := ON
 test-web: deps-test web tests/web/node_modules/.package-lock.json configure
@@ -264,6 +268,12 @@ bench-web: deps-test web tests/web/node_modules/.package-lock.json configure
 	$(call build_tree,$(BUILD_DIR),brevina-convert)
 	$(WEB_TEST_ENV) node bench/web/startup.mjs
 	$(WEB_TEST_ENV) node bench/web/price_list.mjs
+
+# The page's scripts whose logic runs in node under Stryker (not part of
+# `make test`): each mutant against the tests of tests/web/unit, the score
+# per script, the report in $(WEB_BUILD_DIR)/mutation/index.html.
+mutation-web: deps-web tests/web/node_modules/.package-lock.json
+	tests/web/node_modules/.bin/stryker run tests/web/stryker.config.mjs --concurrency $(JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SOFT_BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(BARE_BUILD_DIR) \

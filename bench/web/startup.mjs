@@ -8,10 +8,10 @@
 import { statSync } from 'node:fs';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { launchBrowser, pageUrl } from '../../tests/web/page_session.mjs';
+import { maximumPageBytes as maximumBytes } from '../../tests/web/page_budget.mjs';
 
 const loads = 21;
-const maximumRatio = 2;
-const maximumBytes = 400 * 1024;
+const maximumRatio = 1.5;
 const barePageUrl = pathToFileURL(fileURLToPath(new URL('bare_page.html', import.meta.url))).href;
 
 async function timeToReady(tab, url) {

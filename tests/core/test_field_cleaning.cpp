@@ -8,6 +8,7 @@
 #include <string>
 
 #include "amount_text/conversion.h"
+#include "fields/cleaned_amount.h"
 #include "fields/field_cleaning.h"
 
 using namespace brevina;
@@ -22,6 +23,8 @@ private slots:
     void pointFormAtWordBoundaries();
     void cleanings_data();
     void cleanings();
+    void cleansIntoAmount_data();
+    void cleansIntoAmount();
 };
 
 namespace {
@@ -108,6 +111,46 @@ void TestFieldCleaning::cleanings()
     QFETCH(QByteArray, euro);
     QCOMPARE(QByteArray(cleanedCrownText(text.toStdString()).c_str()), crown);
     QCOMPARE(QByteArray(cleanedEuroText(text.toStdString()).c_str()), euro);
+}
+
+// Whether a field's text, cleaned by its handler, is read as an amount: the
+// question the page asks before it lets an edit in. Each row is a text that
+// one of the steps (the cleaning of each field, the suffix, the parse, the
+// range) decides.
+void TestFieldCleaning::cleansIntoAmount_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("crown");
+    QTest::addColumn<bool>("euro");
+    // clang-format off
+    QTest::newRow("digits and a comma") << QByteArray("1234,5") << true << true;
+    QTest::newRow("a point, made a comma") << QByteArray("1.5") << true << true;
+    QTest::newRow("a sign before digits") << QByteArray("-5") << true << true;
+    QTest::newRow("a blank before digits") << QByteArray(" 5") << true << true;
+    QTest::newRow("a comma alone is 0") << QByteArray(",") << true << true;
+    QTest::newRow("e removed from crowns, a comma in euros") << QByteArray("1e") << true << true;
+    QTest::newRow("e alone: nothing left in crowns, 0 in euros") << QByteArray("e") << false << true;
+    QTest::newRow("two marks once cleaned") << QByteArray("1,5e5") << true << false;
+    QTest::newRow("the crown suffix, any case") << QByteArray("30,13 sK") << true << false;
+    QTest::newRow("digits after the crown suffix") << QByteArray("30,13 Sk5") << true << false;
+    QTest::newRow("the euro suffix") << QByteArray("1,00 \xE2\x82\xAC") << false << true;
+    QTest::newRow("half a suffix") << QByteArray("30,13 S") << false << false;
+    QTest::newRow("a blank after digits") << QByteArray("1 ") << false << false;
+    QTest::newRow("a blank between digits") << QByteArray("1 000") << false << false;
+    QTest::newRow("a letter") << QByteArray("12a3") << false << false;
+    QTest::newRow("a lone sign") << QByteArray("-") << false << false;
+    QTest::newRow("nothing") << QByteArray() << false << false;
+    // clang-format on
+    QTest::newRow("beyond the number range, still read") << QByteArray(5000, '9') << true << true;
+}
+
+void TestFieldCleaning::cleansIntoAmount()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, crown);
+    QFETCH(bool, euro);
+    QCOMPARE(crownTextCleansIntoAmount(text.toStdString()), crown);
+    QCOMPARE(euroTextCleansIntoAmount(text.toStdString()), euro);
 }
 
 QTEST_APPLESS_MAIN(TestFieldCleaning)

@@ -10,6 +10,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <span>
+
 #include "picture_difference_testing.h"
 #include "skin_canvas.h"
 #include "skin_files.h"
@@ -40,6 +42,8 @@ QString resourcePath(const QString& name, int scale)
 // The program icon's sizes for the icon theme besides brevina.png's 32,
 // each a design of its own with no twin.
 constexpr int themeIconSizes[] = {16, 24, 48, 64, 128, 256};
+// The same icon at the sizes of the page's web app manifest.
+constexpr int webAppIconSizes[] = {192, 512};
 
 QString themeIconPath(int size) { return QStringLiteral(":/skin/brevina-%1.png").arg(size); }
 
@@ -149,9 +153,11 @@ void TestArtwork::fileFormat_data()
                 << resourcePath(name, scale) << entry.size * scale << entry.kind;
         }
     }
-    for (const int size : themeIconSizes) {
-        QTest::addRow("%s", qPrintable(themeIconPath(size)))
-            << themeIconPath(size) << QSize(size, size) << FileKind::Png;
+    for (const auto& sizes : {std::span<const int>(themeIconSizes), std::span<const int>(webAppIconSizes)}) {
+        for (const int size : sizes) {
+            QTest::addRow("%s", qPrintable(themeIconPath(size)))
+                << themeIconPath(size) << QSize(size, size) << FileKind::Png;
+        }
     }
 }
 
@@ -328,8 +334,10 @@ void TestArtwork::iconAlphaIsOnOrOff()
 void TestArtwork::themeIconIsAnUprightCalculator_data()
 {
     QTest::addColumn<int>("size");
-    for (const int size : themeIconSizes)
-        QTest::addRow("%d px", size) << size;
+    for (const auto& sizes : {std::span<const int>(themeIconSizes), std::span<const int>(webAppIconSizes)}) {
+        for (const int size : sizes)
+            QTest::addRow("%d px", size) << size;
+    }
 }
 
 // At every size the icon is the calculator standing upright in the square:

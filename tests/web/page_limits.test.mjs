@@ -31,8 +31,8 @@ describe('page limits', () => {
       await pressKeys(page, 'Control+KeyV');
       const alert = await page.waitForSelector('#overflowAlert:not(:empty)');
       assert.deepEqual(await alert.evaluate((region) => [region.getAttribute('role'), region.querySelector('span').textContent]),
-        ['alert', 'Floating point overflow']);
-      assert.equal((await windowState(page)).sk, 'Sk');
+        ['alert', 'Suma je príliš veľká.']);
+      assert.equal((await windowState(page)).sk, '');
       await page.click('#overflowAlert button');
       assert.equal(await page.$eval('#overflowAlert', (region) => region.childElementCount), 0);
       assert.equal((await windowState(page)).focused, 'edtEURO');
@@ -60,7 +60,7 @@ describe('page limits', () => {
       // Rounding converts the focused euro field again, without an edit.
       await pressKeys(page, 'Alt+Shift+Digit3');
       const shown = await page.$eval('#overflowAlert', (region) => [...region.children].map((child) => child.textContent));
-      assert.deepEqual(shown, ['Floating point overflow', 'OK']);
+      assert.deepEqual(shown, ['Suma je príliš veľká.', 'OK']);
     });
   });
 

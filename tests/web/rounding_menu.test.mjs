@@ -208,7 +208,7 @@ describe('rounding menu', () => {
     });
   });
 
-  it('right after start parses the placeholder, which empties both fields', async () => {
+  it('a choice right after start, both fields empty, leaves them empty', async () => {
     await onPage(session.browser, async (page) => {
       await pressKeys(page, 'Alt+Shift+Digit4');
       const state = await windowState(page);

@@ -26,6 +26,9 @@ QImage drawProgramIcon(int scale);  // 32 × 32 with on/off alpha
 // (no @2x twin: each size is a design of its own), with soft edges; the
 // theme's 32-pixel icon is drawProgramIcon's.
 QList<int> themeIconSizes();  // 16, 24, 48, 64, 128, 256
+// The same icon at the sizes a web app's manifest needs; drawThemeIcon
+// draws these too.
+QList<int> webAppIconSizes();  // 192, 512
 QImage drawThemeIcon(int size);
 QImage drawHandCursor(int scale);  // 32 × 32, black, white and clear only
 

@@ -16,6 +16,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <span>
 
 namespace skin {
 namespace {
@@ -52,6 +53,13 @@ const IconDesign designs[] = {
     {64, {12, 3, 40, 57}, 2, 7, {16.5, 8.5, 31, 15}, 1, {17, 28, 30, 26}, 4.5, 3, 4, 2, true, false, false},
     {128, {25, 6, 78, 114}, 3, 12, {33, 15, 62, 26}, 2, {38, 48, 52, 44}, 8, 5.5, 7, 4, true, true, true},
     {256, {50, 12, 156, 228}, 5, 24, {66, 30, 124, 52}, 3, {76, 96, 104, 88}, 15, 10.5, 14, 8, true, true, true},
+};
+
+// The sizes a web app's manifest needs for the page to be installed (a
+// home-screen icon and a splash screen): the 256-pixel design scaled.
+const IconDesign webAppDesigns[] = {
+    {192, {38, 9, 116, 171}, 4, 18, {50, 22, 92, 40}, 2, {57, 72, 78, 66}, 11, 8, 10.5, 6, true, true, true},
+    {512, {100, 24, 312, 456}, 10, 48, {132, 60, 248, 104}, 6, {152, 192, 208, 176}, 30, 21, 28, 16, true, true, true},
 };
 
 QPainterPath roundedRect(const QRectF& rect, qreal radius)
@@ -161,9 +169,12 @@ void drawKeyRow(QPainter& painter, const IconDesign& design)
 
 const IconDesign* designFor(int size)
 {
-    for (const IconDesign& design : designs) {
-        if (design.size == size)
-            return &design;
+    for (const std::span<const IconDesign> table :
+         {std::span<const IconDesign>(designs), std::span<const IconDesign>(webAppDesigns)}) {
+        for (const IconDesign& design : table) {
+            if (design.size == size)
+                return &design;
+        }
     }
     return nullptr;
 }
@@ -174,6 +185,14 @@ QList<int> themeIconSizes()
 {
     QList<int> sizes;
     for (const IconDesign& design : designs)
+        sizes.append(design.size);
+    return sizes;
+}
+
+QList<int> webAppIconSizes()
+{
+    QList<int> sizes;
+    for (const IconDesign& design : webAppDesigns)
         sizes.append(design.size);
     return sizes;
 }

@@ -77,7 +77,7 @@ QList<SkinFile> drawSkinFiles()
         for (const int scale : scales)
             files.append({fileName(picture, scale), encode(picture.draw(scale), picture.kind, scale)});
     }
-    for (const int size : themeIconSizes())
+    for (const int size : themeIconSizes() + webAppIconSizes())
         files.append({QStringLiteral("brevina-%1.png").arg(size), encode(drawThemeIcon(size), FileKind::Png, 1)});
     return files;
 }

@@ -4,13 +4,21 @@
 #include <optional>
 #include <string_view>
 
+#include "amount_text/conversion.h"
 #include "page_imports.h"
 
 namespace brevina::web {
 
 namespace {
 
-void reportToPage(std::string_view message) { brevina_page_report_error(message.data(), message.size()); }
+// The page speaks Slovak; the desktop window keeps the core's own message.
+constexpr std::string_view overflowMessageOfPage = "Suma je príliš veľká.";
+
+void reportToPage(std::string_view message)
+{
+    const std::string_view shown = message == overflowMessage ? overflowMessageOfPage : message;
+    brevina_page_report_error(shown.data(), shown.size());
+}
 
 }  // namespace
 

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 // One amount field of the calculator as an <input>: what the core needs of
-// it (brevina::AmountField) and the user's edits handed to the core's
-// handlers.
+// it (brevina::AmountField), and the browser's edit events handed to the
+// page's rules for edits (amount_edits.js), which run the core's handlers.
 //
 // The browser edits the text and keeps caret and selection in its UTF-16
 // positions. The core never reads a position; its one rule about them is
 // that a write that changes the text puts the caret at the start, which is
-// position 0 in the browser's count and in the core's (UTF-8) alike. A typed
-// character that the key-press handler replaces is inserted where the
-// browser would have put it, so the caret ends after it in the browser's
-// count, whatever the width of the characters before it.
+// position 0 in the browser's count and in the core's (UTF-8) alike.
 class AmountField {
   // `number` is the field's number in the core: 0 crowns, 1 euros.
   constructor(input, number, focus) {
@@ -18,12 +15,13 @@ class AmountField {
     this.focus = focus;
   }
 
-  // Binds the user's edits to the core's handlers.
-  bind(core) {
-    this.core = core;
-    this.input.addEventListener('beforeinput', (event) => this.beforeInput(event));
+  // Binds the browser's edits to the rules in `edits` (an AmountEdits).
+  bind(edits) {
+    this.edits = edits;
+    this.input.addEventListener('beforeinput', (event) => edits.beforeInput(event));
     this.input.addEventListener('input', (event) => this.afterInput(event));
-    this.input.addEventListener('compositionend', () => this.changed());
+    this.input.addEventListener('compositionstart', () => edits.keepState());
+    this.input.addEventListener('compositionend', () => edits.edited());
   }
 
   text() {
@@ -40,34 +38,29 @@ class AmountField {
     return true;
   }
 
+  // A field holding a lone sign is an amount being typed, which a change of
+  // precision leaves as it is: to the core's rounding choices, which convert
+  // the focused field again, it is not the focused field.
   focused() {
-    return this.focus.fieldOfWindow() === this;
+    return this.focus.fieldOfWindow() === this && !isLoneSign(this.input.value);
   }
 
-  // A typed text passes the key-press handler before it is inserted; pasted
-  // and dropped text does not.
-  beforeInput(event) {
-    if (event.inputType !== 'insertText' || event.isComposing || !event.data) return;
-    const handled = this.core.keyPressed(this.number, event.data);
-    if (handled === event.data) return;
-    event.preventDefault();
-    // As typed, so that the browser keeps its undo step and its length limit;
-    // the input event that follows runs the change handler.
-    if (!document.execCommand('insertText', false, handled)) this.insertByHand(handled);
-  }
-
-  insertByHand(text) {
+  // Inserts `text` over the selection as if typed, so that the browser keeps
+  // its undo step and its length limit; the input event that follows runs the
+  // rules.
+  insert(text) {
+    if (document.execCommand('insertText', false, text)) return;
     const { selectionStart, selectionEnd, value, maxLength } = this.input;
     const room = maxLength - (value.length - (selectionEnd - selectionStart));
     if (room < text.length) return;
     this.input.setRangeText(text, selectionStart, selectionEnd, 'end');
-    this.changed();
+    this.edits.edited();
   }
 
   afterInput(event) {
     if (event.isComposing) return;
     this.dropHalfCharacter();
-    this.changed();
+    this.edits.edited();
   }
 
   // A text cut at the length limit may end in the first half of a character
@@ -81,16 +74,4 @@ class AmountField {
     this.input.value = value.slice(0, before) + value.slice(before + 1);
     this.input.setSelectionRange(before, before);
   }
-
-  changed() {
-    this.core.changed(this.number);
-  }
-}
-
-function isHighSurrogate(code) {
-  return code >= 0xd800 && code <= 0xdbff;
-}
-
-function isLowSurrogate(code) {
-  return code >= 0xdc00 && code <= 0xdfff;
 }

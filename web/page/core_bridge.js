@@ -55,6 +55,25 @@ class CoreBridge {
     return handled;
   }
 
+  // Whether the text, cleaned as the field's change handler cleans it, is
+  // an amount that the handler reads.
+  cleansIntoAmount(field, text) {
+    this.passText(text);
+    return this.core._brevina_cleans_into_amount(field) !== 0;
+  }
+
+  // A pasted text as brevina-convert reads it for the field's currency:
+  // ambiguous ("1.000"), or one amount with its plain form ("1234,56"), or
+  // neither (plainForm null).
+  readPastedAmount(field, text) {
+    this.passText(text);
+    const size = this.core._brevina_read_pasted_amount(field);
+    return {
+      ambiguous: size === ambiguousAmount,
+      plainForm: size >= 0 ? this.textAt(this.lastPassed, size) : null,
+    };
+  }
+
   exit(field) {
     this.core._brevina_field_exit(field);
   }
@@ -98,6 +117,10 @@ class CoreBridge {
     return this.decoder.decode(this.core.HEAPU8.subarray(at, at + size));
   }
 }
+
+// brevina_read_pasted_amount's answer for an amount whose "." may group
+// thousands or mark decimals.
+const ambiguousAmount = -2;
 
 // emscripten's hook for instantiating the core: at once, from the
 // WebAssembly inlined in the page in base64, rather than by its loader,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The page starts as the desktop window does: the fields bound to the
-// compiled core, the crown field focused with its placeholder "Sk" selected,
-// two decimals. This runs as soon as the window's markup is parsed, and
+// The page starts with the fields bound to the compiled core, both empty
+// (their placeholders "Sk" and "€" show) and the crown field focused, two
+// decimals. This runs as soon as the window's markup is parsed, and
 // marks the page ready ('brevina-ready'); the about panel and the price
 // lists, later in the page, are bound once the whole page is there.
 function decimalSeparatorOfLocale() {
@@ -17,10 +17,10 @@ function startWindow() {
   const edtEURO = new AmountField(document.getElementById('edtEURO'), 1, focus);
   const core = CoreBridge.create([edtSK, edtEURO], (message) => alert.showWhenIdle(message));
   core.setDecimalSeparator(decimalSeparatorOfLocale());
-  for (const field of [edtSK, edtEURO]) {
-    field.bind(core);
-    field.input.addEventListener('beforeinput', () => alert.hide());
-  }
+  const notice = new EditNotice(document.getElementById('editNotice'));
+  edtSK.bind(new AmountEdits(edtSK, edtEURO, core, notice));
+  edtEURO.bind(new AmountEdits(edtEURO, edtSK, core, notice));
+  for (const field of [edtSK, edtEURO]) field.input.addEventListener('beforeinput', () => alert.hide());
   focus.track([edtSK, edtEURO], (left) => core.exit(left.number));
 
   const round = (decimals) => {
@@ -33,10 +33,8 @@ function startWindow() {
     focus, round);
   describeControls(core.decimals());
 
-  // The first typed character replaces the placeholder.
   focus.enter(edtSK);
   edtSK.input.focus();
-  edtSK.input.select();
   performance.mark('brevina-ready');
   document.body.dataset.state = 'ready';
   return { core, focus, menu, precisions };
