@@ -285,10 +285,11 @@ std::string_view rewriteInPointForm(std::span<char> amount, const AmountScan& sc
 {
     // In the number of an amount that fits, the only signs, digits and marks
     // are its own: the blanks and the group marks are left out.
+    // The form goes to the text's start, never past the byte it is read from.
     const Marks& marks = marksFor(scan.mark);
-    amount = amount.subspan(scan.numberBegin, scan.numberEnd - scan.numberBegin);
     std::size_t length = 0;
-    for (const char c : amount) {
+    for (std::size_t at = scan.numberBegin; at < scan.numberEnd; ++at) {
+        const char c = amount[at];
         if (isDigit(c) || c == '-' || c == '+')
             amount[length++] = c;
         else if (c == marks.decimal || c == marks.otherDecimal)

@@ -56,8 +56,8 @@ struct AmountScan {
 AmountScan scanAmount(std::string_view text, ConversionDirection direction, DecimalMark mark);
 
 // The point form of an amount that fits as `scan` read it (sign, digits,
-// "." for the mark), written over its number's first bytes, which it never
-// outgrows; the form that the core parses. Example: "-1 000,50 Sk" becomes
+// "." for the mark), written over the text's own first bytes, which it
+// never outgrows; the form that the core parses. Example: "-1 000,50 Sk" becomes
 // "-1000.50", and so do "Sk -1.000,50" and "-1.000,50 Sk.".
 std::string_view rewriteInPointForm(std::span<char> amount, const AmountScan& scan);
 
