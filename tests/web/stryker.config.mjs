@@ -3,7 +3,8 @@
 // node without a browser and runs their tests (tests/web/unit, node's test
 // runner, through Stryker's TAP runner) against each mutant. Run from the
 // repository's root, so that the sandbox keeps the tests' relative paths to
-// web/page/; only those two folders are copied into it. The report goes to
+// web/page/; only those two folders are copied into it, with the texts the
+// page's build fills in (assets/shared_texts.json). The report goes to
 // build-web/mutation/.
 const unitTested = ['page_keys.js', 'window_focus.js', 'price_list_options.js', 'control_descriptions.js'];
 
@@ -13,7 +14,7 @@ export default {
   tap: { testFiles: ['tests/web/unit/*.test.mjs'], nodeArgs: ['--test-reporter=tap'] },
   coverageAnalysis: 'perTest',
   ignorePatterns: ['/*', '!/web', '/web/*', '!/web/page', '!/tests', '/tests/*', '!/tests/web', '/tests/web/*',
-    '!/tests/web/unit'],
+    '!/tests/web/unit', '!/assets', '/assets/*', '!/assets/shared_texts.json'],
   plugins: [new URL('node_modules/@stryker-mutator/tap-runner/dist/src/index.js', import.meta.url).pathname],
   tempDirName: 'build-web/stryker-tmp',
   cleanTempDir: 'always',

@@ -10,12 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "amount_text/conversion_direction.h"
 #include "amounts/amount_grammar.h"
 #include "fields/cleaned_amount.h"
 #include "page_amount_field.h"
 
 namespace {
 
+using brevina::ConversionDirection;
 using brevina::cli::DecimalMark;
 
 constexpr int notOneAmount = -1;
@@ -41,9 +43,9 @@ int brevina_cleans_into_amount(int pageNumber)
 int brevina_read_pasted_amount(int pageNumber)
 {
     std::string& text = brevina::web::textBeingRead();
-    const brevina::ConversionDirection direction =
-        pageNumber == 0 ? brevina::ConversionDirection::CrownsToEuros : brevina::ConversionDirection::EurosToCrowns;
-    const brevina::cli::AmountScan scan = brevina::cli::scanAmount(text, direction, DecimalMark::Either);
+    const ConversionDirection from =
+        pageNumber == 0 ? ConversionDirection::CrownsToEuros : ConversionDirection::EurosToCrowns;
+    const brevina::cli::AmountScan scan = brevina::cli::scanAmount(text, from, DecimalMark::Either);
     if (scan.ambiguous) {
         return ambiguousAmount;
     }

@@ -4,11 +4,12 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { loadPageScript } from './load_page_script.mjs';
+import { sharedTexts } from './page_inputs.mjs';
 
 const elements = new Map();
 const document = { getElementById: (id) => elements.get(id) };
 const { describeControls, announcePrecision } = loadPageScript(
-  ['control_descriptions.js'], ['describeControls', 'announcePrecision'], { document });
+  ['control_descriptions.js'], ['describeControls', 'announcePrecision'], { document, sharedTexts });
 
 // An element that counts how often its text is set, as a screen reader
 // hears each change.
@@ -34,7 +35,7 @@ describe('control descriptions', () => {
       imgBannerDescription: 'Otvorí domovskú stránku v prehliadači.',
       imgOptionsDescription: 'Otvorí ponuku na výber počtu desatinných miest. Zaokrúhľuje sa na 3 desatinné miesta.',
       edtSKDescription: 'Suma v slovenských korunách, prepočíta sa na eurá. Zaokrúhľuje sa na 3 desatinné miesta.',
-      Image1Description: 'Informácie o programe. Kliknutím sa okno zavrie.',
+      Image1Description: 'Zavrie okno s informáciami o programe.',
     });
   });
 

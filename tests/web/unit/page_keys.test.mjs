@@ -5,6 +5,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { loadPageScript } from './load_page_script.mjs';
+import { precisions } from './page_inputs.mjs';
 
 function fakeDocument() {
   const listeners = [];
@@ -16,15 +17,17 @@ function fakeDocument() {
 }
 
 const document = fakeDocument();
-const { pageKeys, isPageKey, bindPageKeys, listPageKeys } =
-  loadPageScript(['page_keys.js'], ['pageKeys', 'isPageKey', 'bindPageKeys', 'listPageKeys'], { document });
+const { pageKeysFor, isPageKey, bindPageKeys, listPageKeys } =
+  loadPageScript(['page_keys.js'], ['pageKeysFor', 'isPageKey', 'bindPageKeys', 'listPageKeys'], { document });
+const pageKeys = pageKeysFor(precisions);
 
 function press(fields) {
   return { key: '', code: '', altKey: false, shiftKey: false, ctrlKey: false, metaKey: false,
     defaultPrevented: false, ...fields };
 }
 
-const keyOf = (action) => pageKeys.find((key) => key.action === action);
+// An action as the tests name it: round3 is the action round with 3 decimals.
+const keyOf = (name) => pageKeys.find((key) => `${key.action}${key.decimals ?? ''}` === name);
 
 describe('page keys', () => {
   const cases = [
@@ -60,7 +63,7 @@ describe('page keys', () => {
       const last = label.split('+').at(-1);
       const event = label === 'Escape' ? { key: 'Escape', code: 'Escape' }
         : { code: /\d/.test(last) ? `Digit${last}` : `Key${last}`, altKey: true, shiftKey: true };
-      assert.equal(key?.action, action);
+      assert.equal(key, keyOf(action));
       assert.equal(isPageKey(press(event), key), true);
     });
   }
@@ -70,13 +73,30 @@ describe('page keys', () => {
     assert.equal(new Set(pageKeys.map((key) => key.text)).size, pageKeys.length, 'each key its own text');
   });
 
+  it('gives each of the core\'s precisions its key, named by the core\'s text', () => {
+    const rounding = (keys) => keys.filter((key) => key.code === 'KeyR' || key.action === 'round')
+      .map(({ label, text }) => [label, text]);
+    assert.deepEqual(rounding(pageKeys), [
+      ['Alt+Shift+R', 'otvorí ponuku Zaokrúhliť na: (šípky a Enter alebo 2, 3, 4 vyberú)'],
+      ['Alt+Shift+2', 'zaokrúhli na 2 desatinné miesta'],
+      ['Alt+Shift+3', 'zaokrúhli na 3 desatinné miesta'],
+      ['Alt+Shift+4', 'zaokrúhli na 4 desatinné miesta'],
+    ]);
+    assert.deepEqual(rounding(pageKeysFor([precisions[0], precisions[2]])), [
+      ['Alt+Shift+R', 'otvorí ponuku Zaokrúhliť na: (šípky a Enter alebo 2, 4 vyberú)'],
+      ['Alt+Shift+2', 'zaokrúhli na 2 desatinné miesta'],
+      ['Alt+Shift+4', 'zaokrúhli na 4 desatinné miesta'],
+    ]);
+  });
+
   it('runs the action of a page key pressed anywhere, and keeps the default of others', () => {
     const ran = [];
-    const actions = Object.fromEntries(pageKeys.filter((key) => key.action).map((key) => [key.action, () => {
-      ran.push(key.action);
-      return key.action !== 'hideAbout';
+    // Each action is given the key pressed; round is one action for every precision.
+    const actions = Object.fromEntries(pageKeys.filter((key) => key.action).map((key) => [key.action, (pressed) => {
+      ran.push(`${pressed.action}${pressed.decimals ?? ''}`);
+      return pressed.action !== 'hideAbout';
     }]));
-    bindPageKeys(actions);
+    bindPageKeys(pageKeys, actions);
     const { type, listener } = document.listeners.at(-1);
     assert.equal(type, 'keydown');
     const dispatch = (fields) => {
@@ -93,7 +113,8 @@ describe('page keys', () => {
     assert.equal(dispatch({ code: 'Tab', key: 'Tab', altKey: true, shiftKey: true }), false);
     // A key another handler took already is left alone.
     assert.equal(dispatch({ code: 'KeyO', altKey: true, shiftKey: true, defaultPrevented: true }), true);
-    assert.deepEqual(ran, ['round4', 'hideAbout']);
+    assert.equal(dispatch({ code: 'Digit2', altKey: true, shiftKey: true }), true);
+    assert.deepEqual(ran, ['round4', 'hideAbout', 'round2']);
   });
 
   it('lists every key with its label and text on the about panel', () => {
@@ -106,7 +127,7 @@ describe('page keys', () => {
         return row;
       },
     };
-    listPageKeys(table);
+    listPageKeys(table, pageKeys);
     const listed = rows.map(({ cells: [name, text] }) => [name.tag, name.scope, name.children[0].tag,
       name.children[0].textContent, text.textContent]);
     assert.deepEqual(listed, pageKeys.map((key) => ['th', 'row', 'kbd', key.label, key.text]));

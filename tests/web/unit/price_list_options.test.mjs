@@ -6,6 +6,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { loadPageScript } from './load_page_script.mjs';
+import { precisions } from './page_inputs.mjs';
 
 // A form's controls by id, as getElementById finds them.
 const controls = new Map();
@@ -22,6 +23,9 @@ class Option {
 const { priceListOptions, priceListArguments, convertedFileName, buildPriceListForm } = loadPageScript(
   ['price_list_options.js'], ['priceListOptions', 'priceListArguments', 'convertedFileName', 'buildPriceListForm'],
   { document, Option });
+
+// A choice's values and texts; the decimals are the core's precisions.
+const choicesOf = (option) => option.choicesOf?.(precisions) ?? option.choices;
 
 // Sets each control as the user left it: the initial values, then `changes`.
 function setForm(changes = {}) {
@@ -70,7 +74,7 @@ describe('price-list options', () => {
 
   it('offers every precision and decimal mark the converter knows, and the encodings of Slovak lists', () => {
     const values = Object.fromEntries(priceListOptions.filter((option) => option.kind === 'choice')
-      .map((option) => [option.id, option.choices.map(([value]) => value)]));
+      .map((option) => [option.id, choicesOf(option).map(([value]) => value)]));
     assert.deepEqual(values, {
       priceFrom: ['sk', 'eur'], priceDecimals: ['2', '3', '4'], priceDecimalMark: ['', ',', '.'],
       priceEncoding: ['', 'windows-1250', 'iso-8859-2'],
@@ -80,7 +84,7 @@ describe('price-list options', () => {
   it('names every control and every choice, each choice differently', () => {
     for (const option of priceListOptions) {
       assert.notEqual(option.label, '', `${option.id} has a label`);
-      const texts = (option.choices ?? []).map(([, text]) => text);
+      const texts = (option.kind === 'choice' ? choicesOf(option) : []).map(([, text]) => text);
       assert.ok(texts.every((text) => text !== ''), `${option.id}: every choice has a text`);
       assert.equal(new Set(texts).size, texts.length, `${option.id}: each choice its own text`);
     }
@@ -88,12 +92,13 @@ describe('price-list options', () => {
 
   it('builds a labelled control of each option\'s kind with its initial value', () => {
     const form = { children: [], append(...nodes) { this.children.push(...nodes); } };
-    buildPriceListForm(form);
+    buildPriceListForm(form, precisions);
     const rows = form.children.map((row) => {
       const [first, second] = row.children;
       const [label, control] = first.tag === 'label' ? [first, second] : [second, first];
       return { rowTag: row.tag, className: row.className, labelFirst: first === label, for: label.htmlFor, text: label.textContent,
         id: control.id, tag: control.tag, type: control.type, value: control.value, checked: control.checked,
+        choices: control.options.map((option) => [option.value, option.text]),
         selected: control.options.filter((option) => option.selected).map((option) => option.value),
         min: control.min, inputMode: control.inputMode, maxLength: control.maxLength };
     });
@@ -103,6 +108,7 @@ describe('price-list options', () => {
       type: { choice: undefined, checkbox: 'checkbox', number: 'number', text: 'text' }[option.kind],
       value: option.kind === 'number' || option.kind === 'text' ? option.initial : undefined,
       checked: option.kind === 'checkbox' ? option.initial : undefined,
+      choices: option.kind === 'choice' ? choicesOf(option) : [],
       selected: option.kind === 'choice' ? [option.initial] : [],
       min: option.kind === 'number' ? '1' : undefined, inputMode: option.kind === 'number' ? 'numeric' : undefined,
       maxLength: option.kind === 'text' ? 3 : undefined,

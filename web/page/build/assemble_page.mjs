@@ -18,6 +18,7 @@
 // read it out.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { extname } from 'node:path';
+import { readSharedTexts } from './shared_texts.mjs';
 
 const mediaTypes = { '.webp': 'image/webp', '.png': 'image/png' };
 
@@ -45,13 +46,6 @@ function parseArguments(argv) {
     if (!options[required]) throw new Error(`--${required} is missing`);
   }
   return options;
-}
-
-function readSharedTexts(file, texts) {
-  let text = readFileSync(file, 'utf8');
-  text = text.replaceAll('{{downloadPage}}', JSON.parse(text).downloadPage);
-  if (texts.has('homePage')) text = text.replaceAll('{{homePage}}', texts.get('homePage'));
-  return JSON.parse(text);
 }
 
 function addTextPaths(texts, value, path) {
