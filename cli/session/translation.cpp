@@ -15,9 +15,9 @@ namespace brevina::cli {
 
 namespace {
 
+#ifdef BREVINA_HAVE_GETTEXT
 constexpr const char* domain = "brevina-convert";
 
-#ifdef BREVINA_HAVE_GETTEXT
 // The executable's path as the system knows it (argv[0] may be a bare name
 // found on PATH), else as it was started.
 std::string executableFile(const char* executablePath)
