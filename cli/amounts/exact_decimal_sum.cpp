@@ -7,13 +7,13 @@ namespace brevina::cli {
 
 namespace {
 
-using Digits = std::vector<std::uint8_t>;
+using Digits = std::string;
 
 // Makes room for `decimals` decimals in a magnitude that has `had`.
 void widenDecimals(Digits& digits, std::size_t had, std::size_t decimals)
 {
     if (decimals > had && !digits.empty())
-        digits.insert(digits.begin(), decimals - had, 0);
+        digits.insert(0, decimals - had, 0);
 }
 
 void addDigitsAt(Digits& sum, std::string_view digits, std::size_t lowest)
@@ -23,15 +23,15 @@ void addDigitsAt(Digits& sum, std::string_view digits, std::size_t lowest)
     unsigned carry = 0;
     std::size_t at = lowest;
     for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, ++at) {
-        const unsigned value = sum[at] + static_cast<unsigned>(*digit - '0') + carry;
-        sum[at] = static_cast<std::uint8_t>(value % 10);
+        const unsigned value = static_cast<unsigned>(sum[at]) + static_cast<unsigned>(*digit - '0') + carry;
+        sum[at] = static_cast<char>(value % 10);
         carry = value / 10;
     }
     for (; carry != 0; ++at) {
         if (at == sum.size())
             sum.push_back(0);
-        const unsigned value = sum[at] + carry;
-        sum[at] = static_cast<std::uint8_t>(value % 10);
+        const unsigned value = static_cast<unsigned>(sum[at]) + carry;
+        sum[at] = static_cast<char>(value % 10);
         carry = value / 10;
     }
 }
@@ -41,8 +41,8 @@ int compare(const Digits& a, const Digits& b)
 {
     const std::size_t length = std::max(a.size(), b.size());
     for (std::size_t i = length; i-- > 0;) {
-        const unsigned x = i < a.size() ? a[i] : 0;
-        const unsigned y = i < b.size() ? b[i] : 0;
+        const char x = i < a.size() ? a[i] : 0;
+        const char y = i < b.size() ? b[i] : 0;
         if (x != y)
             return x < y ? -1 : 1;
     }
@@ -55,9 +55,9 @@ Digits difference(const Digits& a, const Digits& b)
     Digits result(a);
     int borrow = 0;
     for (std::size_t i = 0; i < result.size(); ++i) {
-        int value = result[i] - borrow - (i < b.size() ? b[i] : 0);
+        const int value = result[i] - borrow - (i < b.size() ? b[i] : 0);
         borrow = value < 0 ? 1 : 0;
-        result[i] = static_cast<std::uint8_t>(value + 10 * borrow);
+        result[i] = static_cast<char>(value + 10 * borrow);
     }
     return result;
 }
@@ -109,7 +109,7 @@ std::string ExactDecimalSum::written(char mark) const
     while (length > decimals_ + 1 && magnitude[length - 1] == 0)
         --length;
     std::string text;
-    const bool zero = std::all_of(magnitude.begin(), magnitude.end(), [](std::uint8_t d) { return d == 0; });
+    const bool zero = magnitude.find_first_not_of('\0') == Digits::npos;
     if (belowZero && !zero)
         text += '-';
     for (std::size_t i = length; i-- > 0;) {

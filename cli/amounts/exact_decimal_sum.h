@@ -5,10 +5,8 @@
 // conversion at the end.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace brevina::cli {
 
@@ -29,8 +27,9 @@ public:
     std::string pointForm() const { return written('.'); }
 
 private:
-    // Little-endian digits of a magnitude, `decimals_` of them after the point.
-    using Digits = std::vector<std::uint8_t>;
+    // Little-endian digits (0 to 9, not characters) of a magnitude,
+    // `decimals_` of them after the point.
+    using Digits = std::string;
 
     void addMagnitude(std::string_view decimal, bool negative);
     std::string written(char mark) const;

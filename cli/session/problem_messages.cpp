@@ -132,15 +132,11 @@ static_assert(crownsPerThousandEuros == 30126 && thousandEuros == 1000, "the rul
 
 void ProblemMessages::addRule(const ConversionRule& rule)
 {
-    const auto decimals = static_cast<std::size_t>(decimalsOf(rule.precision));
-    add(fillIn(translatedPlural("rule: 1 \u20AC = 30,1260 Sk; crowns are divided by it, euros multiplied by it, "
-                                "never by an inverse rate; rounded once, at the end, to {1} decimal, halves away "
-                                "from zero",
-                                "rule: 1 \u20AC = 30,1260 Sk; crowns are divided by it, euros multiplied by it, "
-                                "never by an inverse rate; rounded once, at the end, to {1} decimals, halves away "
-                                "from zero",
-                                decimals),
-               {std::to_string(decimals)}));
+    // One form for every precision: each has more than one decimal, and the
+    // Slovak words fit 2 to 4 decimals, as precisionRows lists them.
+    add(fillIn(translated("rule: 1 \u20AC = 30,1260 Sk; crowns are divided by it, euros multiplied by it, never by an "
+                          "inverse rate; rounded once, at the end, to {1} decimals, halves away from zero"),
+               {std::to_string(decimalsOf(rule.precision))}));
 }
 
 // Example, from crowns:
