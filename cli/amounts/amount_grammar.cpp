@@ -212,6 +212,9 @@ struct LeadingUnit {
 
 LeadingUnit readLeadingUnit(std::string_view text, std::size_t at, ConversionDirection direction)
 {
+    // The usual amount starts with its number.
+    if (isDigit(text[at]) || text[at] == '-' || text[at] == '+' || text[at] == ',' || text[at] == '.')
+        return {{at, false}, false};
     const Cursor unit = readUnit(text, at, direction);
     if (!unit.failed) {
         // "Sk.5" is no half crown: a mark may not start the number there.

@@ -80,6 +80,8 @@ void ConverterSession::convertArgument(std::string_view argument, std::size_t nu
         result.outcome = AmountResult::Outcome::NotAnAmount;
     writeConverted(result);
     out_.append('\n');
+    if (countedWithoutProblem(result))
+        return;
     Problem problem = problemHere(0);
     if (result.outcome == AmountResult::Outcome::NotAnAmount) {
         problem.column = columnOf(argument, result.stop);
@@ -87,7 +89,7 @@ void ConverterSession::convertArgument(std::string_view argument, std::size_t nu
         if (isExistingFile(std::string(argument)))
             problem.remedy = {"--input", argument};
     }
-    countResult(result, problem);
+    reportResult(result, problem);
 }
 
 void ConverterSession::convertLine(std::span<char> line, std::size_t number)
@@ -101,10 +103,12 @@ void ConverterSession::convertLine(std::span<char> line, std::size_t number)
     const AmountResult result = converter_.convert(line.first(contentLength));
     writeConverted(result);
     out_.append(bytes.substr(contentLength));
+    if (countedWithoutProblem(result))
+        return;
     Problem problem = problemHere(number);
     if (result.outcome == AmountResult::Outcome::NotAnAmount)
         problem.column = columnOf(original, result.stop);
-    countResult(result, problem);
+    reportResult(result, problem);
 }
 
 void ConverterSession::convertCsvRecord(std::span<char> record, std::size_t firstLine)
@@ -113,9 +117,6 @@ void ConverterSession::convertCsvRecord(std::span<char> record, std::size_t firs
     const std::string_view bytes(record.data(), record.size());
     const std::string_view content = withoutTrailingLineEnd(bytes);
     const CsvField field = content.empty() ? CsvField{} : findCsvField(content, options_.column, options_.delimiter);
-    Problem problem = problemHere(firstLine);
-    problem.field = options_.column;
-    problem.title = title_;
     if (!field.found) {
         out_.append(bytes);
         ++summary_.read;
@@ -123,6 +124,9 @@ void ConverterSession::convertCsvRecord(std::span<char> record, std::size_t firs
             ++summary_.empty;
             return;
         }
+        Problem problem = problemHere(firstLine);
+        problem.field = options_.column;
+        problem.title = title_;
         problem.kind = ProblemKind::MissingField;
         problem.text = content;
         ++summary_.notConverted[static_cast<std::size_t>(problem.kind)];
@@ -142,16 +146,19 @@ void ConverterSession::convertCsvRecord(std::span<char> record, std::size_t firs
     out_.append(options_.delimiter);
     appendCsvAmount(result);
     out_.append(bytes.substr(field.end));
-    if (result.outcome != AmountResult::Outcome::Converted && result.outcome != AmountResult::Outcome::Empty) {
-        // A record may span lines: the problem lies on the line where the
-        // field stops being an amount.
-        const std::size_t offset = field.begin + (field.quoted ? 1 : 0) + result.stop;
-        const LinePosition position = linePositionOf(content, offset);
-        problem.line = firstLine + position.lineEnds;
-        if (result.outcome == AmountResult::Outcome::NotAnAmount)
-            problem.column = columnOf(content.substr(position.lineStart), offset - position.lineStart);
-    }
-    countResult(result, problem);
+    if (countedWithoutProblem(result))
+        return;
+    Problem problem = problemHere(firstLine);
+    problem.field = options_.column;
+    problem.title = title_;
+    // A record may span lines: the problem lies on the line where the field
+    // stops being an amount.
+    const std::size_t offset = field.begin + (field.quoted ? 1 : 0) + result.stop;
+    const LinePosition position = linePositionOf(content, offset);
+    problem.line = firstLine + position.lineEnds;
+    if (result.outcome == AmountResult::Outcome::NotAnAmount)
+        problem.column = columnOf(content.substr(position.lineStart), offset - position.lineStart);
+    reportResult(result, problem);
 }
 
 void ConverterSession::passHeader(std::string_view record)
@@ -214,20 +221,26 @@ void ConverterSession::checkUtf8(std::string_view bytes, std::size_t firstLine)
     report(problem);
 }
 
-void ConverterSession::countResult(const AmountResult& result, Problem& problem)
+bool ConverterSession::countedWithoutProblem(const AmountResult& result)
 {
     ++summary_.read;
-    switch (result.outcome) {
-    case AmountResult::Outcome::Converted:
+    if (result.outcome == AmountResult::Outcome::Converted) {
         ++summary_.converted;
         if (options_.total)
             addToTotals(result);
-        return;
-    case AmountResult::Outcome::Empty: ++summary_.empty; return;
-    case AmountResult::Outcome::Ambiguous: problem.remedy = decimalMarkRemedy; break;
-    case AmountResult::Outcome::NotAnAmount:
-    case AmountResult::Outcome::BeyondRange: break;
+        return true;
     }
+    if (result.outcome == AmountResult::Outcome::Empty) {
+        ++summary_.empty;
+        return true;
+    }
+    return false;
+}
+
+void ConverterSession::reportResult(const AmountResult& result, Problem& problem)
+{
+    if (result.outcome == AmountResult::Outcome::Ambiguous)
+        problem.remedy = decimalMarkRemedy;
     problem.kind = problemKindOf(result.outcome);
     problem.text = converter_.quotedText();
     ++summary_.notConverted[static_cast<std::size_t>(problem.kind)];

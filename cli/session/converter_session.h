@@ -71,8 +71,10 @@ public:
 private:
     void writeConverted(const AmountResult& result);
     void appendCsvAmount(const AmountResult& result);
-    // Counts the outcome; a problem gets the record, the status at least 1.
-    void countResult(const AmountResult& result, Problem& problem);
+    // Counts the outcome; true when it is no problem (converted or empty).
+    bool countedWithoutProblem(const AmountResult& result);
+    // A problem counted: the record goes out, the status becomes at least 1.
+    void reportResult(const AmountResult& result, Problem& problem);
     void report(const Problem& problem);
     Problem problemHere(std::size_t firstLine) const;
     void addToTotals(const AmountResult& result);
