@@ -15,8 +15,9 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
 # What building and running the program need from Debian (make run); libxcb
-# makes the about window a tool window under X11.
-RUN_PACKAGES := cmake ninja-build g++ make pkg-config \
+# makes the about window a tool window under X11; gettext's msgfmt compiles
+# brevina-convert's catalogues (po/), and its xgettext collects their texts.
+RUN_PACKAGES := cmake ninja-build g++ make pkg-config gettext \
                 qt6-base-dev qt6-translations-l10n fonts-dejavu-core libxcb1-dev
 
 # What the tests, benchmarks and packaging need besides (make check, make
@@ -26,8 +27,9 @@ RUN_PACKAGES := cmake ninja-build g++ make pkg-config \
 # processor is emulated by qemu-user; the Windows compile check and the
 # Windows build of brevina-convert need MinGW-w64, and its test Wine; the
 # test of what a screen reader speaks needs Orca, speech-dispatcher and
-# espeak-ng.
-TEST_PACKAGES := python3 libbenchmark-dev xvfb xauth clang libclang-rt-14-dev dpkg-dev \
+# espeak-ng; brevina-convert's messages are tested in the Slovak locale,
+# which `locales` builds (SLOVAK_LOCALE).
+TEST_PACKAGES := locales python3 libbenchmark-dev xvfb xauth clang libclang-rt-14-dev dpkg-dev \
                  openbox xdotool x11-xserver-utils x11-utils qt6-gtk-platformtheme \
                  dbus-daemon dbus-bin at-spi2-core \
                  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
@@ -90,8 +92,13 @@ all: build
 deps:
 	$(call install_missing,$(RUN_PACKAGES))
 
+# The Slovak locale of the converter's tests, built when the system lacks it.
+SLOVAK_LOCALE := sk_SK.UTF-8
+
 deps-test:
 	$(call install_missing,$(RUN_PACKAGES) $(TEST_PACKAGES))
+	@locale -a | grep -qix 'sk_SK\.utf-\?8' || { echo "Building the locale $(SLOVAK_LOCALE)"; \
+	  $(SUDO) localedef -i sk_SK -c -f UTF-8 -A /usr/share/locale/locale.alias $(SLOVAK_LOCALE); }
 
 deps-web:
 	$(call install_missing,$(WEB_PACKAGES))

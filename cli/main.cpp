@@ -13,6 +13,7 @@
 #endif
 
 #include "session/converter_program.h"
+#include "session/translation.h"
 #include "streams/byte_streams.h"
 
 namespace {
@@ -36,6 +37,7 @@ void holdClosedStandardStreams()
 int main(int argc, char** argv)
 {
     holdClosedStandardStreams();
+    brevina::cli::useTranslations(argc > 0 ? argv[0] : nullptr);
 #ifdef _WIN32
     // Bytes as they are: in text mode the C run-time of Windows would turn
     // every LF written into CRLF (and CRLF into CR CR LF) and stop reading

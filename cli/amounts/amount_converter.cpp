@@ -47,10 +47,10 @@ AmountResult AmountConverter::convert(std::span<char> amount)
     if (!scan.fits) {
         quoted_ = original;
         if (scan.empty)
-            return {AmountResult::Outcome::Empty, {}, scan.stop};
+            return {AmountResult::Outcome::Empty, {}, scan.stop, {}, {}};
         if (scan.ambiguous)
-            return {AmountResult::Outcome::Ambiguous, {}, 0};
-        return {AmountResult::Outcome::NotAnAmount, {}, scan.stop};
+            return {AmountResult::Outcome::Ambiguous, {}, 0, {}, {}};
+        return {AmountResult::Outcome::NotAnAmount, {}, scan.stop, {}, {}};
     }
     // Only a text long enough to exceed the range is ever quoted after its
     // point form has been written over it.
@@ -59,16 +59,17 @@ AmountResult AmountConverter::convert(std::span<char> amount)
         std::memcpy(head_.data(), amount.data(), head_.size());
         quoted_ = std::string_view(head_.data(), head_.size());
     }
-    const std::string_view pointForm = rewriteInPointForm(amount, decimalMark_);
+    const std::string_view pointForm = rewriteInPointForm(amount, scan);
     // The window's own conversion, so the window's text.
     ConvertedAmount converted = convertAmountText(pointForm, direction_, decimals_, decimalComma, suffix_);
     if (converted.status != ConversionStatus::Converted) {
         if (!mayExceedRange)
             quoted_ = pointForm;
-        return {AmountResult::Outcome::BeyondRange, {}, 0};
+        return {AmountResult::Outcome::BeyondRange, {}, 0, {}, {}};
     }
     text_ = std::move(converted.text);
-    return {AmountResult::Outcome::Converted, text_, 0};
+    const std::string_view text = text_;
+    return {AmountResult::Outcome::Converted, text, 0, pointForm, text.substr(0, text.size() - suffix_.size())};
 }
 
 }  // namespace brevina::cli

@@ -31,6 +31,11 @@ struct AmountResult {
     Outcome outcome = Outcome::NotAnAmount;
     std::string_view text;  // valid until the next convert()
     std::size_t stop = 0;
+    // For Converted, valid until the next convert(): the amount read, in the
+    // point form the core reads ("-1000.50"), and the converted amount
+    // without its unit ("-33,21").
+    std::string_view pointForm;
+    std::string_view number;
 };
 
 class AmountConverter {

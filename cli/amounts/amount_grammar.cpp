@@ -183,50 +183,116 @@ Cursor readUnit(std::string_view text, std::size_t at, ConversionDirection direc
 }
 
 // The amount's end after the number: the unit, right after the number or
-// after one blank; then only blanks.
-Cursor readEnd(std::string_view text, std::size_t at, ConversionDirection direction)
+// after one blank, and a full stop right after it, as a sentence ends; then
+// only blanks. With the unit before the number (`unitBefore`), only blanks.
+Cursor readEnd(std::string_view text, std::size_t at, ConversionDirection direction, bool unitBefore)
 {
     if (at == text.size())
         return {at, false};
     const std::size_t unitAt = at + blankAt(text, at);
     const bool blanksOnly = unitAt == text.size() || blankAt(text, unitAt) > 0;
-    if (!blanksOnly) {
+    if (!blanksOnly && !unitBefore) {
         const Cursor unit = readUnit(text, unitAt, direction);
         if (unit.failed && unit.at > unitAt)
             return unit;
         if (!unit.failed)
-            at = unit.at;
+            at = unit.at < text.size() && text[unit.at] == '.' ? unit.at + 1 : unit.at;
     }
     at = skipBlanks(text, at);
     return {at, at != text.size()};
+}
+
+// The unit before the number, with one blank or none after it ("SKK 1 234",
+// "€12,50"): where the number starts, or, when a unit is begun and not
+// finished, the byte where it stops fitting.
+struct LeadingUnit {
+    Cursor cursor;
+    bool found = false;
+};
+
+LeadingUnit readLeadingUnit(std::string_view text, std::size_t at, ConversionDirection direction)
+{
+    // The usual amount starts with its number.
+    if (isDigit(text[at]) || text[at] == '-' || text[at] == '+' || text[at] == ',' || text[at] == '.')
+        return {{at, false}, false};
+    const Cursor unit = readUnit(text, at, direction);
+    if (!unit.failed) {
+        // "Sk.5" is no half crown: a mark may not start the number there.
+        const std::size_t numberAt = unit.at + blankAt(text, unit.at);
+        const bool markFirst = numberAt < text.size() && (text[numberAt] == ',' || text[numberAt] == '.');
+        return {{numberAt, markFirst}, true};
+    }
+    return {{unit.failed && unit.at > at ? unit.at : at, unit.at > at}, false};
+}
+
+// With both marks in the number ("1.234,56", "1,234.56"), the last one is
+// decimal and the other groups the digits before it in threes: the choice
+// of --decimal-mark that the number makes for itself. Otherwise `mark`.
+DecimalMark markOfNumber(std::string_view text, std::size_t at, DecimalMark mark)
+{
+    if (mark != DecimalMark::Either)
+        return mark;
+    char last = 0;
+    bool comma = false;
+    bool point = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == ',' || c == '.') {
+            comma |= c == ',';
+            point |= c == '.';
+            last = c;
+        } else if (!isDigit(c) && c != ' ' && c != '\t' && c != '+' && c != '-' && blankAt(text, at) == 0) {
+            break;
+        }
+    }
+    if (!comma || !point)
+        return DecimalMark::Either;
+    return last == ',' ? DecimalMark::Comma : DecimalMark::Point;
 }
 
 }  // namespace
 
 AmountScan scanAmount(std::string_view text, ConversionDirection direction, DecimalMark mark)
 {
+    AmountScan scan;
     const std::size_t start = skipBlanks(text, 0);
-    if (start == text.size())
-        return {false, true, false, start};
-    const NumberShape number = readNumber(text, start, marksFor(mark));
-    if (number.cursor.failed)
-        return {false, false, false, number.cursor.at};
-    const Cursor end = readEnd(text, number.cursor.at, direction);
-    if (end.failed)
-        return {false, false, false, end.at};
-    if (mark == DecimalMark::Either && isAmbiguous(number))
-        return {false, false, true, 0};
-    return {true, false, false, 0};
+    if (start == text.size()) {
+        scan.empty = true;
+        scan.stop = start;
+        return scan;
+    }
+    const LeadingUnit unit = readLeadingUnit(text, start, direction);
+    if (unit.cursor.failed) {
+        scan.stop = unit.cursor.at;
+        return scan;
+    }
+    const std::size_t numberAt = unit.cursor.at;
+    scan.mark = markOfNumber(text, numberAt, mark);
+    const NumberShape number = readNumber(text, numberAt, marksFor(scan.mark));
+    const Cursor end = number.cursor.failed ? number.cursor : readEnd(text, number.cursor.at, direction, unit.found);
+    if (end.failed) {
+        scan.stop = end.at;
+        return scan;
+    }
+    if (scan.mark == DecimalMark::Either && isAmbiguous(number)) {
+        scan.ambiguous = true;
+        return scan;
+    }
+    scan.fits = true;
+    scan.numberBegin = numberAt;
+    scan.numberEnd = number.cursor.at;
+    return scan;
 }
 
-std::string_view rewriteInPointForm(std::span<char> amount, DecimalMark mark)
+std::string_view rewriteInPointForm(std::span<char> amount, const AmountScan& scan)
 {
-    // In an amount that fits, the only signs, digits and marks are those of
-    // the number: the blanks, the group marks and the unit's letters are
-    // left out.
-    const Marks& marks = marksFor(mark);
+    // In the number of an amount that fits, the only signs, digits and marks
+    // are its own: the blanks and the group marks are left out.
+    // The form goes to the text's start, never past the byte it is read from.
+    const Marks& marks = marksFor(scan.mark);
     std::size_t length = 0;
-    for (const char c : amount) {
+    for (std::size_t at = scan.numberBegin; at < scan.numberEnd; ++at) {
+        const char c = amount[at];
         if (isDigit(c) || c == '-' || c == '+')
             amount[length++] = c;
         else if (c == marks.decimal || c == marks.otherDecimal)

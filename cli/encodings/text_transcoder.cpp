@@ -7,6 +7,7 @@
 #include "encodings/encoding_names.h"
 #include "encodings/single_byte_encoding.h"
 #include "encodings/utf16_transcoder.h"
+#include "session/translation.h"
 
 #if __has_include(<iconv.h>)
 #include <iconv.h>
@@ -91,9 +92,10 @@ private:
 std::string_view knownEncodingsHint()
 {
 #ifdef BREVINA_HAVE_ICONV
-    return "`iconv -l` lists the known ones";
+    return translated("`iconv -l` lists the known ones");
 #else
-    return "known are windows-NNNN, cpNNNN and iso-8859-N of the system's code pages, UTF-16LE and UTF-16BE";
+    return translated(
+        "known are windows-NNNN, cpNNNN and iso-8859-N of the system's code pages, UTF-16LE and UTF-16BE");
 #endif
 }
 

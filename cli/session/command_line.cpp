@@ -9,61 +9,75 @@
 
 #include "amount_text/ascii_case.h"
 #include "session/message_text.h"
+#include "session/translation.h"
 
 namespace brevina::cli {
 
 namespace {
 
-constexpr std::string_view usage = "Usage: brevina-convert [OPTION...] [--] AMOUNT...\n"
-                                   "       brevina-convert [OPTION...] [--input FILE] [--output FILE]\n"
-                                   "       brevina-convert [OPTION...] --column N [--delimiter C] [--header]\n"
-                                   "                       [--input FILE] [--output FILE]\n";
+constexpr const char* usage =
+    forTranslation("Usage: brevina-convert [OPTION...] [--] AMOUNT...\n"
+                   "       brevina-convert [OPTION...] [--input FILE] [--output FILE]\n"
+                   "       brevina-convert [OPTION...] --column N [--delimiter C] [--header]\n"
+                   "                       [--input FILE] [--output FILE]\n");
 
 // The help begins with the usage lines.
-constexpr std::string_view helpAfterUsage =
-    "Converts Slovak crowns to euros, or euros to crowns, at 30.126 Sk per euro,\n"
-    "with the same digits as the calculator's window.\n"
-    "\n"
-    "Each AMOUNT, or else each line of the input, is one amount, such as\n"
-    "\"1 000,50\", \"-29,90 Sk\" or \"12.5 \u20AC\": digits, optionally grouped in threes\n"
-    "by blanks, one decimal mark \",\" or \".\", and the unit of the currency\n"
-    "converted from (Sk or SKK; \u20AC or EUR) if you like. \"1.000\" and the like\n"
-    "(a point and three digits) are ambiguous and not converted unless\n"
-    "--decimal-mark says which mark is decimal. Each gives one output line, such\n"
-    "as \"0,03 \u20AC\" or \"30,13 Sk\", with the line end of its input line; a line of\n"
-    "blanks gives an empty line. What is not an amount gives an empty line and a\n"
-    "message on standard error.\n"
-    "\n"
-    "  --from sk|eur        the currency of the amounts, in any case (default: sk)\n"
-    "  --decimals 2|3|4     decimal places of the results (default: 2)\n"
-    "  --decimal-mark ,|.   the only decimal mark; the other may group thousands:\n"
-    "                       with ',', \"1.234,50\" and \"1.000\" (a thousand);\n"
-    "                       with '.', \"1,234.50\"\n"
-    "  --no-unit            write the plain number (\"0,99\"), which a spreadsheet\n"
-    "                       reads as a number, without \" \u20AC\" or \" Sk\"\n"
-    "  --column N           read delimited text (CSV) and put the converted amount\n"
-    "                       of column N (from 1) in a new column right after it;\n"
-    "                       all else is kept as it is; an empty cell stays empty\n"
-    "  --delimiter C        the delimiter of --column: one character, or 'tab'\n"
-    "                       (default: ';', as spreadsheets with a decimal comma\n"
-    "                       write it)\n"
-    "  --header             with --column: the first record holds the titles\n"
-    "  -i, --input FILE     read FILE instead of standard input\n"
-    "  -o, --output FILE    write FILE instead of standard output; FILE is replaced\n"
-    "                       only once all of it was written\n"
-    "  --encoding NAME      the text encoding of the input and the output, such as\n"
-    "                       windows-1250 (default: UTF-8, or UTF-16 when the input\n"
-    "                       starts with its byte order mark)\n"
-    "  -h, --help           show this help and exit\n"
-    "  --version            show the version and exit\n"
-    "  --                   every argument after it is an amount\n"
-    "A value may also follow '=', as in --from=eur. Lines end with LF, CRLF or CR;\n"
-    "each keeps its own line end.\n"
-    "\n"
-    "Exit status: 0 if every amount was converted, 1 if some were not (or the\n"
-    "input is not valid UTF-8), 2 for a wrong command line or a --column the\n"
-    "first record does not have, 3 if reading the input or writing the output\n"
-    "failed (the message names the system's error).\n";
+constexpr const char* helpAfterUsage =
+    forTranslation("Converts Slovak crowns to euros, or euros to crowns, at 30.126 Sk per euro,\n"
+                   "with the same digits as the calculator's window.\n"
+                   "\n"
+                   "The rule: 1 \u20AC = 30,1260 Sk. Crowns are divided by it and euros multiplied\n"
+                   "by it, never by an inverse rate; the result is rounded once, at the end, to\n"
+                   "the chosen decimals, halves away from zero.\n"
+                   "\n"
+                   "Each AMOUNT, or else each line of the input, is one amount, such as\n"
+                   "\"1 000,50\", \"-29,90 Sk\" or \"12.5 \u20AC\": digits, optionally grouped in threes\n"
+                   "by blanks, one decimal mark \",\" or \".\", and the unit of the currency\n"
+                   "converted from (Sk or SKK; \u20AC or EUR) if you like, after the number (a\n"
+                   "full stop may end it: \"1 234,56 Sk.\") or before it (\"SKK 1 234,56\",\n"
+                   "\"\u20AC12,50\"). With both marks, the last one is decimal and the other groups\n"
+                   "the digits before it in threes (\"1.234,56\", \"1,234.56\"). \"1.000\" and the\n"
+                   "like (a point and three digits) are ambiguous and not converted unless\n"
+                   "--decimal-mark says which mark is decimal; \"1,000\" is one crown. Each\n"
+                   "amount gives one output line, such as \"0,03 \u20AC\" or \"30,13 Sk\", with the\n"
+                   "line end of its input line; a line of blanks gives an empty line. What is\n"
+                   "not an amount gives an empty line and a message on standard error.\n"
+                   "\n"
+                   "  --from sk|eur        the currency of the amounts, in any case (default: sk)\n"
+                   "  --decimals 2|3|4     decimal places of the results (default: 2)\n"
+                   "  --decimal-mark ,|.   the only decimal mark; the other may group thousands:\n"
+                   "                       with ',', \"1.234,50\" and \"1.000\" (a thousand);\n"
+                   "                       with '.', \"1,234.50\"\n"
+                   "  --no-unit            write the plain number (\"0,99\"), which a spreadsheet\n"
+                   "                       reads as a number, without \" \u20AC\" or \" Sk\"\n"
+                   "  --column N           read delimited text (CSV) and put the converted amount\n"
+                   "                       of column N (from 1) in a new column right after it;\n"
+                   "                       all else is kept as it is; an empty cell stays empty\n"
+                   "  --delimiter C        the delimiter of --column: one character, or 'tab'\n"
+                   "                       (default: ';', as spreadsheets with a decimal comma\n"
+                   "                       write it)\n"
+                   "  --header             with --column: the first record holds the titles\n"
+                   "  --total              after the last record, on standard error: the exact sum\n"
+                   "                       of the amounts converted, that sum converted once, the\n"
+                   "                       sum of the converted amounts, and their difference;\n"
+                   "                       the rule too\n"
+                   "  --verbose            after the last record, on standard error: the rule\n"
+                   "  -i, --input FILE     read FILE instead of standard input\n"
+                   "  -o, --output FILE    write FILE instead of standard output; FILE is replaced\n"
+                   "                       only once all of it was written\n"
+                   "  --encoding NAME      the text encoding of the input and the output, such as\n"
+                   "                       windows-1250 (default: UTF-8, or UTF-16 when the input\n"
+                   "                       starts with its byte order mark)\n"
+                   "  -h, --help           show this help and exit\n"
+                   "  --version            show the version and exit\n"
+                   "  --                   every argument after it is an amount\n"
+                   "A value may also follow '=', as in --from=eur. Lines end with LF, CRLF or CR;\n"
+                   "each keeps its own line end.\n"
+                   "\n"
+                   "Exit status: 0 if every amount was converted, 1 if some were not (or the\n"
+                   "input is not valid UTF-8), 2 for a wrong command line or a --column the\n"
+                   "first record does not have, 3 if reading the input or writing the output\n"
+                   "failed (the message names the system's error).\n");
 
 // Columns beyond this are surely a typing error.
 constexpr std::size_t maxColumn = 1'000'000;
@@ -91,7 +105,7 @@ OptionValue setFrom(ConvertOptions& options, std::string_view value)
     } else if (equalIgnoringCase(value, "eur")) {
         options.direction = ConversionDirection::EurosToCrowns;
     } else {
-        return "--from takes sk or eur, not " + quoted(value);
+        return fillIn(translated("--from takes sk or eur, not {1}"), {quoted(value)});
     }
     return std::nullopt;
 }
@@ -101,7 +115,7 @@ std::string decimalsChoices()
 {
     std::string choices;
     for (std::size_t i = 0; i < precisionCount; ++i) {
-        choices.append(i == 0 ? "" : i + 1 == precisionCount ? " or " : ", ");
+        choices.append(i == 0 ? "" : i + 1 == precisionCount ? translated(" or ") : ", ");
         choices.append(std::to_string(decimalsOf(precisionRows[i].precision)));
     }
     return choices;
@@ -113,7 +127,7 @@ OptionValue setDecimals(ConvertOptions& options, std::string_view value)
     const std::optional<Precision> precision =
         value.size() == 1 && value[0] >= '0' && value[0] <= '9' ? precisionWithDecimals(value[0] - '0') : std::nullopt;
     if (!precision)
-        return "--decimals takes " + decimalsChoices() + ", not " + quoted(value);
+        return fillIn(translated("--decimals takes {1}, not {2}"), {decimalsChoices(), quoted(value)});
     options.decimals = *precision;
     return std::nullopt;
 }
@@ -125,7 +139,7 @@ OptionValue setColumn(ConvertOptions& options, std::string_view value)
     for (const char c : value.substr(0, digitsOnly ? maxColumnDigits : 0))
         column = column * 10 + static_cast<std::size_t>(c - '0');
     if (!digitsOnly || value.size() > maxColumnDigits || column == 0 || column > maxColumn)
-        return "--column takes a column number from 1, not " + quoted(value);
+        return fillIn(translated("--column takes a column number from 1, not {1}"), {quoted(value)});
     options.column = column;
     return std::nullopt;
 }
@@ -139,7 +153,9 @@ OptionValue setDelimiter(ConvertOptions& options, std::string_view value)
     const bool usable = value.size() == 1 && static_cast<unsigned char>(value[0]) < 0x80 && value[0] != '"' &&
         value[0] != '\r' && value[0] != '\n';
     if (!usable)
-        return "--delimiter takes one ASCII character other than a quote or a line end, or tab, not " + quoted(value);
+        return fillIn(
+            translated("--delimiter takes one ASCII character other than a quote or a line end, or tab, not {1}"),
+            {quoted(value)});
     options.delimiter = value[0];
     return std::nullopt;
 }
@@ -151,14 +167,14 @@ OptionValue setDecimalMark(ConvertOptions& options, std::string_view value)
     else if (value == ".")
         options.decimalMark = DecimalMark::Point;
     else
-        return "--decimal-mark takes , or ., not " + quoted(value);
+        return fillIn(translated("--decimal-mark takes , or ., not {1}"), {quoted(value)});
     return std::nullopt;
 }
 
 OptionValue setEncoding(ConvertOptions& options, std::string_view value)
 {
     if (value.empty())
-        return std::string("--encoding needs the name of an encoding, such as windows-1250");
+        return std::string(translated("--encoding needs the name of an encoding, such as windows-1250"));
     options.encoding = value;
     return std::nullopt;
 }
@@ -166,7 +182,7 @@ OptionValue setEncoding(ConvertOptions& options, std::string_view value)
 OptionValue setInputFile(ConvertOptions& options, std::string_view value)
 {
     if (value.empty())
-        return std::string("--input needs a file name");
+        return std::string(translated("--input needs a file name"));
     options.inputFile = value;
     return std::nullopt;
 }
@@ -174,7 +190,7 @@ OptionValue setInputFile(ConvertOptions& options, std::string_view value)
 OptionValue setOutputFile(ConvertOptions& options, std::string_view value)
 {
     if (value.empty())
-        return std::string("--output needs a file name");
+        return std::string(translated("--output needs a file name"));
     options.outputFile = value;
     return std::nullopt;
 }
@@ -200,6 +216,8 @@ struct FlagOption {
 constexpr FlagOption flagOptions[] = {
     {"--header", &ConvertOptions::header, true},
     {"--no-unit", &ConvertOptions::unit, false},
+    {"--total", &ConvertOptions::total, true},
+    {"--verbose", &ConvertOptions::verbose, true},
 };
 
 CommandLine usageError(std::string message)
@@ -235,7 +253,7 @@ OptionValue readOption(std::span<const char* const> arguments, std::size_t& inde
         if (option.name != name)
             continue;
         state.line.options.*option.flag = option.value;
-        return equals == std::string_view::npos ? OptionValue{} : std::string(name) + " takes no value";
+        return equals == std::string_view::npos ? OptionValue{} : fillIn(translated("{1} takes no value"), {name});
     }
     for (const ValueOption& option : valueOptions) {
         if (option.name != name && option.shortName != name)
@@ -244,10 +262,10 @@ OptionValue readOption(std::span<const char* const> arguments, std::size_t& inde
         if (equals != std::string_view::npos)
             return option.set(state.line.options, argument.substr(equals + 1));
         if (index + 1 == arguments.size())
-            return std::string(name) + " needs a value";
+            return fillIn(translated("{1} needs a value"), {name});
         return option.set(state.line.options, arguments[++index]);
     }
-    return "unknown option " + quoted(name);
+    return fillIn(translated("unknown option {1}"), {quoted(name)});
 }
 
 // The options that only make sense together.
@@ -255,11 +273,11 @@ OptionValue checkCombination(const OptionState& state)
 {
     const ConvertOptions& options = state.line.options;
     if (options.column == 0 && (state.delimiterGiven || options.header))
-        return std::string("--delimiter and --header go with --column");
+        return std::string(translated("--delimiter and --header go with --column"));
     if (options.column != 0 && !state.line.amounts.empty())
-        return std::string("--column reads the input; give no amounts as arguments");
+        return std::string(translated("--column reads the input; give no amounts as arguments"));
     if (!options.inputFile.empty() && !state.line.amounts.empty())
-        return std::string("--input reads amounts from a file; give no amounts as arguments");
+        return std::string(translated("--input reads amounts from a file; give no amounts as arguments"));
     return std::nullopt;
 }
 
@@ -292,10 +310,11 @@ CommandLine parseCommandLine(std::span<const char* const> arguments)
 
 std::string_view helpText()
 {
-    static const std::string help = std::string(usage).append(helpAfterUsage);
+    // Made at the first call, once the language is chosen.
+    static const std::string help = std::string(translated(usage)).append(translated(helpAfterUsage));
     return help;
 }
 
-std::string_view usageText() { return usage; }
+std::string_view usageText() { return translated(usage); }
 
 }  // namespace brevina::cli

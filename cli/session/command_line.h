@@ -41,6 +41,11 @@ struct ConvertOptions {
     std::string_view encoding;
     std::string_view inputFile;  // empty: standard input
     std::string_view outputFile;  // empty: standard output
+    // After the last record, on standard error: the exact sum of the amounts
+    // converted, that sum converted once, the sum of the converted amounts
+    // and their difference; the rule of the conversion too.
+    bool total = false;
+    bool verbose = false;  // the rule of the conversion after the last record
 };
 
 struct CommandLine {

@@ -13,6 +13,7 @@
 #include "session/command_line.h"
 #include "session/converter_session.h"
 #include "session/message_text.h"
+#include "session/translation.h"
 #include "streams/conversion_streams.h"
 
 namespace brevina::cli {
@@ -59,9 +60,12 @@ bool firstRecordHasColumn(ConverterSession& session, std::span<const char> recor
     const std::size_t fields = countCsvFields(withoutTrailingLineEnd(bytes), options.delimiter);
     if (fields >= options.column)
         return true;
-    session.reportFailure("--column " + std::to_string(options.column) + " is beyond the first record, which has " +
-                              std::to_string(fields) + (fields == 1 ? " field" : " fields") +
-                              "; check --column and --delimiter",
+    session.reportFailure(fillIn(translatedPlural("--column {1} is beyond the first record, which has {2} field; check "
+                                                  "--column and --delimiter",
+                                                  "--column {1} is beyond the first record, which has {2} fields; "
+                                                  "check --column and --delimiter",
+                                                  fields),
+                                 {std::to_string(options.column), std::to_string(fields)}),
                           exitUsageError);
     return false;
 }
@@ -96,12 +100,12 @@ void reportReadFailure(ConverterSession& session, const ConversionStreams& strea
 {
     std::string problem;
     if (error == EILSEQ && !streams.readsUtf8()) {
-        problem =
-            "line " + std::to_string(line) + " of " + streams.inputName() + " is not " + streams.encoding() + ": ";
-        appendQuoted(problem, streams.invalidInputBytes());
-        problem += "; the lines from there on were not converted";
+        std::string bytes;
+        appendQuoted(bytes, streams.invalidInputBytes());
+        problem = fillIn(translated("line {1} of {2} is not {3}: {4}; the lines from there on were not converted"),
+                         {std::to_string(line), streams.inputName(), streams.encoding(), bytes});
     } else {
-        problem = "cannot read " + streams.inputName() + ": " + systemErrorText(error);
+        problem = fillIn(translated("cannot read {1}: {2}"), {streams.inputName(), systemErrorText(error)});
     }
     session.reportFailure(problem, exitReadOrWriteFailed);
 }
@@ -125,12 +129,13 @@ int finishRun(ConverterSession& session, ConversionStreams& streams)
     const bool keep = written && session.status() < exitUsageError;
     const int error = streams.finishOutput(keep);
     if (keep && error != 0)
-        session.reportFailure("cannot write " + streams.outputName() + ": " + systemErrorText(error),
-                              exitReadOrWriteFailed);
+        session.reportFailure(
+            fillIn(translated("cannot write {1}: {2}"), {streams.outputName(), systemErrorText(error)}),
+            exitReadOrWriteFailed);
     return session.finish();
 }
 
-int convert(const CommandLine& commandLine, ByteSource& in, ByteSink& out, ByteSink& err)
+int convert(const CommandLine& commandLine, ByteSource& in, ByteSink& out, ByteSink& err, ProblemListener* listener)
 {
     ConversionStreams streams(in, out);
     if (const auto failure = streams.open(commandLine.options, commandLine.amounts.empty())) {
@@ -139,6 +144,7 @@ int convert(const CommandLine& commandLine, ByteSource& in, ByteSink& out, ByteS
         return session.finish();
     }
     ConverterSession session(streams.output(), err, commandLine.options, streams.euroUnit());
+    session.setListener(listener);
     session.setOutputName(streams.outputName());
     if (commandLine.amounts.empty())
         convertInput(session, streams, commandLine.options);
@@ -147,14 +153,13 @@ int convert(const CommandLine& commandLine, ByteSource& in, ByteSink& out, ByteS
     return finishRun(session, streams);
 }
 
-}  // namespace
-
-int runConverter(std::span<const char* const> arguments, ByteSource& in, ByteSink& out, ByteSink& err)
+int run(std::span<const char* const> arguments, ByteSource& in, ByteSink& out, ByteSink& err, ProblemListener* listener)
 {
     const CommandLine commandLine = parseCommandLine(arguments);
     if (commandLine.action == CommandLine::Action::Convert)
-        return convert(commandLine, in, out, err);
-    ConverterSession session(out, err, commandLine.options);
+        return convert(commandLine, in, out, err, listener);
+    // Nothing is converted: no totals, no rule.
+    ConverterSession session(out, err, ConvertOptions{});
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp: session.output().append(helpText()); return session.finish();
     case CommandLine::Action::ShowVersion:
@@ -164,6 +169,19 @@ int runConverter(std::span<const char* const> arguments, ByteSource& in, ByteSin
     case CommandLine::Action::Convert: break;
     }
     return session.finish();
+}
+
+}  // namespace
+
+int runConverter(std::span<const char* const> arguments, ByteSource& in, ByteSink& out, ByteSink& err)
+{
+    return run(arguments, in, out, err, nullptr);
+}
+
+int runConverter(std::span<const char* const> arguments, ByteSource& in, ByteSink& out, ByteSink& err,
+                 ProblemListener& listener)
+{
+    return run(arguments, in, out, err, &listener);
 }
 
 }  // namespace brevina::cli

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "session/exit_status.h"
+#include "session/problem_records.h"
 #include "streams/byte_streams.h"
 
 namespace brevina::cli {
@@ -18,5 +19,8 @@ namespace brevina::cli {
 // from the arguments, or else one per line, or one per record of delimited
 // text, from `in`. Returns the exit status (exit_status.h).
 int runConverter(std::span<const char* const> arguments, ByteSource& in, ByteSink& out, ByteSink& err);
+// The same, and each problem and the summary go to `listener` too, as records.
+int runConverter(std::span<const char* const> arguments, ByteSource& in, ByteSink& out, ByteSink& err,
+                 ProblemListener& listener);
 
 }  // namespace brevina::cli

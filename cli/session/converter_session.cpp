@@ -2,8 +2,10 @@
 #include "session/converter_session.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "amount_text/conversion.h"
 #include "amounts/currency_units.h"
 #include "encodings/utf8_text.h"
 #include "records/csv_record.h"
@@ -17,14 +19,29 @@ namespace brevina::cli {
 namespace {
 
 constexpr std::string_view programName = "brevina-convert";
-constexpr std::string_view notAnAmount = "not an amount";
-constexpr std::string_view beyondRange = "beyond the number range";
-constexpr std::string_view ambiguous = "ambiguous amount";
-constexpr std::string_view ambiguousAdvice =
-    "; give --decimal-mark , if its \".\" groups thousands, or --decimal-mark . if it is decimal";
-constexpr std::string_view notUtf8 = "not UTF-8";
-constexpr std::string_view notUtf8Advice =
-    "; if the file is in Windows-1250, as spreadsheets on Windows write it, give --encoding windows-1250";
+
+// The remedies: the options that would convert what was not.
+constexpr Remedy decimalMarkRemedy{"--decimal-mark", ","};
+constexpr Remedy encodingRemedy{"--encoding", "windows-1250"};
+
+ProblemKind problemKindOf(AmountResult::Outcome outcome)
+{
+    switch (outcome) {
+    case AmountResult::Outcome::Ambiguous: return ProblemKind::Ambiguous;
+    case AmountResult::Outcome::BeyondRange: return ProblemKind::BeyondRange;
+    case AmountResult::Outcome::Converted:
+    case AmountResult::Outcome::Empty:
+    case AmountResult::Outcome::NotAnAmount: break;
+    }
+    return ProblemKind::NotAnAmount;
+}
+
+// The line of `text` that starts at `position`, without its line end.
+std::string_view lineAround(std::string_view text, const LinePosition& position)
+{
+    const std::string_view line = text.substr(position.lineStart);
+    return line.substr(0, std::min(line.find('\n'), line.find('\r')));
+}
 
 }  // namespace
 
@@ -36,37 +53,48 @@ ConverterSession::ConverterSession(ByteSink& out, ByteSink& err, const ConvertOp
       converter_(options, euroUnit),
       euroUnit_(euroUnit)
 {
-    if (options.column != 0)
-        unitsCounted_ = "records";
+    summary_.source = options.column != 0 ? RecordSource::Records : RecordSource::Lines;
+    summary_.direction = options.direction;
+    // The converted sum has the precision's decimals even before an amount.
+    convertedSum_.add("0." + std::string(static_cast<std::size_t>(decimalsOf(options.decimals)), '0'));
+}
+
+Problem ConverterSession::problemHere(std::size_t firstLine) const
+{
+    Problem problem;
+    problem.source = summary_.source;
+    problem.record = records_;
+    problem.firstLine = firstLine;
+    problem.line = firstLine;
+    return problem;
 }
 
 // An argument is given on purpose: an empty one is a mistake, not a gap in a list.
 void ConverterSession::convertArgument(std::string_view argument, std::size_t number)
 {
-    unitsCounted_ = "arguments";
-    ++count_;
+    summary_.source = RecordSource::Arguments;
+    records_ = number;
     scratch_.assign(argument);
     AmountResult result = converter_.convert(scratch_);
     if (result.outcome == AmountResult::Outcome::Empty)
         result.outcome = AmountResult::Outcome::NotAnAmount;
     writeConverted(result);
     out_.append('\n');
-    reportResult(result, "argument", number, argument);
-    // The hint goes with the argument's own message: "brevina-convert *.csv"
-    // gets at most as many as the limit lets through.
-    const bool messageShown = lineMessages_ <= messageLimit;
-    if (result.outcome == AmountResult::Outcome::NotAnAmount && messageShown && isExistingFile(std::string(argument))) {
-        message_.clear();
-        message_.append(programName).append(": ");
-        appendQuoted(message_, argument);
-        message_.append(" is a file; to convert the file, use --input FILE\n");
-        addMessage(message_);
+    if (countedWithoutProblem(result))
+        return;
+    Problem problem = problemHere(0);
+    if (result.outcome == AmountResult::Outcome::NotAnAmount) {
+        problem.column = columnOf(argument, result.stop);
+        // "brevina-convert *.csv" is a common slip.
+        if (isExistingFile(std::string(argument)))
+            problem.remedy = {"--input", argument};
     }
+    reportResult(result, problem);
 }
 
 void ConverterSession::convertLine(std::span<char> line, std::size_t number)
 {
-    ++count_;
+    records_ = number;
     const std::string_view bytes(line.data(), line.size());
     // Not changed by the conversion unless it is an amount, and only one
     // that is not is reported with its column.
@@ -75,22 +103,34 @@ void ConverterSession::convertLine(std::span<char> line, std::size_t number)
     const AmountResult result = converter_.convert(line.first(contentLength));
     writeConverted(result);
     out_.append(bytes.substr(contentLength));
-    if (result.outcome != AmountResult::Outcome::Converted)
-        reportResult(result, "line", number, original);
+    if (countedWithoutProblem(result))
+        return;
+    Problem problem = problemHere(number);
+    if (result.outcome == AmountResult::Outcome::NotAnAmount)
+        problem.column = columnOf(original, result.stop);
+    reportResult(result, problem);
 }
 
 void ConverterSession::convertCsvRecord(std::span<char> record, std::size_t firstLine)
 {
-    ++count_;
+    ++records_;
     const std::string_view bytes(record.data(), record.size());
     const std::string_view content = withoutTrailingLineEnd(bytes);
     const CsvField field = content.empty() ? CsvField{} : findCsvField(content, options_.column, options_.delimiter);
     if (!field.found) {
         out_.append(bytes);
-        if (!content.empty()) {
-            ++notConverted_;
-            reportAt("line", firstLine, 0, "no column " + std::to_string(options_.column), content);
+        ++summary_.read;
+        if (content.empty()) {
+            ++summary_.empty;
+            return;
         }
+        Problem problem = problemHere(firstLine);
+        problem.field = options_.column;
+        problem.title = title_;
+        problem.kind = ProblemKind::MissingField;
+        problem.text = content;
+        ++summary_.notConverted[static_cast<std::size_t>(problem.kind)];
+        report(problem);
         return;
     }
     // The record up to the end of the field goes out first: an unquoted
@@ -106,14 +146,30 @@ void ConverterSession::convertCsvRecord(std::span<char> record, std::size_t firs
     out_.append(options_.delimiter);
     appendCsvAmount(result);
     out_.append(bytes.substr(field.end));
-    reportCsvResult(result, content, field.begin + (field.quoted ? 1 : 0) + result.stop, firstLine);
+    if (countedWithoutProblem(result))
+        return;
+    Problem problem = problemHere(firstLine);
+    problem.field = options_.column;
+    problem.title = title_;
+    // A record may span lines: the problem lies on the line where the field
+    // stops being an amount.
+    const std::size_t offset = field.begin + (field.quoted ? 1 : 0) + result.stop;
+    const LinePosition position = linePositionOf(content, offset);
+    problem.line = firstLine + position.lineEnds;
+    if (result.outcome == AmountResult::Outcome::NotAnAmount)
+        problem.column = columnOf(content.substr(position.lineStart), offset - position.lineStart);
+    reportResult(result, problem);
 }
 
 void ConverterSession::passHeader(std::string_view record)
 {
+    ++records_;
     const std::string_view content = withoutTrailingLineEnd(record);
     const CsvField field = findCsvField(content, options_.column, options_.delimiter);
     const std::size_t titleAt = field.found ? field.end : content.size();
+    title_.clear();
+    if (field.found)
+        appendCsvFieldText(title_, content.substr(field.begin, field.end - field.begin), field.quoted);
     field_.clear();
     appendAsCsvField(field_,
                      options_.direction == ConversionDirection::CrownsToEuros ? std::string_view(euroUnit_) : crownUnit,
@@ -153,88 +209,65 @@ void ConverterSession::checkUtf8(std::string_view bytes, std::size_t firstLine)
     if (invalid == std::string_view::npos)
         return;
     reportedNotUtf8_ = true;
-    status_ = std::max(status_, exitSomeNotConverted);
     const LinePosition position = linePositionOf(bytes, invalid);
-    const std::string_view line = bytes.substr(position.lineStart);
-    message_.clear();
-    message_.append(programName).append(": line ").append(std::to_string(firstLine + position.lineEnds));
-    message_.append(", column ");
-    message_.append(std::to_string(columnOf(line, invalid - position.lineStart))).append(": ").append(notUtf8);
-    message_.append(notUtf8Advice).append("\n");
-    addMessage(message_);
+    const std::string_view line = lineAround(bytes, position);
+    Problem problem = problemHere(firstLine);
+    problem.kind = ProblemKind::NotUtf8;
+    problem.record = records_ + 1;  // the record about to be converted
+    problem.line = firstLine + position.lineEnds;
+    problem.column = columnOf(line, invalid - position.lineStart);
+    problem.text = line;
+    problem.remedy = encodingRemedy;
+    report(problem);
 }
 
-void ConverterSession::reportResult(const AmountResult& result, std::string_view place, std::size_t number,
-                                    std::string_view line)
+bool ConverterSession::countedWithoutProblem(const AmountResult& result)
 {
-    switch (result.outcome) {
-    case AmountResult::Outcome::Converted:
-    case AmountResult::Outcome::Empty: return;
-    case AmountResult::Outcome::NotAnAmount:
-        reportAt(place, number, columnOf(line, result.stop), notAnAmount, converter_.quotedText());
-        break;
-    case AmountResult::Outcome::Ambiguous:
-        reportAt(place, number, 0, ambiguous, converter_.quotedText(), ambiguousAdvice);
-        break;
-    case AmountResult::Outcome::BeyondRange: reportAt(place, number, 0, beyondRange, converter_.quotedText()); break;
+    ++summary_.read;
+    if (result.outcome == AmountResult::Outcome::Converted) {
+        ++summary_.converted;
+        if (options_.total)
+            addToTotals(result);
+        return true;
     }
-    ++notConverted_;
+    if (result.outcome == AmountResult::Outcome::Empty) {
+        ++summary_.empty;
+        return true;
+    }
+    return false;
 }
 
-// A record of delimited text may span lines: the message names the line and
-// column where the field stops being an amount.
-void ConverterSession::reportCsvResult(const AmountResult& result, std::string_view content, std::size_t offset,
-                                       std::size_t firstLine)
+void ConverterSession::reportResult(const AmountResult& result, Problem& problem)
 {
-    if (result.outcome == AmountResult::Outcome::Converted || result.outcome == AmountResult::Outcome::Empty)
-        return;
-    if (result.outcome != AmountResult::Outcome::NotAnAmount) {
-        const LinePosition fieldStart = linePositionOf(content, offset);
-        reportResult(result, "line", firstLine + fieldStart.lineEnds, content);
-        return;
-    }
-    const LinePosition position = linePositionOf(content, offset);
-    const std::size_t column = columnOf(content.substr(position.lineStart), offset - position.lineStart);
-    reportAt("line", firstLine + position.lineEnds, column, notAnAmount, converter_.quotedText());
-    ++notConverted_;
+    if (result.outcome == AmountResult::Outcome::Ambiguous)
+        problem.remedy = decimalMarkRemedy;
+    problem.kind = problemKindOf(result.outcome);
+    problem.text = converter_.quotedText();
+    ++summary_.notConverted[static_cast<std::size_t>(problem.kind)];
+    report(problem);
 }
 
-// Example: brevina-convert: line 4, column 2: not an amount: "1e3"
-void ConverterSession::reportAt(std::string_view place, std::size_t number, std::size_t column,
-                                std::string_view problem, std::string_view quoted, std::string_view advice)
+void ConverterSession::report(const Problem& problem)
 {
     status_ = std::max(status_, exitSomeNotConverted);
-    if (++lineMessages_ > messageLimit) {
-        if (lineMessages_ == messageLimit + 1)
-            addMessage(std::string(programName) + ": more " + std::string(unitsCounted_) +
-                       " were not converted; their messages are left out\n");
-        return;
-    }
-    message_.clear();
-    message_.append(programName).append(": ").append(place).append(" ").append(std::to_string(number));
-    if (column != 0)
-        message_.append(", column ").append(std::to_string(column));
-    message_.append(": ").append(problem).append(": ");
-    appendQuoted(message_, quoted);
-    message_.append(advice).append("\n");
-    addMessage(message_);
+    messages_.problem(problem);
+    if (listener_ != nullptr)
+        listener_->problem(problem);
 }
-
-void ConverterSession::addMessage(std::string_view text) { err_.add(text); }
 
 void ConverterSession::reportUsageError(std::string_view error)
 {
     status_ = exitUsageError;
     message_.clear();
     message_.append(programName).append(": ").append(error).append("\n").append(usageText());
-    message_.append("Try '").append(programName).append(" --help' for more.\n");
-    addMessage(message_);
+    message_.append(translated("Try 'brevina-convert --help' for more.\n"));
+    err_.add(message_);
 }
 
 void ConverterSession::reportFailure(std::string_view problem, int status)
 {
     status_ = std::max(status_, status);
-    addMessage(std::string(programName) + ": " + std::string(problem) + "\n");
+    err_.add(std::string(programName) + ": " + std::string(problem) + "\n");
 }
 
 void ConverterSession::flush()
@@ -249,20 +282,48 @@ bool ConverterSession::endOutput()
         return true;
     if (std::exchange(outputFailureReported_, true))
         return false;
-    reportFailure("cannot write " + outputName_ + ": " + systemErrorText(out_.error()), exitReadOrWriteFailed);
+    reportFailure(fillIn(translated("cannot write {1}: {2}"), {outputName_, systemErrorText(out_.error())}),
+                  exitReadOrWriteFailed);
     return false;
+}
+
+void ConverterSession::addToTotals(const AmountResult& result)
+{
+    sourceSum_.add(result.pointForm);
+    convertedSum_.add(result.number);
+}
+
+// The sum is converted once, by the core's one conversion, as an amount of
+// its own would be.
+RunTotals ConverterSession::totals() const
+{
+    RunTotals totals;
+    totals.amounts = summary_.converted;
+    totals.sourceSum = sourceSum_.text();
+    totals.convertedSum = convertedSum_.text();
+    const ConvertedAmount once =
+        convertAmountText(sourceSum_.pointForm(), options_.direction, options_.decimals, ",", "");
+    if (once.status == ConversionStatus::Converted) {
+        totals.convertedOnce = once.text;
+        ExactDecimalSum difference;
+        difference.add(once.text);
+        difference.subtract(totals.convertedSum);
+        totals.difference = difference.text();
+    }
+    return totals;
 }
 
 int ConverterSession::finish()
 {
     endOutput();
-    if (notConverted_ > 0) {
-        message_.clear();
-        message_.append(programName).append(": ").append(std::to_string(notConverted_)).append(" of ");
-        message_.append(std::to_string(count_)).append(" ").append(unitsCounted_);
-        message_.append(notConverted_ == 1 ? " was" : " were").append(" not converted\n");
-        addMessage(message_);
-    }
+    if (options_.total || options_.verbose)
+        summary_.rule = ConversionRule{options_.direction, options_.decimals};
+    // A run cut short has no totals worth stating.
+    if (options_.total && status_ < exitUsageError)
+        summary_.totals = totals();
+    messages_.summary(summary_);
+    if (listener_ != nullptr)
+        listener_->summary(summary_);
     if (!err_.flush())
         status_ = exitReadOrWriteFailed;
     return status_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// One run of brevina-convert over its amounts: the converted output, the
-// messages and what decides the exit status.
+// One run of brevina-convert over its amounts: the converted output, a
+// problem record (problem_records.h) for each record not converted and one
+// summary at the end, handed to the command line's messages and to a
+// listener of the caller's, and what decides the exit status.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +13,11 @@
 
 #include "amounts/amount_converter.h"
 #include "amounts/currency_units.h"
+#include "amounts/exact_decimal_sum.h"
 #include "session/command_line.h"
+#include "session/problem_messages.h"
+#include "session/problem_records.h"
+#include "session/translation.h"
 #include "streams/byte_streams.h"
 #include "streams/output_buffers.h"
 
@@ -22,12 +28,17 @@ public:
     // `euroUnit`: what follows an amount in euros (see AmountConverter).
     ConverterSession(ByteSink& out, ByteSink& err, const ConvertOptions& options, std::string_view euroUnit = euroSign);
 
+    // Another listener that gets each problem and the summary, after the
+    // messages; nullptr for none.
+    void setListener(ProblemListener* listener) { listener_ = listener; }
+
     // How messages name the output ("standard output", or a file's name in
     // quotes).
     void setOutputName(std::string output) { outputName_ = std::move(output); }
     // Checks a record (a line, or a record of delimited text starting on
-    // line `firstLine`) for bytes that are not UTF-8: the first such line
-    // gets a message and the status becomes at least 1; later ones none.
+    // line `firstLine`) for bytes that are not UTF-8, before it is
+    // converted: the first such line is reported and the status becomes at
+    // least 1; later ones are not.
     void checkUtf8(std::string_view record, std::size_t firstLine);
 
     void convertArgument(std::string_view argument, std::size_t number);
@@ -53,36 +64,38 @@ public:
     // write failed.
     bool endOutput();
     int status() const { return status_; }
-    // The last message (how many lines were not converted) and the rest of
-    // the messages go out; gives the exit status.
+    // The summary is reported and the messages go out; gives the exit
+    // status.
     int finish();
-
-    // Messages about single lines beyond this many are left out.
-    static constexpr std::size_t messageLimit = 100;
 
 private:
     void writeConverted(const AmountResult& result);
     void appendCsvAmount(const AmountResult& result);
-    void reportAt(std::string_view place, std::size_t number, std::size_t column, std::string_view problem,
-                  std::string_view quoted, std::string_view advice = {});
-    void reportResult(const AmountResult& result, std::string_view place, std::size_t number, std::string_view line);
-    void reportCsvResult(const AmountResult& result, std::string_view content, std::size_t offset,
-                         std::size_t firstLine);
-    void addMessage(std::string_view text);
+    // Counts the outcome; true when it is no problem (converted or empty).
+    bool countedWithoutProblem(const AmountResult& result);
+    // A problem counted: the record goes out, the status becomes at least 1.
+    void reportResult(const AmountResult& result, Problem& problem);
+    void report(const Problem& problem);
+    Problem problemHere(std::size_t firstLine) const;
+    void addToTotals(const AmountResult& result);
+    RunTotals totals() const;
 
     OutputBuffer out_;
     MessageBuffer err_;
     ConvertOptions options_;
     AmountConverter converter_;
     std::string euroUnit_;
-    std::string outputName_ = "standard output";
+    std::string outputName_ = translated("standard output");
     std::string scratch_;  // an argument or a field's text, to be converted in place
     std::string field_;  // a converted amount as a field of delimited text
+    std::string title_;  // the title of the amount's column in the header
     std::string message_;
-    std::string_view unitsCounted_ = "lines";  // what the last message counts
-    std::size_t count_ = 0;  // lines, records or arguments converted or not
-    std::size_t notConverted_ = 0;
-    std::size_t lineMessages_ = 0;
+    ProblemMessages messages_{err_};
+    ProblemListener* listener_ = nullptr;
+    RunSummary summary_;
+    ExactDecimalSum sourceSum_;  // with --total
+    ExactDecimalSum convertedSum_;
+    std::size_t records_ = 0;  // records begun, the header included
     bool reportedNotUtf8_ = false;
     bool outputFailureReported_ = false;
     int status_ = 0;

@@ -4,6 +4,7 @@
 #include "amounts/currency_units.h"
 #include "session/exit_status.h"
 #include "session/message_text.h"
+#include "session/translation.h"
 
 namespace brevina::cli {
 
@@ -78,7 +79,8 @@ std::optional<ConversionStreams::Failure> ConversionStreams::openInput(const Con
     inputName_ = quotedName(options.inputFile);
     const OpenedFile file = openInputFile(std::string(options.inputFile));
     if (file.error != 0)
-        return Failure{"cannot read " + inputName_ + ": " + systemErrorText(file.error), exitReadOrWriteFailed};
+        return Failure{fillIn(translated("cannot read {1}: {2}"), {inputName_, systemErrorText(file.error)}),
+                       exitReadOrWriteFailed};
     inputDescriptor_ = file.descriptor;
     inputFile_ = std::make_unique<FileDescriptorSource>(file.descriptor);
     input_ = inputFile_.get();
@@ -109,7 +111,7 @@ std::optional<ConversionStreams::Failure> ConversionStreams::chooseEncoding(cons
     auto fromUtf8 = TextTranscoder::open(utf8Name, encoding_);
     auto euroProbe = TextTranscoder::open(utf8Name, encoding_);
     if (!toUtf8 || !fromUtf8 || !euroProbe)
-        return Failure{"unknown encoding " + quotedName(name) + " (" + std::string(knownEncodingsHint()) + ")",
+        return Failure{fillIn(translated("unknown encoding {1} ({2})"), {quotedName(name), knownEncodingsHint()}),
                        exitUsageError};
     std::string probe;
     if (euroProbe->convert(euroSign, probe).stop != TextTranscoder::Stop::Done)
@@ -129,10 +131,13 @@ std::optional<ConversionStreams::Failure> ConversionStreams::openOutput(const Co
         const std::string path(options.outputFile);
         outputName_ = quotedName(path);
         if (input_->descriptor() >= 0 && isSameFile(input_->descriptor(), path))
-            return Failure{"--output names the input file " + outputName_ + "; write to another file", exitUsageError};
+            return Failure{
+                fillIn(translated("--output names the input file {1}; write to another file"), {outputName_}),
+                exitUsageError};
         outputFile_ = std::make_unique<OutputFile>();
         if (const int error = outputFile_->create(path))
-            return Failure{"cannot write " + outputName_ + ": " + systemErrorText(error), exitReadOrWriteFailed};
+            return Failure{fillIn(translated("cannot write {1}: {2}"), {outputName_, systemErrorText(error)}),
+                           exitReadOrWriteFailed};
         raw = &outputFile_->sink();
     }
     output_ = raw;

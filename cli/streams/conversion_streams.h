@@ -11,6 +11,7 @@
 
 #include "amounts/currency_units.h"
 #include "session/command_line.h"
+#include "session/translation.h"
 #include "streams/byte_streams.h"
 #include "streams/file_streams.h"
 #include "streams/transcoding_streams.h"
@@ -69,8 +70,8 @@ private:
     std::unique_ptr<EncodingSink> encoder_;
     ByteSource* input_ = nullptr;
     ByteSink* output_ = nullptr;
-    std::string inputName_ = "standard input";
-    std::string outputName_ = "standard output";
+    std::string inputName_ = translated("standard input");
+    std::string outputName_ = translated("standard output");
     std::string encoding_{"UTF-8"};
     std::string euroUnit_{euroSign};
 };

@@ -75,6 +75,58 @@ private slots:
         QTest::newRow("point mark: commas group") << "1,234.50" << sk << "40,98 €" << 0 << DecimalMark::Point;
         QTest::newRow("point mark: comma is no decimal mark") << "0,99" << eur << "" << 5 << DecimalMark::Point;
 
+        // Both marks: the last is decimal, the other groups in threes before it.
+        QTest::newRow("both marks: point groups, comma decimal")
+            << "1.234,56" << sk << "40,98 €" << 0 << DecimalMark::Either;
+        QTest::newRow("both marks: two point groups")
+            << "1.234.567,89" << sk << "40980,15 €" << 0 << DecimalMark::Either;
+        QTest::newRow("both marks: comma groups, point decimal")
+            << "1,234.56" << sk << "40,98 €" << 0 << DecimalMark::Either;
+        QTest::newRow("both marks: three decimals after the point are decimals")
+            << "1,000.500" << sk << "33,21 €" << 0 << DecimalMark::Either;
+        QTest::newRow("both marks with sign and unit")
+            << "-1.234,56 Sk" << sk << "-40,98 €" << 0 << DecimalMark::Either;
+        QTest::newRow("both marks: a group of two") << "1,23.45" << sk << "" << 5 << DecimalMark::Either;
+        QTest::newRow("both marks: a group after the decimal mark")
+            << "1.234,567.89" << sk << "" << 6 << DecimalMark::Either;
+        QTest::newRow("both marks: the decimal mark twice") << "1.234,56,7" << sk << "" << 9 << DecimalMark::Either;
+        QTest::newRow("both marks: grouped by blanks and a mark")
+            << "1 234.567,89" << sk << "" << 6 << DecimalMark::Either;
+        QTest::newRow("both marks: four digits before the group mark")
+            << "1234.567,89" << sk << "" << 5 << DecimalMark::Either;
+        QTest::newRow("one mark twice stays refused") << "1.234.567" << sk << "" << 6 << DecimalMark::Either;
+        QTest::newRow("one crown with three decimals") << "1,000 Sk" << sk << "0,03 €" << 0 << DecimalMark::Either;
+
+        // The unit before the amount, with one blank or none, in any case.
+        QTest::newRow("SKK and a blank before") << "SKK 1 234,56" << sk << "40,98 €" << 0 << DecimalMark::Either;
+        QTest::newRow("Sk right before") << "Sk25" << sk << "0,83 €" << 0 << DecimalMark::Either;
+        QTest::newRow("sk before a sign") << "sk -5" << sk << "-0,17 €" << 0 << DecimalMark::Either;
+        QTest::newRow("euro sign and a blank before") << "€ 12,50" << eur << "376,58 Sk" << 0 << DecimalMark::Either;
+        QTest::newRow("euro sign and a no-break space before")
+            << "€" + nbsp + "12,50" << eur << "376,58 Sk" << 0 << DecimalMark::Either;
+        QTest::newRow("EUR right before") << "EUR12,50" << eur << "376,58 Sk" << 0 << DecimalMark::Either;
+        QTest::newRow("eur before both marks") << "eur 1,234.56" << eur << "37192,35 Sk" << 0 << DecimalMark::Either;
+        QTest::newRow("unit before, blanks around") << " Sk 5 " << sk << "0,17 €" << 0 << DecimalMark::Either;
+        QTest::newRow("unit before, ambiguous all the same")
+            << "Sk 1.000" << sk << ambiguousAmount << 0 << DecimalMark::Either;
+        QTest::newRow("unit before, comma mark: a thousand")
+            << "Sk 1.000" << sk << "33,19 €" << 0 << DecimalMark::Comma;
+        QTest::newRow("unit on both sides") << "Sk 5 Sk" << sk << "" << 6 << DecimalMark::Either;
+        QTest::newRow("two blanks after the unit before") << "Sk  5" << sk << "" << 4 << DecimalMark::Either;
+        QTest::newRow("a mark right after the unit before") << "Sk.5" << sk << "" << 3 << DecimalMark::Either;
+        QTest::newRow("unit before cut short") << "SKx5" << sk << "" << 3 << DecimalMark::Either;
+        QTest::newRow("unit before and nothing") << "EUR " << eur << "" << 5 << DecimalMark::Either;
+
+        // A full stop right after the unit, as a sentence ends.
+        QTest::newRow("full stop after Sk") << "1 234,56 Sk." << sk << "40,98 €" << 0 << DecimalMark::Either;
+        QTest::newRow("full stop after the euro sign") << "5 €. " << eur << "150,63 Sk" << 0 << DecimalMark::Either;
+        QTest::newRow("full stop after an ambiguous amount")
+            << "1.000 Sk." << sk << ambiguousAmount << 0 << DecimalMark::Either;
+        QTest::newRow("full stop without a unit") << "5 ." << sk << "" << 3 << DecimalMark::Either;
+        QTest::newRow("two full stops") << "5 Sk.." << sk << "" << 6 << DecimalMark::Either;
+        QTest::newRow("full stop after the number and the unit before")
+            << "Sk 5 ." << sk << "" << 6 << DecimalMark::Either;
+
         // Nothing to convert: an empty cell.
         QTest::newRow("empty") << "" << sk << emptyAmount << 0 << DecimalMark::Either;
         QTest::newRow("blanks only") << " \t\u00A0 " << sk << emptyAmount << 0 << DecimalMark::Either;
@@ -111,7 +163,6 @@ private slots:
         QTest::newRow("exponent") << "1e3" << sk << "" << 2 << DecimalMark::Either;
         QTest::newRow("capital exponent in euros") << "1E18 €" << eur << "" << 3 << DecimalMark::Either;
         QTest::newRow("letters") << "abc" << sk << "" << 1 << DecimalMark::Either;
-        QTest::newRow("second mark") << "1,000.50" << sk << "" << 6 << DecimalMark::Either;
         QTest::newRow("group of two") << "1 00" << sk << "" << 5 << DecimalMark::Either;
         QTest::newRow("group of four") << "1 0000" << sk << "" << 6 << DecimalMark::Either;
         QTest::newRow("first group of four") << "1234 567" << sk << "" << 6 << DecimalMark::Either;
@@ -120,7 +171,7 @@ private slots:
         QTest::newRow("other currency's unit") << "5 €" << sk << "" << 3 << DecimalMark::Either;
         QTest::newRow("other currency's code") << "5 SKK" << eur << "" << 3 << DecimalMark::Either;
         QTest::newRow("unit cut short") << "5 SKx" << sk << "" << 5 << DecimalMark::Either;
-        QTest::newRow("unit before the number") << "€5" << eur << "" << 1 << DecimalMark::Either;
+        QTest::newRow("other currency's unit before the number") << "€5" << sk << "" << 1 << DecimalMark::Either;
         QTest::newRow("two blanks before the unit") << "5  Sk" << sk << "" << 4 << DecimalMark::Either;
         QTest::newRow("text after the unit") << "5 Sk x" << sk << "" << 6 << DecimalMark::Either;
         QTest::newRow("column counts characters") << "€€x" << sk << "" << 1 << DecimalMark::Either;

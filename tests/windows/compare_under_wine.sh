@@ -18,6 +18,9 @@ work=$3
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
 export WINEPREFIX="$work/wine-prefix" WINEDEBUG=-all
+# The Windows program speaks English only (it has no gettext): the Linux one
+# is compared in English too, whatever the caller's locale.
+export LC_ALL=C.UTF-8 LANGUAGE=
 
 printf '1\n30,126\n0,15063\n1 000,50 Sk\n-29.90\nabc\n\n1.000\n100' > "$work/plain.txt"
 printf 'Tovar;Cena\r\n\xc4\x8cokol\xc3\xa1da;29,90 Sk\r\n"Syr ""Niva""\r\n100 g";45\r\nChlieb;x\r\n' \

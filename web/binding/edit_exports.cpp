@@ -52,7 +52,7 @@ int brevina_read_pasted_amount(int pageNumber)
     if (!scan.fits) {
         return notOneAmount;
     }
-    const std::string_view pointForm = brevina::cli::rewriteInPointForm(std::span<char>(text), DecimalMark::Either);
+    const std::string_view pointForm = brevina::cli::rewriteInPointForm(std::span<char>(text), scan);
     const std::span<char> plainForm(text.data(), pointForm.size());
     std::replace(plainForm.begin(), plainForm.end(), '.', ',');
     return static_cast<int>(plainForm.size());
