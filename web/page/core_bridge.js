@@ -126,9 +126,7 @@ const ambiguousAmount = -2;
 // WebAssembly inlined in the page in base64, rather than by its loader,
 // which would wait a turn of the event loop and first try to fetch it.
 function instantiateInlinedCore(imports, receiveInstance) {
-  const text = atob(document.getElementById('coreWasm').textContent);
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+  const bytes = bytesOfBase64(document.getElementById('coreWasm').textContent);
   const module = new WebAssembly.Module(bytes);
   // Kept for the price-list worker, which runs the same code.
   CoreBridge.compiledModule = module;
