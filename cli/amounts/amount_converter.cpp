@@ -23,10 +23,10 @@ constexpr std::size_t shortestBeyondRange = 4096;
 // `euroUnit` in place of the euro sign.
 std::string suffixInto(ConversionDirection direction, std::string_view euroUnit)
 {
-    if (direction == ConversionDirection::EurosToCrowns)
-        return std::string(crownSuffix);
-    std::string suffix(euroSuffix);
-    return suffix.replace(suffix.size() - euroSign.size(), euroSign.size(), euroUnit);
+    std::string suffix(resultSuffix(direction));
+    if (direction == ConversionDirection::CrownsToEuros)
+        suffix.replace(suffix.size() - euroSign.size(), euroSign.size(), euroUnit);
+    return suffix;
 }
 
 }  // namespace

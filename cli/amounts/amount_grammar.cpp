@@ -241,7 +241,7 @@ DecimalMark markOfNumber(std::string_view text, std::size_t at, DecimalMark mark
             comma |= c == ',';
             point |= c == '.';
             last = c;
-        } else if (!isDigit(c) && c != ' ' && c != '\t' && c != '+' && c != '-' && blankAt(text, at) == 0) {
+        } else if (!isDigit(c) && c != '+' && c != '-' && blankAt(text, at) == 0) {
             break;
         }
     }
