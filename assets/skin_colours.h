@@ -11,6 +11,9 @@ namespace skin {
 // the about window's text.
 inline const QColor navy{0x00, 0x33, 0x66};
 inline const QColor white{0xff, 0xff, 0xff};
+// The amounts typed and converted in the fields' white boxes, and their
+// selection.
+inline const QColor amountText{0x00, 0x00, 0x80};
 
 // Title strip: its gradient runs from sky (top) to titleLight (bottom),
 // above a navy line and one row of titleUnderline.

@@ -86,9 +86,7 @@ PictureControl* createPicture(QWidget* window, const char* fileName, QRect geome
 
 }  // namespace
 
-QString downloadPageAddress() { return sharedTexts::downloadPage(); }
-
-QUrl downloadPageUrl() { return homeSiteUrl(downloadPageAddress()); }
+QUrl downloadPageUrl() { return homeSiteUrl(sharedTexts::downloadPage()); }
 
 TfrmAbout::TfrmAbout(QWidget* parent)
     : QWidget(parent, toolWindowFlags),

@@ -17,9 +17,6 @@
 #include "picture_control.h"
 #include "url_opener.h"
 
-// The download page as Image2's hint shows it, without a scheme, e.g.
-// "www.example.com/download".
-QString downloadPageAddress();
 // The download page as it is opened, over https.
 QUrl downloadPageUrl();
 

@@ -12,6 +12,7 @@
 
 #include <utility>
 
+#include "skin_colours.h"
 #include "whole_character_validator.h"
 
 namespace {
@@ -52,13 +53,11 @@ bool opensContextMenu(const QKeyEvent& event)
 // theme's base under the navy text would leave the amount unreadable.
 QPalette skinColours(QPalette palette)
 {
-    const QColor white(Qt::white);
-    const QColor navy(0x00, 0x00, 0x80);
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, white);
-        palette.setColor(group, QPalette::Text, navy);
-        palette.setColor(group, QPalette::Highlight, navy);
-        palette.setColor(group, QPalette::HighlightedText, white);
+        palette.setColor(group, QPalette::Base, skin::white);
+        palette.setColor(group, QPalette::Text, skin::amountText);
+        palette.setColor(group, QPalette::Highlight, skin::amountText);
+        palette.setColor(group, QPalette::HighlightedText, skin::white);
     }
     return palette;
 }
@@ -164,15 +163,21 @@ const AmountLineEdit::TextWidths& AmountLineEdit::textWidths() const
     return widths_;
 }
 
-bool AmountLineEdit::textCutAtRight() const { return textExtent().second > textArea().right() + 1; }
+std::pair<bool, bool> AmountLineEdit::textCuts() const
+{
+    const auto [start, end] = textExtent();
+    const QRect area = textArea();
+    return {start<area.left(), end> area.right() + 1};
+}
 
-bool AmountLineEdit::textCutAtLeft() const { return textExtent().first < textArea().left(); }
+bool AmountLineEdit::textCutAtRight() const { return textCuts().second; }
+
+bool AmountLineEdit::textCutAtLeft() const { return textCuts().first; }
 
 void AmountLineEdit::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
-    const bool cutAtLeft = textCutAtLeft();
-    const bool cutAtRight = textCutAtRight();
+    const auto [cutAtLeft, cutAtRight] = textCuts();
     if (!cutAtLeft && !cutAtRight)
         return;
     QPainter painter(this);

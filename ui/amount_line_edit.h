@@ -57,6 +57,9 @@ private:
     // starts and ends on the same line, in the field's coordinates.
     QRect textArea() const;
     std::pair<int, int> textExtent() const;
+    // Whether the text is cut at the left and at the right: both from one
+    // measure of the text, which every paint needs.
+    std::pair<bool, bool> textCuts() const;
     // The widths of the shown text and of its part before the caret, with
     // what they were measured for.
     struct TextWidths {

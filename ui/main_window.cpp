@@ -127,10 +127,10 @@ TfrmMain::TfrmMain(QWidget* parent)
 {
     // The title is never drawn (the title strip is a picture), but tools that
     // look windows up by name read it from the window system.
-    setWindowTitle(QStringLiteral("Brevina"));
+    const QString name = QStringLiteral("Brevina");
+    setWindowTitle(name);
     screen_reader::describeWindow(
-        this, QStringLiteral("Brevina"),
-        QStringLiteral("Prevodník slovenských korún na eurá a späť kurzom 30,126 Sk za euro."));
+        this, name, QStringLiteral("Prevodník slovenských korún na eurá a späť kurzom 30,126 Sk za euro."));
     setFixedSize(clientWidth, clientHeight);
     move(placeOnScreen(windowPosition, size()));
     QPalette formPalette = palette();

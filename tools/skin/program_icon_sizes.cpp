@@ -167,35 +167,35 @@ void drawKeyRow(QPainter& painter, const IconDesign& design)
     }
 }
 
-const IconDesign* designFor(int size)
+const IconDesign* designIn(std::span<const IconDesign> table, int size)
 {
-    for (const std::span<const IconDesign> table :
-         {std::span<const IconDesign>(designs), std::span<const IconDesign>(webAppDesigns)}) {
-        for (const IconDesign& design : table) {
-            if (design.size == size)
-                return &design;
-        }
+    for (const IconDesign& design : table) {
+        if (design.size == size)
+            return &design;
     }
     return nullptr;
 }
 
+const IconDesign* designFor(int size)
+{
+    if (const IconDesign* design = designIn(designs, size))
+        return design;
+    return designIn(webAppDesigns, size);
+}
+
+QList<int> sizesOf(std::span<const IconDesign> table)
+{
+    QList<int> sizes;
+    for (const IconDesign& design : table)
+        sizes.append(design.size);
+    return sizes;
+}
+
 }  // namespace
 
-QList<int> themeIconSizes()
-{
-    QList<int> sizes;
-    for (const IconDesign& design : designs)
-        sizes.append(design.size);
-    return sizes;
-}
+QList<int> themeIconSizes() { return sizesOf(designs); }
 
-QList<int> webAppIconSizes()
-{
-    QList<int> sizes;
-    for (const IconDesign& design : webAppDesigns)
-        sizes.append(design.size);
-    return sizes;
-}
+QList<int> webAppIconSizes() { return sizesOf(webAppDesigns); }
 
 QImage drawThemeIcon(int size)
 {
