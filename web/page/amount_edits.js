@@ -102,7 +102,10 @@ class AmountEdits {
     const proposed = proposedText(this.field.input, event.inputType, typed);
     if (proposed !== null && !this.takes(proposed)) {
       this.refuse(event, refusedEditNotice);
-    } else if (typed !== (event.data ?? '')) {
+      return;
+    }
+    this.before.taken = proposed;
+    if (typed !== (event.data ?? '')) {
       // A "." typed as ",": inserted as typed, so that the browser keeps its
       // undo step.
       event.preventDefault();
@@ -113,10 +116,11 @@ class AmountEdits {
   paste(event, pasted) {
     const trimmed = pasted.trim();
     const reading = this.core.readPastedAmount(this.field.number, trimmed);
+    const proposed = proposedText(this.field.input, event.inputType, pasted);
     if (reading.ambiguous) {
       this.refuse(event, ambiguousPasteNotice(trimmed));
-    } else if (this.takes(proposedText(this.field.input, event.inputType, pasted))) {
-      // The browser pastes it.
+    } else if (this.takes(proposed)) {
+      this.before.taken = proposed;  // the browser pastes it
     } else if (reading.plainForm !== null) {
       event.preventDefault();
       this.field.input.select();
@@ -131,10 +135,11 @@ class AmountEdits {
     this.notice.show(why);
   }
 
-  // The state an edit that the browser has made is taken back to.
+  // The state an edit that the browser has made is taken back to, and (as
+  // taken) the text an edit was let in for.
   keepState() {
     const { value, selectionStart, selectionEnd, selectionDirection } = this.field.input;
-    this.before = { value, selectionStart, selectionEnd, selectionDirection };
+    this.before = { value, selectionStart, selectionEnd, selectionDirection, taken: null };
   }
 
   // input, or the end of a composition: the edit the browser made. One that
@@ -145,7 +150,8 @@ class AmountEdits {
     const text = this.field.input.value;
     const before = this.before;
     this.before = null;
-    if (!this.takes(text) && before) {
+    // The text that an edit judged beforehand proposed is not judged again.
+    if (before && before.taken !== text && !this.takes(text)) {
       const { value, selectionStart, selectionEnd, selectionDirection } = before;
       this.field.input.value = value;
       this.field.input.setSelectionRange(selectionStart, selectionEnd, selectionDirection);

@@ -24,7 +24,7 @@ import { readSharedTexts } from './shared_texts.mjs';
 const mediaTypes = { '.webp': 'image/webp', '.png': 'image/png' };
 
 function parseArguments(argv) {
-  const options = { scripts: [], pictures: new Map(), texts: new Map(), scriptTexts: new Map(), markup: new Map() };
+  const options = { scripts: [], pictures: new Map(), texts: new Map(), scriptTexts: new Map() };
   for (let i = 0; i < argv.length; i += 2) {
     const [flag, value] = [argv[i], argv[i + 1]];
     if (value === undefined) throw new Error(`${flag} needs a value`);
@@ -39,7 +39,7 @@ function parseArguments(argv) {
       case '--picture': options.pictures.set(name, rest.join('=')); break;
       case '--text': options.texts.set(name, rest.join('=')); break;
       case '--script-text': options.scriptTexts.set(name, rest.join('=')); break;
-      case '--html': options.markup.set(name, rest.join('=')); break;
+      case '--html': options.scriptTexts.set(name, rest.join('=')); break;
       case '--texts': options.sharedTexts = value; break;
       default: throw new Error(`unknown option ${flag}`);
     }
@@ -95,7 +95,7 @@ const scripts = [
   ...options.scripts.map((file) => scriptText(readFileSync(file, 'utf8'), file)),
 ];
 const filled = fillPlaceholders(readFileSync(options.template, 'utf8'), options);
-const late = ['style', 'core', 'coreWasm', 'scripts', ...options.scriptTexts.keys(), ...options.markup.keys()];
+const late = ['style', 'core', 'coreWasm', 'scripts', ...options.scriptTexts.keys()];
 const unfilled = [style, filled.replace(new RegExp(`\\{\\{(${late.join('|')})\\}\\}`, 'g'), '')].join('').match(/\{\{[^}]*\}\}/);
 if (unfilled) throw new Error(`placeholder ${unfilled[0]} left unfilled`);
 let page = filled
@@ -103,9 +103,6 @@ let page = filled
   .replace('{{core}}', () => core)
   .replace('{{coreWasm}}', () => readFileSync(options.wasm).toString('base64'))
   .replace('{{scripts}}', () => `(() => {\n'use strict';\n${scripts.join('\n')}\n})();`);
-for (const [name, file] of options.markup) {
-  page = page.replace(`{{${name}}}`, () => scriptText(readFileSync(file, 'utf8'), file));
-}
 for (const [name, file] of options.scriptTexts) {
   page = page.replace(`{{${name}}}`, () => scriptText(readFileSync(file, 'utf8'), file));
 }
