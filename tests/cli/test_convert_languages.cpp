@@ -155,6 +155,9 @@ private slots:
         const Run slovak = runIn(slovakLocale, {"--help"}, {});
         QVERIFY2(slovak.out.startsWith("Použitie: brevina-convert [VOĽBA...] [--] SUMA...\n"), slovak.out.constData());
         QVERIFY2(slovak.out.contains("Návratový kód: 0, ak sa previedli všetky sumy"), slovak.out.constData());
+        QVERIFY2(slovak.out.contains("Pravidlo: 1 € = 30,1260 Sk. Koruny sa ním delia a eurá násobia, nikdy nie\n"
+                                     "obráteným kurzom; výsledok sa zaokrúhli raz, na konci,"),
+                 slovak.out.constData());
         QCOMPARE(slovak.status, 0);
         const Run english = runIn(englishLocale, {"--help"}, {});
         QVERIFY2(english.out.startsWith("Usage: brevina-convert [OPTION...] [--] AMOUNT...\n"),
