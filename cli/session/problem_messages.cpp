@@ -21,15 +21,19 @@ constexpr std::string_view programName = "brevina-convert";
 // its row, and its column by number and title; the file's line only where a
 // line break in quotes makes it another. The character is left out there,
 // as a spreadsheet shows cells, not a line's characters, and the message
-// quotes the cell. A plain line, an argument and the input's first line
-// that is not UTF-8 are named by the character where the fault begins.
+// quotes the cell. A plain line and an argument are named by their line (or
+// number) and the column where the fault begins, as editors count columns;
+// the first line of delimited text that is not UTF-8 by its line and
+// character, since "column" names a field there.
 const char* placePattern(const Problem& problem)
 {
     const bool atCharacter = problem.column != 0;
     if (problem.source == RecordSource::Arguments)
         return atCharacter ? translated("argument {1}, column {3}") : translated("argument {1}");
-    if (problem.source == RecordSource::Lines || problem.kind == ProblemKind::NotUtf8)
+    if (problem.source == RecordSource::Lines)
         return atCharacter ? translated("line {2}, column {3}") : translated("line {2}");
+    if (problem.kind == ProblemKind::NotUtf8)
+        return atCharacter ? translated("line {2}, character {3}") : translated("line {2}");
     return problem.record == problem.line ? translated("row {1}, column {4}{5}")
                                           : translated("row {1} (line {2}), column {4}{5}");
 }

@@ -98,6 +98,15 @@ private slots:
                           "brevina-convert: line 1, column 1: not an amount: \"\\xc8"
                           "aj\"\n"
                           "brevina-convert: 1 of 2 lines was not converted\n");
+        QTest::newRow("delimited text not in UTF-8: the file's line and character, not a column")
+            << csvWithHeader
+            << QByteArray("Názov;Cena\n"
+                          "\xc8"
+                          "aj;1\n")
+            << QByteArray("brevina-convert: riadok 2, znak 1: nie je UTF-8; ak je súbor vo Windows-1250, ako ho "
+                          "zapisujú tabuľkové procesory vo Windows, zadajte --encoding windows-1250\n")
+            << QByteArray("brevina-convert: line 2, character 1: not UTF-8; if the file is in Windows-1250, as "
+                          "spreadsheets on Windows write it, give --encoding windows-1250\n");
         QTest::newRow("arguments") << QStringList{"1", "2e"} << QByteArray()
                                    << QByteArray("brevina-convert: argument 2, znak 2: nie je suma: \"2e\"\n"
                                                  "brevina-convert: neprevedené argumenty: 1 z 2\n")

@@ -113,10 +113,10 @@ private slots:
                "brevina-convert: 2 of 4 lines were not converted\n";
         QTest::newRow("not UTF-8 alone: status 1, no count")
             << column2 << QByteArray("\xc8" "aj;1\n") << QByteArray("\xc8" "aj;1;0,03 €\n") << 1
-            << "brevina-convert: line 1, column 1: not UTF-8" + QByteArray(notUtf8Advice);
+            << "brevina-convert: line 1, character 1: not UTF-8" + QByteArray(notUtf8Advice);
         QTest::newRow("not UTF-8 on the second line of a record")
             << column2 << QByteArray("a;1\n\"x\ny\xff\";1\n") << QByteArray("a;1;0,03 €\n\"x\ny\xff\";1;0,03 €\n") << 1
-            << "brevina-convert: line 3, column 2: not UTF-8" + QByteArray(notUtf8Advice);
+            << "brevina-convert: line 3, character 2: not UTF-8" + QByteArray(notUtf8Advice);
         QTest::newRow("one message for a record of three lines")
             << column2 << QByteArray("a;\"1\r\n2\r3\"\nb;x\n") << QByteArray("a;\"1\r\n2\r3\";\nb;x;\n") << 1
             << QByteArray("brevina-convert: row 1, column 2: not an amount: \"1\\x0d\\x0a2\\x0d3\"\n"

@@ -208,7 +208,7 @@ private slots:
                           "da;29,90\n")
             << QByteArray("\xc8okol\xe1"
                           "da;29,90;0,99 €\n")
-            << 1 << QByteArray("brevina-convert: line 1, column 1: not UTF-8;");
+            << 1 << QByteArray("brevina-convert: line 1, character 1: not UTF-8;");
         QTest::newRow("empty line kept") << column2 << QByteArray("a;1\n\nb;2\n")
                                          << QByteArray("a;1;0,03 €\n\nb;2;0,07 €\n") << 0 << QByteArray();
         QTest::newRow("quote inside an unquoted field is a byte")
