@@ -11,15 +11,26 @@ namespace {
 
 constexpr std::size_t none = std::string_view::npos;
 
+// The first quote or delimiter from `at` on. A plain loop: string_view's
+// find_first_of calls memchr on the two stops for each byte of the record,
+// which took a fifth of the time of a whole conversion of delimited text.
+std::size_t quoteOrDelimiter(std::string_view record, std::size_t at, char delimiter)
+{
+    for (; at < record.size(); ++at) {
+        if (record[at] == csvQuote || record[at] == delimiter)
+            return at;
+    }
+    return none;
+}
+
 // The end of the field that starts at `begin`: the delimiter after it that
 // is outside quotes, or the end of the record.
 std::size_t fieldEnd(std::string_view record, std::size_t begin, char delimiter)
 {
-    const char stops[] = {csvQuote, delimiter};
     CsvScan scan = CsvScan::FieldStart;
     for (std::size_t at = begin;;) {
         const std::size_t next =
-            insideQuotes(scan) ? record.find(csvQuote, at) : record.find_first_of(std::string_view(stops, 2), at);
+            insideQuotes(scan) ? record.find(csvQuote, at) : quoteOrDelimiter(record, at, delimiter);
         if (next == none)
             return record.size();
         if (next > at)

@@ -17,20 +17,25 @@ constexpr std::string_view programName = "brevina-convert";
 // Where a problem lies, with the placeholders {1} the row (or the
 // argument's number), {2} the file's line, {3} the character in that line,
 // {4} the field's number, {5} a blank and the field's title in quotes, or
-// nothing. The English words name the file's line, which a record of
-// delimited text may start before; the translation may name the row and
-// the field instead.
+// nothing. A record of delimited text is named as a spreadsheet shows it:
+// its row, and its column by number and title; the file's line only where a
+// line break in quotes makes it another. The character is left out there,
+// as a spreadsheet shows cells, not a line's characters, and the message
+// quotes the cell. A plain line and an argument are named by their line (or
+// number) and the column where the fault begins, as editors count columns;
+// the first line of delimited text that is not UTF-8 by its line and
+// character, since "column" names a field there.
 const char* placePattern(const Problem& problem)
 {
     const bool atCharacter = problem.column != 0;
     if (problem.source == RecordSource::Arguments)
         return atCharacter ? translated("argument {1}, column {3}") : translated("argument {1}");
-    if (problem.source == RecordSource::Lines || problem.kind == ProblemKind::NotUtf8)
+    if (problem.source == RecordSource::Lines)
         return atCharacter ? translated("line {2}, column {3}") : translated("line {2}");
-    if (problem.record == problem.line)
-        return atCharacter ? translatedIn("record", "line {2}, column {3}") : translatedIn("record", "line {2}");
-    return atCharacter ? translatedIn("record on a later line", "line {2}, column {3}")
-                       : translatedIn("record on a later line", "line {2}");
+    if (problem.kind == ProblemKind::NotUtf8)
+        return atCharacter ? translated("line {2}, character {3}") : translated("line {2}");
+    return problem.record == problem.line ? translated("row {1}, column {4}{5}")
+                                          : translated("row {1} (line {2}), column {4}{5}");
 }
 
 // What is wrong, with the placeholders {1} the cell's text in quotes, {2}
@@ -44,7 +49,7 @@ const char* problemPattern(ProblemKind kind)
             "ambiguous amount: {1}; give --decimal-mark , if its \".\" groups thousands, or --decimal-mark . if it "
             "is decimal");
     case ProblemKind::BeyondRange: return translated("beyond the number range: {1}");
-    case ProblemKind::MissingField: return translated("no column {2}: {1}");
+    case ProblemKind::MissingField: return translated("no such cell: {1}");
     case ProblemKind::NotUtf8:
         return translated(
             "not UTF-8; if the file is in Windows-1250, as spreadsheets on Windows write it, give {3} {4}");
@@ -57,7 +62,7 @@ const char* leftOutPattern(RecordSource source)
     switch (source) {
     case RecordSource::Arguments: return translated("more arguments were not converted; their messages are left out");
     case RecordSource::Lines: return translated("more lines were not converted; their messages are left out");
-    case RecordSource::Records: return translated("more records were not converted; their messages are left out");
+    case RecordSource::Records: return translated("more rows were not converted; their messages are left out");
     }
     return "";
 }
@@ -73,7 +78,7 @@ const char* summaryPattern(RecordSource source, std::size_t notConverted)
         return translatedPlural("{1} of {2} lines was not converted", "{1} of {2} lines were not converted",
                                 notConverted);
     case RecordSource::Records:
-        return translatedPlural("{1} of {2} records was not converted", "{1} of {2} records were not converted",
+        return translatedPlural("{1} of {2} rows was not converted", "{1} of {2} rows were not converted",
                                 notConverted);
     }
     return "";
@@ -95,7 +100,8 @@ void ProblemMessages::add(std::string_view text)
     messages_.add(message_);
 }
 
-// Example: brevina-convert: line 4, column 2: not an amount: "1e3"
+// Examples: brevina-convert: line 4, column 2: not an amount: "1e3"
+//           brevina-convert: row 32 (line 39), column 3 "Cena": not an amount: "12x"
 void ProblemMessages::problem(const Problem& problem)
 {
     if (problem.kind != ProblemKind::NotUtf8 && ++recordMessages_ > messageLimit) {

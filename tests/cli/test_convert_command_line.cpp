@@ -249,6 +249,28 @@ private slots:
         QVERIFY(brevina::cli::helpText().starts_with(usage));
         QVERIFY(brevina::cli::helpText().size() > usage.size());
     }
+
+    // The rule an auditor asks for first, in --help and in the manual page,
+    // each part of it as it is written there (lines joined, the manual's
+    // euro sign as roff writes it).
+    void helpAndManualStateTheRule()
+    {
+        const std::string_view help = brevina::cli::helpText();
+        QFile manualFile(QStringLiteral(BREVINA_SOURCE_DIR "/cli/brevina-convert.1.in"));
+        QVERIFY(manualFile.open(QIODevice::ReadOnly));
+        const QString manual = QString::fromUtf8(manualFile.readAll()).replace(u'\n', u' ');
+        const QString helpText =
+            QString::fromUtf8(help.data(), static_cast<qsizetype>(help.size())).replace(u'\n', u' ');
+        for (const QString& part : {QStringLiteral("= 30,1260 Sk"), QStringLiteral("divided by"),
+                                    QStringLiteral("multiplied by it, never by an inverse rate"),
+                                    QStringLiteral("rounded once, at the end, to the chosen decimals, halves away "
+                                                   "from zero")}) {
+            QVERIFY2(helpText.contains(part), qPrintable("--help: " + part));
+            QVERIFY2(manual.contains(part), qPrintable("manual: " + part));
+        }
+        QVERIFY(helpText.contains(QStringLiteral("1 € = 30,1260 Sk")));
+        QVERIFY(manual.contains(QStringLiteral("1 \\[Eu] = 30,1260 Sk")));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestConvertCommandLine)

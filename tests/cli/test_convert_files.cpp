@@ -64,7 +64,7 @@ private slots:
                           "da;29,90\n")
             << QByteArray("Tovar;Cena;€\n\xc8okol\xe1"
                           "da;29,90;0,99 €\n")
-            << 1 << QByteArray("brevina-convert: line 2, column 1: not UTF-8; if the file is in Windows-1250");
+            << 1 << QByteArray("brevina-convert: line 2, character 1: not UTF-8; if the file is in Windows-1250");
         QTest::newRow("byte with no character in Windows-1250")
             << QStringList{"--encoding", "windows-1250"} << QByteArray("1\n2\n\x98\n3\n")
             << QByteArray("0,03 \x80\n0,07 \x80\n") << 3

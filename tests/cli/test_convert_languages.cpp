@@ -66,25 +66,24 @@ private slots:
 
         QTest::newRow("rows as a spreadsheet numbers them, the file's line where it differs")
             << csvWithHeader << priceList
-            << QByteArray("brevina-convert: riadok 2 (v súbore riadok 3, znak 7), stĺpec 2 \"Cena\": nie je suma: "
-                          "\"x\"\n"
+            << QByteArray("brevina-convert: riadok 2 (v súbore riadok 3), stĺpec 2 \"Cena\": nie je suma: \"x\"\n"
                           "brevina-convert: riadok 3 (v súbore riadok 4), stĺpec 2 \"Cena\": nejednoznačná suma: "
                           "\"1.000\"; zadajte --decimal-mark , ak jej „.“ oddeľuje tisíce, alebo --decimal-mark . "
                           "ak je desatinná\n"
                           "brevina-convert: riadok 4 (v súbore riadok 5), stĺpec 2 \"Cena\": bunka chýba: "
                           "\"Mlieko\"\n"
                           "brevina-convert: neprevedené riadky: 3 z 3\n")
-            << QByteArray("brevina-convert: line 3, column 7: not an amount: \"x\"\n"
-                          "brevina-convert: line 4: ambiguous amount: \"1.000\"; give --decimal-mark , if its \".\" "
-                          "groups thousands, or --decimal-mark . if it is decimal\n"
-                          "brevina-convert: line 5: no column 2: \"Mlieko\"\n"
-                          "brevina-convert: 3 of 3 records were not converted\n");
+            << QByteArray("brevina-convert: row 2 (line 3), column 2 \"Cena\": not an amount: \"x\"\n"
+                          "brevina-convert: row 3 (line 4), column 2 \"Cena\": ambiguous amount: \"1.000\"; give "
+                          "--decimal-mark , if its \".\" groups thousands, or --decimal-mark . if it is decimal\n"
+                          "brevina-convert: row 4 (line 5), column 2 \"Cena\": no such cell: \"Mlieko\"\n"
+                          "brevina-convert: 3 of 3 rows were not converted\n");
         QTest::newRow("a row on its own line, no header")
             << QStringList{"--column", "1"} << QByteArray("1\n2 x\n")
-            << QByteArray("brevina-convert: riadok 2, stĺpec 1, znak 3: nie je suma: \"2 x\"\n"
+            << QByteArray("brevina-convert: riadok 2, stĺpec 1: nie je suma: \"2 x\"\n"
                           "brevina-convert: neprevedené riadky: 1 z 2\n")
-            << QByteArray("brevina-convert: line 2, column 3: not an amount: \"2 x\"\n"
-                          "brevina-convert: 1 of 2 records was not converted\n");
+            << QByteArray("brevina-convert: row 2, column 1: not an amount: \"2 x\"\n"
+                          "brevina-convert: 1 of 2 rows was not converted\n");
         QTest::newRow("plain lines, the encoding's remedy")
             << QStringList{}
             << QByteArray("\xc8"
@@ -99,6 +98,15 @@ private slots:
                           "brevina-convert: line 1, column 1: not an amount: \"\\xc8"
                           "aj\"\n"
                           "brevina-convert: 1 of 2 lines was not converted\n");
+        QTest::newRow("delimited text not in UTF-8: the file's line and character, not a column")
+            << csvWithHeader
+            << QByteArray("Názov;Cena\n"
+                          "\xc8"
+                          "aj;1\n")
+            << QByteArray("brevina-convert: riadok 2, znak 1: nie je UTF-8; ak je súbor vo Windows-1250, ako ho "
+                          "zapisujú tabuľkové procesory vo Windows, zadajte --encoding windows-1250\n")
+            << QByteArray("brevina-convert: line 2, character 1: not UTF-8; if the file is in Windows-1250, as "
+                          "spreadsheets on Windows write it, give --encoding windows-1250\n");
         QTest::newRow("arguments") << QStringList{"1", "2e"} << QByteArray()
                                    << QByteArray("brevina-convert: argument 2, znak 2: nie je suma: \"2e\"\n"
                                                  "brevina-convert: neprevedené argumenty: 1 z 2\n")
@@ -156,6 +164,9 @@ private slots:
         const Run slovak = runIn(slovakLocale, {"--help"}, {});
         QVERIFY2(slovak.out.startsWith("Použitie: brevina-convert [VOĽBA...] [--] SUMA...\n"), slovak.out.constData());
         QVERIFY2(slovak.out.contains("Návratový kód: 0, ak sa previedli všetky sumy"), slovak.out.constData());
+        QVERIFY2(slovak.out.contains("Pravidlo: 1 € = 30,1260 Sk. Koruny sa ním delia a eurá násobia, nikdy nie\n"
+                                     "obráteným kurzom; výsledok sa zaokrúhli raz, na konci,"),
+                 slovak.out.constData());
         QCOMPARE(slovak.status, 0);
         const Run english = runIn(englishLocale, {"--help"}, {});
         QVERIFY2(english.out.startsWith("Usage: brevina-convert [OPTION...] [--] AMOUNT...\n"),

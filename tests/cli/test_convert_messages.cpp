@@ -113,25 +113,25 @@ private slots:
                "brevina-convert: 2 of 4 lines were not converted\n";
         QTest::newRow("not UTF-8 alone: status 1, no count")
             << column2 << QByteArray("\xc8" "aj;1\n") << QByteArray("\xc8" "aj;1;0,03 €\n") << 1
-            << "brevina-convert: line 1, column 1: not UTF-8" + QByteArray(notUtf8Advice);
+            << "brevina-convert: line 1, character 1: not UTF-8" + QByteArray(notUtf8Advice);
         QTest::newRow("not UTF-8 on the second line of a record")
             << column2 << QByteArray("a;1\n\"x\ny\xff\";1\n") << QByteArray("a;1;0,03 €\n\"x\ny\xff\";1;0,03 €\n") << 1
-            << "brevina-convert: line 3, column 2: not UTF-8" + QByteArray(notUtf8Advice);
+            << "brevina-convert: line 3, character 2: not UTF-8" + QByteArray(notUtf8Advice);
         QTest::newRow("one message for a record of three lines")
             << column2 << QByteArray("a;\"1\r\n2\r3\"\nb;x\n") << QByteArray("a;\"1\r\n2\r3\";\nb;x;\n") << 1
-            << QByteArray("brevina-convert: line 1, column 5: not an amount: \"1\\x0d\\x0a2\\x0d3\"\n"
-                          "brevina-convert: line 4, column 3: not an amount: \"x\"\n"
-                          "brevina-convert: 2 of 2 records were not converted\n");
+            << QByteArray("brevina-convert: row 1, column 2: not an amount: \"1\\x0d\\x0a2\\x0d3\"\n"
+                          "brevina-convert: row 2 (line 4), column 2: not an amount: \"x\"\n"
+                          "brevina-convert: 2 of 2 rows were not converted\n");
         QTest::newRow("ambiguous in a record after a quoted line break: its own line")
             << column2 << QByteArray("\"a\nb\";1.000\n") << QByteArray("\"a\nb\";1.000;\n") << 1
-            << QByteArray("brevina-convert: line 2: ambiguous amount: \"1.000\"; give --decimal-mark , if its \".\" "
-                          "groups thousands, or --decimal-mark . if it is decimal\n"
-                          "brevina-convert: 1 of 1 records was not converted\n");
+            << QByteArray("brevina-convert: row 1 (line 2), column 2: ambiguous amount: \"1.000\"; give --decimal-mark , "
+                          "if its \".\" groups thousands, or --decimal-mark . if it is decimal\n"
+                          "brevina-convert: 1 of 1 rows was not converted\n");
         QTest::newRow("record without the column, after a header")
             << QStringList{"--column", "2", "--header"} << QByteArray("T;C\nx;1\ny\n\nz;2\n")
             << QByteArray("T;C;€\nx;1;0,03 €\ny\n\nz;2;0,07 €\n") << 1
-            << QByteArray("brevina-convert: line 3: no column 2: \"y\"\n"
-                          "brevina-convert: 1 of 4 records was not converted\n");
+            << QByteArray("brevina-convert: row 3, column 2 \"C\": no such cell: \"y\"\n"
+                          "brevina-convert: 1 of 4 rows was not converted\n");
         QTest::newRow("first record too short: nothing written, status 2, no count")
             << QStringList{"--column", "4", "--delimiter", "tab"} << QByteArray("a\tb\tc\nx\n") << QByteArray() << 2
             << QByteArray("brevina-convert: --column 4 is beyond the first record, which has 3 fields; check "
@@ -139,11 +139,11 @@ private slots:
         QTest::newRow("input not in its encoding: status 3, after the count of the rest")
             << QStringList{"--column", "2", "--encoding", "windows-1250"} << QByteArray("a;x\nb;\"1\n2\"\n\x98\n")
             << QByteArray("a;x;\nb;\"1\n2\";\n") << 3
-            << QByteArray("brevina-convert: line 1, column 3: not an amount: \"x\"\n"
-                          "brevina-convert: line 2, column 5: not an amount: \"1\\x0a2\"\n"
+            << QByteArray("brevina-convert: row 1, column 2: not an amount: \"x\"\n"
+                          "brevina-convert: row 2, column 2: not an amount: \"1\\x0a2\"\n"
                           "brevina-convert: line 4 of standard input is not windows-1250: \"\\x98\"; the lines from "
                           "there on were not converted\n"
-                          "brevina-convert: 2 of 2 records were not converted\n");
+                          "brevina-convert: 2 of 2 rows were not converted\n");
         QTest::newRow("UTF-16 input cut: the line named")
             << QStringList{"--encoding", "UTF-16LE"} << QByteArray("1\0\n\0\n\0x", 7)
             << QByteArray("0\0,\0" "0\0" "3\0 \0\xac\x20\n\0\n\0", 16)
@@ -200,12 +200,12 @@ private slots:
                 "brevina-convert: line 100: ambiguous amount: \"1.000\"; give --decimal-mark , if its \".\" groups "
                 "thousands, or --decimal-mark . if it is decimal\n" +
                 leftOut() + "brevina-convert: 101 of 102 lines were not converted\n";
-        QByteArray shortRecords = "brevina-convert: line 1, column 3: not an amount: \"x\"\n";
-        for (int line = 2; line <= 100; ++line)
-            shortRecords += "brevina-convert: line " + QByteArray::number(line) + ": no column 2: \"x\"\n";
+        QByteArray shortRecords = "brevina-convert: row 1, column 2: not an amount: \"x\"\n";
+        for (int row = 2; row <= 100; ++row)
+            shortRecords += "brevina-convert: row " + QByteArray::number(row) + ", column 2: no such cell: \"x\"\n";
         QTest::newRow("records without the column count too")
             << QStringList{"--column", "2", "--delimiter", "|"} << "a|x\n" + linesNotAmounts(100)
-            << shortRecords + leftOut("records") + "brevina-convert: 101 of 101 records were not converted\n";
+            << shortRecords + leftOut("rows") + "brevina-convert: 101 of 101 rows were not converted\n";
         // "brevina-convert *.csv": the hint to use --input goes with the
         // argument's own message, within the limit.
         QStringList files(101, QStringLiteral(BREVINA_CONVERT_PATH));
@@ -254,7 +254,7 @@ private slots:
         QTest::newRow("cell") << QStringList{"--column", "2"} << "a;" + hostile + "\n"
                               << "not an amount: \"" + escaped + "\"\n";
         QTest::newRow("record without the column") << QStringList{"--column", "2"} << "a;1\n" + hostile + "\n"
-                                                   << "no column 2: \"" + escaped + "\"\n";
+                                                   << "no such cell: \"" + escaped + "\"\n";
         QTest::newRow("argument") << QStringList{"--", hostileArgument} << QByteArray()
                                   << "not an amount: \"" + escapedArgument + "\"\n";
         QTest::newRow("bytes not in the encoding")

@@ -141,7 +141,7 @@ private slots:
             << QByteArray("Cena\n1\n") << QByteArray("Cenak\"Sk\"\n1k\"30,13 Sk\"\n") << 0 << QByteArray();
         QTest::newRow("other delimiter: semicolons are text")
             << QStringList{"--column", "2", "--delimiter", "|"} << QByteArray("a;b|1;x\n")
-            << QByteArray("a;b|1;x|\n") << 1 << QByteArray("line 1, column 6: not an amount: \"1;x\"");
+            << QByteArray("a;b|1;x|\n") << 1 << QByteArray("row 1, column 2: not an amount: \"1;x\"");
         QTest::newRow("decimal comma: points group")
             << QStringList{"--column", "2", "--decimal-mark", ","} << QByteArray("a;1.234,50\n")
             << QByteArray("a;1.234,50;40,98 €\n") << 0 << QByteArray();
@@ -155,7 +155,7 @@ private slots:
             << QByteArray();
         QTest::newRow("quoted cell with doubled quotes around it is no amount")
             << column2 << QByteArray("a;\"\"\"1\"\"\"\n") << QByteArray("a;\"\"\"1\"\"\";\n") << 1
-            << QByteArray("line 1, column 4: not an amount: \"\\\"1\\\"\"");
+            << QByteArray("row 1, column 2: not an amount: \"\\\"1\\\"\"");
         QTest::newRow("blank cells and empty quoted cells stay empty, no unit")
             << QStringList{"--column", "2", "--no-unit"} << QByteArray("a;\t\nb;\" \"\nc;\r\n")
             << QByteArray("a;\t;\nb;\" \";\nc;;\r\n") << 0 << QByteArray();

@@ -160,11 +160,11 @@ private slots:
         QTest::newRow("not an amount keeps its text and gets an empty column")
             << column2 << QByteArray("Chlieb;29,90\nSyr;x1\nMaslo;45")
             << QByteArray("Chlieb;29,90;0,99 €\nSyr;x1;\nMaslo;45;1,49 €") << 1
-            << QByteArray("brevina-convert: line 2, column 5: not an amount: \"x1\"\n");
+            << QByteArray("brevina-convert: row 2, column 2: not an amount: \"x1\"\n");
         QTest::newRow("lines counted across quoted line breaks")
             << column2 << QByteArray("a;\"1\n2\"\nb;z\n") << QByteArray("a;\"1\n2\";\nb;z;\n") << 1
-            << QByteArray("line 1, column 5: not an amount: \"1\\x0a2\"\nbrevina-convert: line 3, column 3: not an "
-                          "amount: \"z\"\n");
+            << QByteArray("row 1, column 2: not an amount: \"1\\x0a2\"\nbrevina-convert: row 2 (line 3), column 2: "
+                          "not an amount: \"z\"\n");
         QTest::newRow("first record without the column: nothing written")
             << QStringList{"--column", "3"} << QByteArray("Chlieb;29,90\nMaslo;45;x\n") << QByteArray() << 2
             << QByteArray("brevina-convert: --column 3 is beyond the first record, which has 2 fields; check --column "
@@ -174,7 +174,7 @@ private slots:
             << QByteArray() << 2 << QByteArray("the first record, which has 1 field;");
         QTest::newRow("later record without the column")
             << column2 << QByteArray("a;1\nb\n") << QByteArray("a;1;0,03 €\nb\n") << 1
-            << QByteArray("brevina-convert: line 2: no column 2: \"b\"\nbrevina-convert: 1 of 2 records was not "
+            << QByteArray("brevina-convert: row 2, column 2: no such cell: \"b\"\nbrevina-convert: 1 of 2 rows was not "
                           "converted\n");
         QTest::newRow("empty cells get empty cells, quietly")
             << column2 << QByteArray("a;\nb; \nc;\"\"\nd;1\n") << QByteArray("a;;\nb; ;\nc;\"\";\nd;1;0,03 €\n") << 0
@@ -189,13 +189,13 @@ private slots:
             << column2 << QByteArray("\"a\rb\";1\r") << QByteArray("\"a\rb\";1;0,03 €\r") << 0 << QByteArray();
         QTest::newRow("message names the line of the field, LF")
             << column2 << QByteArray("\"a\nb\";x\n") << QByteArray("\"a\nb\";x;\n") << 1
-            << QByteArray("brevina-convert: line 2, column 4: not an amount: \"x\"\n");
+            << QByteArray("brevina-convert: row 1 (line 2), column 2: not an amount: \"x\"\n");
         QTest::newRow("message names the line of the field, CR and CRLF")
             << column2 << QByteArray("z;1\r\"a\rb\r\nc\";x\r") << QByteArray("z;1;0,03 €\r\"a\rb\r\nc\";x;\r") << 1
-            << QByteArray("brevina-convert: line 4, column 4: not an amount: \"x\"\n");
+            << QByteArray("brevina-convert: row 2 (line 4), column 2: not an amount: \"x\"\n");
         QTest::newRow("ambiguous amount in a field")
             << column2 << QByteArray("a;1.000\n") << QByteArray("a;1.000;\n") << 1
-            << QByteArray("brevina-convert: line 1: ambiguous amount: \"1.000\"; give --decimal-mark ,");
+            << QByteArray("brevina-convert: row 1, column 2: ambiguous amount: \"1.000\"; give --decimal-mark ,");
         QTest::newRow("tab as delimiter by name")
             << QStringList{"--column", "2", "--delimiter", "tab"} << QByteArray("a\t1\n")
             << QByteArray("a\t1\t0,03 €\n") << 0 << QByteArray();
@@ -208,7 +208,7 @@ private slots:
                           "da;29,90\n")
             << QByteArray("\xc8okol\xe1"
                           "da;29,90;0,99 €\n")
-            << 1 << QByteArray("brevina-convert: line 1, column 1: not UTF-8;");
+            << 1 << QByteArray("brevina-convert: line 1, character 1: not UTF-8;");
         QTest::newRow("empty line kept") << column2 << QByteArray("a;1\n\nb;2\n")
                                          << QByteArray("a;1;0,03 €\n\nb;2;0,07 €\n") << 0 << QByteArray();
         QTest::newRow("quote inside an unquoted field is a byte")
@@ -243,8 +243,8 @@ private slots:
                                    << QByteArray("\xef\xbb\xbf"
                                                  "\"a\n;\";\"1\"\"\";\r\nb;2;0,07 €\r")
                                    << 1
-                                   << QByteArray("brevina-convert: line 2, column 6: not an amount: \"1\\\"\"\n"
-                                                 "brevina-convert: 1 of 2 records was not converted\n");
+                                   << QByteArray("brevina-convert: row 1 (line 2), column 2: not an amount: \"1\\\"\"\n"
+                                                 "brevina-convert: 1 of 2 rows was not converted\n");
         QTest::newRow("quote in an unquoted field, then a quoted line break")
             << column2 << QByteArray("a;1;TV 12\"\n\"b\nc\";2;x")
             << QByteArray("a;1;0,03 €;TV 12\"\n\"b\nc\";2;0,07 €;x") << 0 << QByteArray();
@@ -253,7 +253,7 @@ private slots:
             << QByteArray("\"Syr \"\"Niva\"\"\n100 g\";5;0,17 €\nx;1;0,03 €\n") << 0 << QByteArray();
         QTest::newRow("CR then LF in another read")
             << column2 << QByteArray("a;1\r\nb;\"2\r\n\"\r") << QByteArray("a;1;0,03 €\r\nb;\"2\r\n\";\r") << 1
-            << QByteArray("line 2, column 5: not an amount: \"2\\x0d\\x0a\"");
+            << QByteArray("row 2, column 2: not an amount: \"2\\x0d\\x0a\"");
     }
 
     void readsOfAnySize()

@@ -204,9 +204,9 @@ Run runOf(Framing framing, const Encoding& encoding, bool toEuros, int decimals,
         }
         run.input += word + ";" + word + "\r\n";
         run.expectedOut += word + ";" + word + ";\r\n";
-        const QByteArray column = QByteArray::number(QString::fromUtf8(word).size() + 2);
-        run.expectedErr = "brevina-convert: line " + QByteArray::number(amounts.size() + 2) + ", column " + column +
-            ": not an amount: \"" + word + "\"\nbrevina-convert: 1 of " + count + " records was not converted\n";
+        run.expectedErr = "brevina-convert: row " + QByteArray::number(amounts.size() + 2) +
+            ", column 2 \"Cena\": not an amount: \"" + word + "\"\nbrevina-convert: 1 of " + count +
+            " rows was not converted\n";
         break;
     }
     case Framing::Arguments:

@@ -54,10 +54,10 @@ private slots:
             << QStringList{"--total", "--column", "2", "--header", "--no-unit"}
             << QByteArray("Tovar;Cena\na;30,126\nb;\nc;x\nd;1.000\ne;SKK 1.234,56\n")
             << QByteArray("Tovar;Cena;€\na;30,126;1,00\nb;;\nc;x;\nd;1.000;\ne;SKK 1.234,56;40,98\n")
-            << "brevina-convert: line 4, column 3: not an amount: \"x\"\n"
-               "brevina-convert: line 5: ambiguous amount: \"1.000\"; give --decimal-mark , if its \".\" groups "
-               "thousands, or --decimal-mark . if it is decimal\n"
-               "brevina-convert: 2 of 5 records were not converted\n" +
+            << "brevina-convert: row 4, column 2 \"Cena\": not an amount: \"x\"\n"
+               "brevina-convert: row 5, column 2 \"Cena\": ambiguous amount: \"1.000\"; give --decimal-mark , if "
+               "its \".\" groups thousands, or --decimal-mark . if it is decimal\n"
+               "brevina-convert: 2 of 5 rows were not converted\n" +
                 totalLines("2 amounts", "1264,686 Sk", "41,98 €", "41,98 €", "0,00 €");
         QTest::newRow("four decimals, twenty in the amounts")
             << QStringList{"--total", "--decimals", "4", "0,12345678901234567890", "0,00000000000000000010"}
