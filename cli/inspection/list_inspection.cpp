@@ -151,7 +151,7 @@ void proposeLines(ListProposal& proposal, const std::vector<RecordFields>& lines
         proposal.decimalMark = all.decimalMark();
         return;
     }
-    const std::span<const RecordFields> below(lines.begin() + 1, lines.end());
+    const auto below = std::span<const RecordFields>(lines).subspan(1);
     const ColumnReading belowFirst = readColumn(below, 1, from);
     if (all.notAmounts == 1 && belowFirst.notAmounts == 0 && belowFirst.amounts > 0) {
         proposal.column = 1;

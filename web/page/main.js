@@ -62,10 +62,11 @@ function startAboutPanel({ core, focus, menu, popups, precisions }) {
   describeControls(core.decimals());
 }
 
-function startPriceLists({ precisions }) {
+function startPriceLists({ core, precisions }) {
   const workerSource = `${document.getElementById('coreLoader').textContent}\n${
     document.getElementById('priceListWorker').textContent}`;
   new PriceListPanel(document.getElementById('priceLists'), CoreBridge.compiledModule, workerSource, precisions);
+  bindPriceListProposals(core, document.getElementById('priceOptions'), document.getElementById('priceProposal'));
 }
 
 const theWindow = startWindow();
