@@ -101,9 +101,7 @@ std::vector<RecordFields> firstRecords(std::string_view utf8, std::optional<char
         const std::string_view text(record->data(), record->size());
         if (cut && trailingLineEndLength(text) == 0)
             break;
-        const std::string_view content = withoutTrailingLineEnd(text);
-        if (!content.empty())
-            records.push_back(fieldsOf(content, delimiter));
+        records.push_back(fieldsOf(withoutTrailingLineEnd(text), delimiter));
     }
     return records;
 }

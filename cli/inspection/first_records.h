@@ -33,8 +33,8 @@ using RecordFields = std::vector<std::string>;
 // At most `limit` records of `utf8` as the record reader hands them out:
 // lines when `delimiter` is nothing, else records of delimited text with
 // quoted fields read by its quote rule. With `cut`, a last record without
-// its line end may go on past the bytes and is left out. A record holding
-// nothing at all is left out too (the converter leaves it as it is).
+// its line end may go on past the bytes and is left out. An empty record
+// is one empty field, as for the converter, whose first record it may be.
 std::vector<RecordFields> firstRecords(std::string_view utf8, std::optional<char> delimiter, bool cut,
                                        std::size_t limit);
 

@@ -80,6 +80,8 @@ Split splitBy(std::string_view utf8, char delimiter, bool cut)
     std::map<std::size_t, std::size_t> recordsByFields;
     Split best;
     for (const RecordFields& record : firstRecords(utf8, delimiter, cut, inspectedRecords)) {
+        if (record.size() == 1 && record.front().empty())
+            continue;  // an empty line, which no delimiter splits
         ++recordsByFields[record.size()];
         ++best.total;
     }
@@ -119,9 +121,8 @@ void proposeColumn(ListProposal& proposal, const std::vector<RecordFields>& reco
         return;
     const std::span<const RecordFields> all(records);
     const std::span<const RecordFields> below = all.subspan(1);
-    std::size_t columns = 0;
-    for (const RecordFields& record : records)
-        columns = std::max(columns, record.size());
+    // brevina-convert refuses a column that its first record lacks.
+    const std::size_t columns = records.front().size();
     int bestRank = -1;
     ColumnReading chosen;
     for (std::size_t column = 1; column <= columns; ++column) {

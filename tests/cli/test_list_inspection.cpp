@@ -133,6 +133,15 @@ private slots:
             << QByteArray("0,25;12,50\n1,5;0,90\n") << false << sk << "utf-8 | ; | column 1 | no header | mark ,";
         QTest::newRow("no header: decimals in half the cells are not most")
             << QByteArray("7;12,50\n1,5;0,90\n") << false << sk << "utf-8 | ; | column 2 | no header | mark ,";
+        QTest::newRow("no column that the first record lacks")
+            << QByteArray("Cennik;\nA1;Syr;2,50\nA2;Maslo;1,20\nA3;Mlieko;0,90\n") << false << sk
+            << "utf-8 | ; | column 0 | no header | mark either";
+        QTest::newRow("an empty first line is the first record, of one field")
+            << QByteArray("\nNazov;Cena\nSyr;1,50\nMaslo;2,10\n") << false << sk
+            << "utf-8 | ; | column 0 | no header | mark either";
+        QTest::newRow("empty lines between records split by no delimiter")
+            << QByteArray("Nazov;Cena\n\n\nSyr;1,50\n\n\nMaslo;2,10\n\n\n") << false << sk
+            << "utf-8 | ; | column 2 | header Nazov/Cena | mark ,";
         QTest::newRow("no amounts at all")
             << QString("Názov;Popis\nSyr;tvrdý\nMlieko;čerstvé\n").toUtf8() << false << sk
             << "utf-8 | ; | column 0 | no header | mark either";
