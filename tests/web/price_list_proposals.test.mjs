@@ -4,8 +4,8 @@
 // header and decimal mark to what its first records show, each with a note
 // beside it and the whole told in one polite sentence; a control changed by
 // hand loses its note; a list that shows nothing leaves the form as it is;
-// and the form's controls, notes included, are large enough to tap and
-// inside the panel at every screen size.
+// and the form's controls are large enough to tap and inside the panel at
+// every screen size, with each note on a line of its own under its control.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -16,12 +16,25 @@ import { screens } from './screen_sizes.mjs';
 
 const session = browserForFile();
 
-// Windows-1250's bytes of the Slovak letters used here.
-const windows1250 = (text) => Buffer.from([...text].map((c) => ({ ó: 0xf3, á: 0xe1, š: 0x9a, ý: 0xfd })[c] ??
+// Windows-1250's bytes of the Slovak letters used here (č and š are other
+// letters in ISO-8859-1).
+const windows1250 = (text) => Buffer.from([...text].map((c) => ({ ó: 0xf3, á: 0xe1, č: 0xe8, š: 0x9a, ý: 0xfd })[c] ??
   c.charCodeAt(0)));
 
+// A UTF-8 list longer than the inspection reads, whose 65 536th byte is
+// the first of the two of "Š": the bytes read end inside a letter.
+function longUtf8List() {
+  const inspected = 65536;
+  let text = 'Názov;Cena\n';
+  while (Buffer.byteLength(text) < inspected - 40) text += 'Syr;1,50\n';
+  text += `${'a'.repeat(inspected - 1 - Buffer.byteLength(text) - ';1,50\n'.length)};1,50\n`;
+  return Buffer.from(`${text}Šošovica;2,10\nMaslo;1,20\n`);
+}
+
 const lists = {
-  'cennik.csv': windows1250('Kód;Názov;Cena\r\n1;Syr šunkový;12,50\r\n2;Mlieko;0,90\r\n'),
+  'dlhy.csv': longUtf8List(),
+  'eura.csv': Buffer.from('Tovar;Cena\nSyr;12,50 €\nMaslo;2,10 €\n'),
+  'cennik.csv': windows1250('Kód;Značka;Cena\r\n1;Syr šunkový;12,50\r\n2;Mlieko;0,90\r\n'),
   'sumy.txt': Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from('12,50\n0,90\n', 'utf16le')]),
   'prazdny.csv': Buffer.alloc(0),
 };
@@ -79,7 +92,7 @@ describe('proposals from a chosen list', () => {
       assert.deepEqual(await formState(page), formWith(proposedFor1250));
       const titles = await page.$eval('#priceColumn', (column) => [...column.list.options].map(({ value, label }) =>
         `${value} ${label}`));
-      assert.deepEqual(titles, ['1 1: Kód', '2 2: Názov', '3 3: Cena']);
+      assert.deepEqual(titles, ['1 1: Kód', '2 2: Značka', '3 3: Cena']);
     });
   });
 
@@ -91,6 +104,7 @@ describe('proposals from a chosen list', () => {
       await page.click('#priceDelimiter');
       await pressKeys(page, 'Control+KeyA');
       await page.keyboard.type('|');
+      assert.equal((await formState(page)).priceDelimiter.seen, null, 'the note gone as the person types');
       await page.click('label[for="priceEncoding"]');
       await pressKeys(page, 'ArrowDown');
       await page.click('label[for="priceHeader"]');
@@ -115,6 +129,31 @@ describe('proposals from a chosen list', () => {
         priceHeader: [true, null], priceDecimalMark: [',', note],
       }));
       assert.equal(await page.$eval('#priceColumn', (column) => column.list), null, 'no titles to offer');
+    });
+  });
+
+  it('a UTF-8 list read in part, up to the middle of a letter, is proposed as UTF-8', async () => {
+    await onPage(session.browser, async (page) => {
+      assert.equal(lists['dlhy.csv'][65535], 0xc5, 'the first byte of "Š" is the last read');
+      await chooseList(page, 'dlhy.csv');
+      await page.waitForFunction(() => document.getElementById('priceProposal').textContent !== '');
+      assert.deepEqual(await formState(page), formWith({
+        priceEncoding: ['', note], priceDelimiter: [';', note], priceColumn: ['2', `${note}: Cena`],
+        priceHeader: [true, note], priceDecimalMark: [',', note],
+      }));
+    });
+  });
+
+  it('amounts with "€" make a price column when converting from euros', async () => {
+    await onPage(session.browser, async (page) => {
+      await page.click('label[for="priceFrom"]');
+      await pressKeys(page, 'ArrowDown');
+      await chooseList(page, 'eura.csv');
+      await page.waitForFunction(() => document.getElementById('priceProposal').textContent !== '');
+      assert.deepEqual(await formState(page), formWith({
+        priceFrom: ['eur', null], priceEncoding: ['', note], priceDelimiter: [';', note],
+        priceColumn: ['2', `${note}: Cena`], priceHeader: [true, note], priceDecimalMark: [',', note],
+      }));
     });
   });
 
@@ -155,6 +194,11 @@ describe("the form's size", () => {
           height < smallest - 0.01));
         assert.deepEqual(small, [], `controls smaller than ${smallest} x ${smallest}`);
         assert.deepEqual(boxes.filter(({ inside }) => !inside), [], 'beyond the panel');
+        const notesBeside = await page.$$eval('.proposed-note', (notes) => notes.filter((note) => {
+          const control = document.getElementById(note.id.replace(/Proposed$/, '')).getBoundingClientRect();
+          return note.getBoundingClientRect().top < control.bottom - 0.5;
+        }).map((note) => note.id));
+        assert.deepEqual(notesBeside, [], 'notes not on a line of their own under their controls');
         assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <=
           document.documentElement.clientWidth), true, 'the page no wider than the screen');
       }, { viewport });
