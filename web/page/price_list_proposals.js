@@ -11,8 +11,8 @@ const inspectedBytes = 65536;
 
 const proposals = { core: null, status: null };
 
-// Binds the proposals to the core (a CoreBridge) and to the form's
-// controls, which must be built: a control changed by hand loses its note.
+// Binds the proposals to the core (a CoreBridge), to the form, where a
+// control changed by hand loses its note, and to the status that tells them.
 function bindPriceListProposals(core, form, status) {
   proposals.core = core;
   proposals.status = status;
