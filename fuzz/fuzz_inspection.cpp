@@ -6,8 +6,8 @@
 //
 // Properties:
 // - a delimiter proposed is one of ";", ",", tab and "|"; one amount a line
-//   comes with no column and no delimiter; a header comes with a column
-//   that has a title;
+//   comes with no column and no delimiter; a column comes with its
+//   delimiter, and a header with a column that has a title;
 // - the whole list (more does not follow) converted with what is proposed
 //   never gets a wrong command line or a missing column (status 2): the
 //   page proposes only what the converter takes. (Bytes neither UTF-8 nor
@@ -63,6 +63,8 @@ void checkShape(const ListProposal& proposal)
         check(proposal.column == 0 && !proposal.delimiter, "one amount a line has no column");
     if (proposal.header)
         check(proposal.column >= 1 && proposal.column <= proposal.titles.size(), "a header titles the column");
+    if (proposal.column > 0)
+        check(proposal.delimiter.has_value(), "a column comes with its delimiter");
 }
 
 // brevina-convert's arguments for what is proposed, as the page gives them.
@@ -77,7 +79,7 @@ std::vector<std::string> argumentsFor(const ListProposal& proposal, bool fromEur
         arguments.emplace_back(*proposal.decimalMark == DecimalMark::Comma ? "--decimal-mark=," : "--decimal-mark=.");
     if (proposal.column > 0) {
         arguments.push_back("--column=" + std::to_string(proposal.column));
-        const char delimiter = proposal.delimiter.value_or(';');
+        const char delimiter = *proposal.delimiter;
         arguments.push_back(delimiter == '\t' ? std::string("--delimiter=tab")
                                               : std::string("--delimiter=") + delimiter);
         if (proposal.header)

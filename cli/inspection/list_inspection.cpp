@@ -143,18 +143,33 @@ void proposeColumn(ListProposal& proposal, const std::vector<RecordFields>& reco
     proposal.decimalMark = chosen.decimalMark();
 }
 
+// The first delimiter that none of `lines` holds: one column's delimiter,
+// which splits none of its cells ("1,50" under "Cena;DPH" takes a tab).
+std::optional<char> delimiterOutside(std::span<const RecordFields> lines)
+{
+    for (const char delimiter : delimiters) {
+        const auto holds = [delimiter](const RecordFields& line) {
+            return line.front().find(delimiter) != std::string::npos;
+        };
+        if (std::none_of(lines.begin(), lines.end(), holds))
+            return delimiter;
+    }
+    return std::nullopt;
+}
+
 // Lines that are all amounts, or all but a title on the first.
 void proposeLines(ListProposal& proposal, const std::vector<RecordFields>& lines, ConversionDirection from)
 {
     const ColumnReading all = readColumn(lines, 1, from);
-    if (all.notAmounts == 0) {
+    if (all.amounts > 0 && all.notAmounts == 0) {
         proposal.oneAmountALine = true;
         proposal.decimalMark = all.decimalMark();
         return;
     }
     const auto below = std::span<const RecordFields>(lines).subspan(1);
     const ColumnReading belowFirst = readColumn(below, 1, from);
-    if (all.notAmounts == 1 && belowFirst.notAmounts == 0 && belowFirst.amounts > 0) {
+    proposal.delimiter = delimiterOutside(lines);
+    if (all.notAmounts == 1 && belowFirst.notAmounts == 0 && belowFirst.amounts > 0 && proposal.delimiter) {
         proposal.column = 1;
         proposal.header = true;
         proposal.titles = lines.front();

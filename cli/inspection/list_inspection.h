@@ -11,7 +11,7 @@
 //
 // - the encoding: UTF-16 by its byte order mark, UTF-8 when the bytes are
 //   UTF-8, windows-1250 otherwise;
-// - one amount a line, when every line is one;
+// - one amount a line, when every line that is not empty is one;
 // - otherwise the delimiter among ";", ",", tab and "|" that splits the
 //   records into the same number (> 1) of fields most often, at least every
 //   second record (";" before "," before tab before "|" where two split
@@ -42,9 +42,10 @@ namespace brevina::cli {
 struct ListProposal {
     std::optional<ListEncoding> encoding;  // nothing for no bytes at all
     bool oneAmountALine = false;  // every line is one amount: no column
-    // A column of amounts: its delimiter (nothing when the list has a column
-    // only, as one title over one amount a line), its number from 1 and
-    // whether the first record holds the titles (`titles`, in UTF-8).
+    // A column of amounts: its delimiter (for a list of one column, a title
+    // over one amount a line, the first that none of its lines holds), its
+    // number from 1 and whether the first record holds the titles
+    // (`titles`, in UTF-8). The delimiter may be seen without a column.
     std::optional<char> delimiter;
     std::size_t column = 0;  // 0: none seen
     bool header = false;

@@ -176,7 +176,15 @@ private slots:
             << QByteArray("Nazov;Cena\nSyr;1,50 Sk\nMaslo;2,10 Sk\n") << false << eur
             << "utf-8 | ; | column 0 | no header | mark either";
         QTest::newRow("one column under its title")
-            << QByteArray("Cena\n1,50\n2,10\n") << false << sk << "utf-8 | none | column 1 | header Cena | mark ,";
+            << QByteArray("Cena\n1,50\n2,10\n") << false << sk << "utf-8 | ; | column 1 | header Cena | mark ,";
+        QTest::newRow("one column: a delimiter that no line holds")
+            << QByteArray("Cena;s DPH\n1,50\n2,10\n") << false << sk
+            << "utf-8 | tab | column 1 | header Cena;s DPH | mark ,";
+        QTest::newRow("one column whose title holds every delimiter")
+            << QByteArray("Cena;s,DPH\t|\n150\n210\n") << false << sk
+            << "utf-8 | none | column 0 | no header | mark either";
+        QTest::newRow("only empty lines") << QByteArray("\n\r\n\n") << false << sk
+            << "utf-8 | none | column 0 | no header | mark either";
         QTest::newRow("one record alone tells no column")
             << QByteArray("Nazov;Cena\n") << false << sk << "utf-8 | ; | column 0 | no header | mark either";
         // clang-format on
