@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The page under axe-core with the WCAG 2.2 A and AA rules and target-size,
 // at the five screen sizes and at 200 % zoom, in each state a user sees:
-// at the start, with a result, with the rounding menu open and with the
-// about panel open. A violation of a rule that known_shortfalls.mjs does not
+// at the start, with a result, with the rounding menu open, with the
+// about panel open and with the price-list form showing a proposal. A violation of a rule that known_shortfalls.mjs does not
 // list fails; the listed ones are reported, each with where it occurs.
-import { describe, it } from 'node:test';
+import { after, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
 import { createRequire } from 'node:module';
 import { browserForFile, onPage } from './page_session.mjs';
 import { knownAxeViolations } from './known_shortfalls.mjs';
@@ -25,12 +27,25 @@ export const screens = [
   { name: '1366 × 768 at 200 %', viewport: { width: 683, height: 384, deviceScaleFactor: 2 } },
 ];
 
+// A list with ";", a header and its price in column 3, chosen with the
+// panel's button: the form then shows what the page proposes, with notes.
+const proposedList = join(mkdtempSync(join(tmpdir(), 'brevina-page-')), 'cennik.csv');
+writeFileSync(proposedList, 'Kód;Názov;Cena\n1;Syr;12,50\n2;Mlieko;0,90\n');
+after(() => rmSync(dirname(proposedList), { recursive: true, force: true }));
+
+async function proposeFromList(page) {
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#priceChoose')]);
+  await chooser.accept([proposedList]);
+  await page.waitForFunction(() => document.getElementById('priceProposal').textContent !== '');
+}
+
 // Each state is reached from the page as it starts, as a user reaches it.
 const states = [
   { name: 'start', reach: async () => {} },
   { name: 'a result', reach: (page) => page.keyboard.type('1000') },
   { name: 'the menu open', reach: (page) => page.click('#imgOptions') },
   { name: 'the about panel open', reach: (page) => page.click('#imgAbout') },
+  { name: 'the form with a proposal', reach: proposeFromList },
 ];
 
 const axeOptions = {

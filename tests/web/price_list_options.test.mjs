@@ -25,6 +25,7 @@ const plainList = Buffer.from('1\n1.234,50\n1,234.50\n1.000\n29,90 Sk\n12,5 €\
 const delimitedList = Buffer.from('Tovar;Cena|Sk\nČaj;3,90|5\nKáva;12|x\n');
 const tabList = Buffer.from('Tovar\tCena\nČaj\t3,90\nKáva\t12 Sk\n');
 const list1250 = windows1250('Čaj;3,90 €\nšošovica;1,5\n');
+const utf16BigEndian = Buffer.concat([Buffer.from([0xfe, 0xff]), Buffer.from('Čaj;3,90 €\nšošovica;1,5\n', 'utf16le').swap16()]);
 
 // What the person sets in the form (by the control's id: the text of a
 // choice, a box ticked or not, a field's text), the list, and the options
@@ -47,6 +48,7 @@ const optionCases = [
   { name: 'a column and tab', form: { priceColumn: '2', priceDelimiter: 'tab' }, list: tabList, arguments: ['--column', '2', '--delimiter', 'tab'] },
   { name: 'Windows-1250 in euros', form: { priceColumn: '2', priceEncoding: 'windows-1250', priceFrom: 'z € na Sk' }, list: list1250, arguments: ['--column', '2', '--encoding', 'windows-1250', '--from', 'eur'] },
   { name: 'ISO-8859-2', form: { priceColumn: '2', priceEncoding: 'ISO-8859-2' }, list: list1250, arguments: ['--column', '2', '--encoding', 'iso-8859-2'] },
+  { name: 'UTF-16 big-endian by its mark', form: { priceColumn: '2', priceEncoding: 'UTF-16', priceFrom: 'z € na Sk' }, list: utf16BigEndian, arguments: ['--column', '2', '--encoding', 'utf-16', '--from', 'eur'] },
   { name: 'Windows-1250 read as UTF-8', form: { priceColumn: '2' }, list: list1250, arguments: ['--column', '2'] },
 ];
 

@@ -9,7 +9,7 @@ class CoreBridge {
   // converts from the moment its fields exist.
   static create(fields, onError) {
     const bridge = new CoreBridge(fields, onError);
-    const module = { page: bridge, instantiateWasm: instantiateInlinedCore };
+    const module = { page: bridge, files: bridge, instantiateWasm: instantiateInlinedCore };
     createBrevinaCore(module);
     bridge.core = module;
     bridge.core._brevina_start();
@@ -38,6 +38,21 @@ class CoreBridge {
 
   reportError(at, size) {
     this.onError(this.textAt(at, size));
+  }
+
+  // The characters of a single-byte encoding's bytes, for the inspection of
+  // a price list here (the worker answers the converter itself): it reads
+  // windows-1250 alone, and any other name is refused as unknown.
+  singleByteCharacters(nameAt, size, charactersAt) {
+    if (this.textAt(nameAt, size).toLowerCase() !== 'windows-1250') return 0;
+    const decoder = new TextDecoder('windows-1250');
+    const characters = Uint32Array.from({ length: 256 }, (_, byte) => {
+      const character = decoder.decode(Uint8Array.of(byte));
+      // The browser's replacement character for a byte with none.
+      return character === '\ufffd' ? noSingleByteCharacter : character.codePointAt(0);
+    });
+    new Uint32Array(this.core.HEAPU8.buffer, charactersAt, 256).set(characters);
+    return 1;
   }
 
   // The core's handlers.
@@ -91,6 +106,27 @@ class CoreBridge {
     return precisions;
   }
 
+  // brevina-convert's inspection of a price list's first `bytes` (a
+  // Uint8Array), `cut` when more of the file follows, its amounts in euros
+  // when `fromEuros`, else in crowns: what they show of the options, each
+  // null (or 0, or false) where they show nothing.
+  inspectPriceList(bytes, fromEuros, cut) {
+    this.passBytes(bytes);
+    const core = this.core;
+    core._brevina_inspect_price_list(fromEuros ? 1 : 0, cut ? 1 : 0);
+    const byteOrNull = (value) => (value < 0 ? null : String.fromCharCode(value));
+    return {
+      encoding: proposedEncodings[core._brevina_proposed_encoding()] ?? null,
+      oneAmountALine: core._brevina_proposed_one_amount_a_line() !== 0,
+      delimiter: byteOrNull(core._brevina_proposed_delimiter()),
+      column: core._brevina_proposed_column(),
+      header: core._brevina_proposed_header() !== 0,
+      titles: Array.from({ length: core._brevina_proposed_title_count() },
+        (_, i) => this.textAt(core._brevina_proposed_title(i), core._brevina_proposed_title_size(i))),
+      decimalMark: byteOrNull(core._brevina_proposed_decimal_mark()),
+    };
+  }
+
   round(decimals) {
     this.core._brevina_round(decimals);
   }
@@ -106,7 +142,10 @@ class CoreBridge {
 
   // Puts a text into the core's buffer for texts handed over.
   passText(text) {
-    const bytes = this.encoder.encode(text);
+    return this.passBytes(this.encoder.encode(text));
+  }
+
+  passBytes(bytes) {
     this.lastPassed = this.core._brevina_reserve_text(bytes.length);
     // Read after reserving: the memory may have grown, with a new view.
     this.core.HEAPU8.set(bytes, this.lastPassed);
@@ -117,6 +156,12 @@ class CoreBridge {
     return this.decoder.decode(this.core.HEAPU8.subarray(at, at + size));
   }
 }
+
+// brevina_proposed_encoding's answers, by number.
+const proposedEncodings = ['utf-8', 'utf-16le', 'utf-16be', 'windows-1250'];
+
+// converter_imports.h's brevina_no_character: a byte with no character.
+const noSingleByteCharacter = 0xffffffff;
 
 // brevina_read_pasted_amount's answer for an amount whose "." may group
 // thousands or mark decimals.

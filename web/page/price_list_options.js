@@ -24,7 +24,7 @@ const priceListOptions = [
   },
   {
     id: 'priceEncoding', label: 'Kódovanie súboru', kind: 'choice', initial: '',
-    choices: [['', 'UTF-8'], ['windows-1250', 'windows-1250'], ['iso-8859-2', 'ISO-8859-2']],
+    choices: [['', 'UTF-8'], ['utf-16', 'UTF-16'], ['windows-1250', 'windows-1250'], ['iso-8859-2', 'ISO-8859-2']],
     argumentsOf: (value) => (value === '' ? [] : ['--encoding', value]),
   },
   {

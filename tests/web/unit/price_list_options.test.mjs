@@ -45,6 +45,8 @@ describe('price-list options', () => {
     { name: 'no unit', changes: { priceNoUnit: true }, arguments: ['--from', 'sk', '--decimals', '2', '--no-unit'] },
     { name: 'an encoding', changes: { priceEncoding: 'windows-1250' },
       arguments: ['--from', 'sk', '--decimals', '2', '--encoding', 'windows-1250'] },
+    { name: 'UTF-16, in the byte order of its mark', changes: { priceEncoding: 'utf-16' },
+      arguments: ['--from', 'sk', '--decimals', '2', '--encoding', 'utf-16'] },
     { name: 'delimited text options without a column', changes: { priceDelimiter: 'tab', priceHeader: true },
       arguments: ['--from', 'sk', '--decimals', '2'] },
     { name: 'a column, with blanks around it', changes: { priceColumn: ' 3 ' },
@@ -77,7 +79,7 @@ describe('price-list options', () => {
       .map((option) => [option.id, choicesOf(option).map(([value]) => value)]));
     assert.deepEqual(values, {
       priceFrom: ['sk', 'eur'], priceDecimals: ['2', '3', '4'], priceDecimalMark: ['', ',', '.'],
-      priceEncoding: ['', 'windows-1250', 'iso-8859-2'],
+      priceEncoding: ['', 'utf-16', 'windows-1250', 'iso-8859-2'],
     });
   });
 
