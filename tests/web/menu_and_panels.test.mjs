@@ -77,18 +77,33 @@ const pressesOnOptions = {
   },
 };
 
+// Waits until the page's scrolling has stopped: the same position two
+// frames apart.
+function scrollSettled(page) {
+  return page.waitForFunction(() => new Promise((resolve) => {
+    const before = scrollY;
+    requestAnimationFrame(() => requestAnimationFrame(() => resolve(scrollY === before)));
+  }));
+}
+
 describe('the options button pressed with the about panel open and the page scrolled', () => {
   for (const { name, coarse, viewport } of screens) {
     for (const press of Object.keys(pressesOnOptions).filter((way) => coarse || way !== 'long press')) {
       it(`${name}: a ${press} closes the panel and opens the menu inside the viewport`, async () => {
         await onPage(session.browser, async (page) => {
           await openers.aboutByClick(page);
-          // Scrolled so that a quarter of the button is above the top.
-          await page.evaluate(() => {
-            const button = document.getElementById('imgOptions').getBoundingClientRect();
-            window.scrollBy(0, button.top + button.height / 4);
-          });
+          // Scrolled back up with the wheel, as a person scrolls (Firefox
+          // undoes a scroll by script here), until about a quarter of the
+          // button is above the top.
+          await scrollSettled(page);
+          const opened = await (await page.$('#imgOptions')).boundingBox();
+          await page.mouse.move(Math.round(viewport.width / 2), Math.round(viewport.height / 2));
+          await page.mouse.wheel({ deltaY: Math.round(opened.y + opened.height / 4) });
+          await scrollSettled(page);
           const button = await (await page.$('#imgOptions')).boundingBox();
+          const scrolled = await page.evaluate(() => scrollY);
+          assert.ok(scrolled > 0 && button.y < 0 && button.y + button.height / 2 > 0,
+            `the page scrolled by ${scrolled}, the button's top at ${button.y}`);
           await pressesOnOptions[press](page, { x: button.x + button.width / 2, y: button.y + button.height / 2 });
           const { menu, about } = await openState(page);
           assert.deepEqual({ menu, about }, { menu: true, about: false });
