@@ -59,6 +59,64 @@ describe('one popup at a time', () => {
   }
 });
 
+// A press on the options button while the about panel is open, the page
+// scrolled a little: the panel's closing shortens the page and scrolls it
+// back, so a press that closes the panel at once would end on whatever then
+// lies under the pointer. Headless Chromium fires no contextmenu for a held
+// touch; the long press holds the touch and fires the one a phone fires
+// after it, at the same point.
+const pressesOnOptions = {
+  click: (page, { x, y }) => page.mouse.click(x, y),
+  'right click': (page, { x, y }) => page.mouse.click(x, y, { button: 'right' }),
+  'long press': async (page, { x, y }) => {
+    await page.touchscreen.touchStart(x, y);
+    await page.evaluate(({ x, y }) => document.elementFromPoint(x, y).dispatchEvent(new MouseEvent('contextmenu', {
+      bubbles: true, cancelable: true, clientX: x, clientY: y, button: 2,
+    })), { x, y });
+    await page.touchscreen.touchEnd();
+  },
+};
+
+// Waits until the page's scrolling has stopped: the same position two
+// frames apart.
+function scrollSettled(page) {
+  return page.waitForFunction(() => new Promise((resolve) => {
+    const before = scrollY;
+    requestAnimationFrame(() => requestAnimationFrame(() => resolve(scrollY === before)));
+  }));
+}
+
+describe('the options button pressed with the about panel open and the page scrolled', () => {
+  for (const { name, coarse, viewport } of screens) {
+    for (const press of Object.keys(pressesOnOptions).filter((way) => coarse || way !== 'long press')) {
+      it(`${name}: a ${press} closes the panel and opens the menu inside the viewport`, async () => {
+        await onPage(session.browser, async (page) => {
+          await openers.aboutByClick(page);
+          // Scrolled back up with the wheel, as a person scrolls (Firefox
+          // undoes a scroll by script here), until about a quarter of the
+          // button is above the top.
+          await scrollSettled(page);
+          const opened = await (await page.$('#imgOptions')).boundingBox();
+          await page.mouse.move(Math.round(viewport.width / 2), Math.round(viewport.height / 2));
+          await page.mouse.wheel({ deltaY: Math.round(opened.y + opened.height / 4) });
+          await scrollSettled(page);
+          const button = await (await page.$('#imgOptions')).boundingBox();
+          const scrolled = await page.evaluate(() => scrollY);
+          assert.ok(scrolled > 0 && button.y < 0 && button.y + button.height / 2 > 0,
+            `the page scrolled by ${scrolled}, the button's top at ${button.y}`);
+          await pressesOnOptions[press](page, { x: button.x + button.width / 2, y: button.y + button.height / 2 });
+          const { menu, about } = await openState(page);
+          assert.deepEqual({ menu, about }, { menu: true, about: false });
+          const box = await page.$eval('#PopupMenu1', (element) => element.getBoundingClientRect().toJSON());
+          const view = await page.evaluate(() => ({ width: document.documentElement.clientWidth, height: innerHeight }));
+          assert.ok(box.left >= 0 && box.top >= 0 && box.right <= view.width && box.bottom <= view.height,
+            `menu ${box.left}..${box.right} x ${box.top}..${box.bottom} in ${view.width} x ${view.height}`);
+        }, { viewport });
+      });
+    }
+  }
+});
+
 describe('a click or tap outside closes the popup', () => {
   for (const { name, coarse, viewport } of [screens[1], screens[3]]) {
     for (const opener of ['menuByClick', 'aboutByClick']) {
@@ -81,6 +139,18 @@ describe('a click or tap outside closes the popup', () => {
       });
     }
   }
+});
+
+describe('a press that opens nothing closes the popup', () => {
+  it('a right click on the about button, which opens the panel by its click only, closes the menu', async () => {
+    await onPage(session.browser, async (page) => {
+      await openers.menuByClick(page);
+      const about = await (await page.$('#imgAbout')).boundingBox();
+      await page.mouse.click(about.x + about.width / 2, about.y + about.height / 2, { button: 'right' });
+      const { menu } = await openState(page);
+      assert.equal(menu, false);
+    });
+  });
 });
 
 describe('results told to a screen reader', () => {

@@ -11,6 +11,7 @@ class AboutPanel {
     this.button = button;
     this.focus = focus;
     this.popups = popups;
+    popups.add(this);
     button.addEventListener('click', () => this.show());
     panel.querySelector('#Image1').addEventListener('click', () => this.hide());
     // The link opens its page itself; the panel closes once it has.
@@ -23,6 +24,11 @@ class AboutPanel {
 
   contains(node) {
     return this.panel.contains(node) || this.button.contains(node);
+  }
+
+  // Only a press of the main button opens the panel, with its click.
+  opensOn(event) {
+    return this.button.contains(event.target) && event.button === 0;
   }
 
   close() {

@@ -2,8 +2,11 @@
 // The page starts with the fields bound to the compiled core, both empty
 // (their placeholders "Sk" and "€" show) and the crown field focused, two
 // decimals. This runs as soon as the window's markup is parsed, and
-// marks the page ready ('brevina-ready'); the about panel and the price
-// lists, later in the page, are bound once the whole page is there.
+// marks the page ready ('brevina-ready') once a typed amount converts;
+// what no keystroke in a field needs follows: the window's pictures right
+// after this script (window_pictures.js), and the rounding menu, the about
+// panel, the page's keys, the controls' descriptions and the price lists
+// once the whole page is there.
 function decimalSeparatorOfLocale() {
   const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
   const mark = parts.find((part) => part.type === 'decimal')?.value ?? '.';
@@ -22,11 +25,21 @@ function startWindow() {
   edtEURO.bind(new AmountEdits(edtEURO, edtSK, core, notice));
   for (const field of [edtSK, edtEURO]) field.input.addEventListener('beforeinput', () => alert.hide());
   focus.track([edtSK, edtEURO], (left) => core.exit(left.number));
+  focus.enter(edtSK);
+  edtSK.input.focus();
 
+  // Made after the focus, which would fit the field at once: each field is
+  // fitted when the browser first lays it out, before the first frame.
   const fits = [edtSK, edtEURO].map((field) => new ResultFit(field.input));
   const fitBoth = () => fits.forEach((fit) => fit.update());
   for (const field of [edtSK, edtEURO]) field.input.addEventListener('input', fitBoth);
   const results = new ResultAnnouncer(document.getElementById('resultStatus'), [edtSK, edtEURO], focus);
+  performance.mark('brevina-ready');
+  document.body.dataset.state = 'ready';
+  return { core, focus, fitBoth, results };
+}
+
+function startPopups({ core, focus, fitBoth, results }, precisions) {
   const round = (decimals) => {
     core.round(decimals);
     fitBoth();
@@ -34,21 +47,9 @@ function startWindow() {
     results.announce();
   };
   const popups = new OpenPopup();
-  const precisions = core.precisions();
   addRoundingItems(document.getElementById('PopupMenu1'), precisions, core.decimals());
   const menu = new RoundingMenu(document.getElementById('PopupMenu1'), document.getElementById('imgOptions'),
     focus, popups, round);
-  describeControls(core.decimals());
-
-  focus.enter(edtSK);
-  edtSK.input.focus();
-  fitBoth();
-  performance.mark('brevina-ready');
-  document.body.dataset.state = 'ready';
-  return { core, focus, menu, popups, precisions };
-}
-
-function startAboutPanel({ core, focus, menu, popups, precisions }) {
   const about = new AboutPanel(document.getElementById('frmAbout'), document.getElementById('imgAbout'), focus,
     popups);
   const keys = pageKeysFor(precisions);
@@ -62,7 +63,7 @@ function startAboutPanel({ core, focus, menu, popups, precisions }) {
   describeControls(core.decimals());
 }
 
-function startPriceLists({ core, precisions }) {
+function startPriceLists(core, precisions) {
   const workerSource = `${document.getElementById('coreLoader').textContent}\n${
     document.getElementById('priceListWorker').textContent}`;
   // A chosen list's proposal, seen first (the panel lets go of the file
@@ -77,6 +78,7 @@ function startPriceLists({ core, precisions }) {
 
 const theWindow = startWindow();
 document.addEventListener('DOMContentLoaded', () => {
-  startAboutPanel(theWindow);
-  startPriceLists(theWindow);
+  const precisions = theWindow.core.precisions();
+  startPopups(theWindow, precisions);
+  startPriceLists(theWindow.core, precisions);
 });

@@ -34,6 +34,7 @@ class RoundingMenu {
     this.popups = popups;
     this.onChoose = onChoose;
     this.items = [...menu.querySelectorAll('[role="menuitemradio"]')];
+    popups.add(this);
     button.addEventListener('click', () => (this.isOpen() ? this.close() : this.open()));
     button.addEventListener('contextmenu', (event) => {
       event.preventDefault();
@@ -48,6 +49,12 @@ class RoundingMenu {
 
   contains(node) {
     return this.menu.contains(node) || this.button.contains(node);
+  }
+
+  // A press of the main button opens the menu with its click, and one of
+  // the secondary button (or a long press) with its context menu.
+  opensOn(event) {
+    return this.button.contains(event.target) && (event.button === 0 || event.button === 2);
   }
 
   isOpen() {
