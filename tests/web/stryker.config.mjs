@@ -6,7 +6,8 @@
 // web/page/; only those two folders are copied into it, with the texts the
 // page's build fills in (assets/shared_texts.json). The report goes to
 // build-web/mutation/.
-const unitTested = ['base64_bytes.js', 'page_keys.js', 'window_focus.js', 'price_list_options.js', 'control_descriptions.js'];
+const unitTested = ['base64_bytes.js', 'page_keys.js', 'window_focus.js', 'price_list_options.js', 'control_descriptions.js',
+  'price_list_wording.js', 'price_list_problems.js'];
 
 export default {
   mutate: unitTested.map((script) => `web/page/${script}`),
