@@ -193,7 +193,11 @@ describe('price-list panel', () => {
         await page.evaluate(() => window.passAll());
         await convertList(page);
         seen.push(...await sizes());
-        const least = coarse ? 44 : 24;
+        // Firefox emulates touch but not a coarse pointer: there the
+        // 24-pixel minimum holds.
+        const fingers = await page.evaluate(() => matchMedia('(pointer: coarse)').matches);
+        if (!inFirefox) assert.equal(fingers, coarse, 'a coarse pointer on a touch screen');
+        const least = fingers ? 44 : 24;
         assert.deepEqual(seen.filter(({ width, height }) => width < least - 0.01 || height < least - 0.01), []);
         assert.ok(seen.length >= 4, JSON.stringify(seen));
       }, { viewport });
