@@ -17,7 +17,8 @@ function choiceText(row, value) {
 }
 
 // A remedy the form can apply: the control to set, the value, and the
-// button's text; null when the form has no such choice.
+// button's text; null when the form has no such choice, or there is no
+// remedy (its option empty).
 function formRemedy(remedy) {
   const row = optionRow(remedy.option);
   const shown = row && choiceText(row, remedy.value);
@@ -32,7 +33,7 @@ function labelOf(option) {
 // What to do about a problem, one wording for each kind; a remedy the form
 // can apply is named by its field and choice.
 const whatToDo = {
-  notAnAmount: () => `Prepíšte bunku na sumu, napríklad 1 234,50, alebo skontrolujte pole ${labelOf('--column')}.`,
+  notAnAmount: () => `Prepíšte bunku na sumu, napríklad 1\u00a0234,50, alebo skontrolujte pole ${labelOf('--column')}.`,
   ambiguous: (remedy) => `Nie je zrejmé, či bodka oddeľuje tisíce. Ak áno, v poli ${labelOf(remedy.option)} zvoľte „${
     choiceText(optionRow(remedy.option), remedy.value)}“.`,
   beyondRange: () => 'Suma je väčšia, než sa dá previesť; skontrolujte ju.',
@@ -70,7 +71,7 @@ function problemsBeyond(problems, summary) {
 function formRemedies(problems) {
   const remedies = new Map();
   for (const { remedy } of problems) {
-    const applied = remedy.option === '' ? null : formRemedy(remedy);
+    const applied = formRemedy(remedy);
     if (applied && !remedies.has(applied.id)) remedies.set(applied.id, applied);
   }
   return [...remedies.values()];

@@ -27,12 +27,12 @@ describe('price-list problems', () => {
   const rows = [
     ['the row as a spreadsheet numbers it, not the file\'s line; the title', problem('notAnAmount', 32, { text: 'abc' }),
       { row: '32', column: 'Cena', text: 'abc',
-        todo: 'Prepíšte bunku na sumu, napríklad 1 234,50, alebo skontrolujte pole „Stĺpec so sumou (prázdne: jedna suma na riadok)“.' }],
+        todo: 'Prepíšte bunku na sumu, napríklad 1\u00a0234,50, alebo skontrolujte pole „Stĺpec so sumou (prázdne: jedna suma na riadok)“.' }],
     ['a column without a title by its number', problem('beyondRange', 3, { title: '', text: '9'.repeat(30) }),
       { row: '3', column: '2. stĺpec', text: '9'.repeat(30), todo: 'Suma je väčšia, než sa dá previesť; skontrolujte ju.' }],
     ['plain lines have no column', problem('notAnAmount', 4, { field: 0, title: '' }),
       { row: '4', column: '–', text: 'x',
-        todo: 'Prepíšte bunku na sumu, napríklad 1 234,50, alebo skontrolujte pole „Stĺpec so sumou (prázdne: jedna suma na riadok)“.' }],
+        todo: 'Prepíšte bunku na sumu, napríklad 1\u00a0234,50, alebo skontrolujte pole „Stĺpec so sumou (prázdne: jedna suma na riadok)“.' }],
     ['an ambiguous amount names the field and the choice', problem('ambiguous', 7, { text: '1.000', remedy: decimalComma }),
       { row: '7', column: 'Cena', text: '1.000',
         todo: `Nie je zrejmé, či bodka oddeľuje tisíce. Ak áno, v poli ${markLabel} zvoľte „iba čiarka“.` }],
@@ -44,7 +44,7 @@ describe('price-list problems', () => {
         todo: 'Súbor nie je v kódovaní UTF-8. V poli „Kódovanie súboru“ zvoľte „windows-1250“.' }],
     ['markup stays text', problem('notAnAmount', 5, { text: '<b>1</b>' }),
       { row: '5', column: 'Cena', text: '<b>1</b>',
-        todo: 'Prepíšte bunku na sumu, napríklad 1 234,50, alebo skontrolujte pole „Stĺpec so sumou (prázdne: jedna suma na riadok)“.' }],
+        todo: 'Prepíšte bunku na sumu, napríklad 1\u00a0234,50, alebo skontrolujte pole „Stĺpec so sumou (prázdne: jedna suma na riadok)“.' }],
   ];
   for (const [name, record, expected] of rows) {
     it(`gives the table's row: ${name}`, () => {
