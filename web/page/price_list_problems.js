@@ -72,7 +72,7 @@ function formRemedies(problems) {
   const remedies = new Map();
   for (const { remedy } of problems) {
     const applied = formRemedy(remedy);
-    if (applied && !remedies.has(applied.id)) remedies.set(applied.id, applied);
+    if (applied) remedies.set(applied.id, applied);
   }
   return [...remedies.values()];
 }
