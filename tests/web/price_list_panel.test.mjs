@@ -68,6 +68,7 @@ describe('price-list panel', () => {
       await page.click('.price-remedy');
       await page.waitForSelector('#priceLists[data-run="done"]');
       assert.equal(await page.$eval('#priceDecimalMark', (select) => select.value), ',');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'priceConvert', 'the focus stays in the panel');
       const shown = await shownResult(page);
       assert.deepEqual(shown.rows.map(([row]) => row), ['4']);
       const native = nativeRun(['--decimal-mark', ',', '--column', '2', '--delimiter', ';', '--header'], withLineBreak);
@@ -92,9 +93,12 @@ describe('price-list panel', () => {
     });
   });
 
-  it('shows the totals under the sentence: the sum, it converted once, the converted sum, the difference', async () => {
+  it('shows the totals under the sentence, and the rule once a list is chosen', async () => {
     await onPage(session.browser, async (page) => {
+      const rule = () => page.$eval('#priceRule', (help) => (help.getClientRects().length > 0 ? help.textContent : null));
+      assert.equal(await rule(), null, 'the page as it starts stays short');
       await drop(page, 'sumy.txt', Buffer.from('0,15063\n0,15063\n0,15063\n0,15063\n0,15063\n'));
+      assert.match((await rule()).replace(/\s+/g, ' '), /^Pravidlo: 1 € = 30,1260 Sk; koruny sa týmto kurzom delia, eurá násobia, nikdy nie obráteným kurzom; zaokrúhľuje sa raz, na konci, na zvolený počet desatinných miest, polovica smerom od nuly\./);
       assert.deepEqual((await shownResult(page)).totals.map((line) => line.replaceAll('\u00a0', ' ')), [
         'Súčet súm v cenníku (počet: 5): 0,75315 Sk',
         'Ten súčet prevedený naraz: 0,03 €',

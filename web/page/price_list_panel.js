@@ -7,9 +7,10 @@
 // counts, the download named after the input, the totals, a button for each
 // remedy the form can apply, and a table of the first problems; a wrong
 // option is marked at its field. One live region (#priceStatus) tells a
-// screen reader each step, politely; the panel's data-run says which step
-// it is at (chosen, converting, done, stopped, refused). The file never
-// leaves the computer.
+// screen reader each step, politely; once a list is chosen, the panel's
+// help states the rule of the conversion. The panel's data-run says which
+// step it is at (chosen, converting, done, stopped, refused). The file
+// never leaves the computer.
 const problemColumns = ['Riadok', 'Stĺpec', 'Text bunky', 'Čo urobiť'];
 
 class PriceListPanel {
@@ -81,14 +82,22 @@ class PriceListPanel {
     this.file = file;
     this.fileName.textContent = `Cenník: ${file.name}`;
     this.chosen.hidden = false;
+    // The rule, below the result, once there is a list to convert: the
+    // page as it starts stays as short as a phone's screen.
+    this.panel.querySelector('#priceRule').hidden = false;
     this.convertButton.disabled = true;
     this.panel.dataset.run = 'proposing';
     try {
       await proposePriceListOptions(file);
     } finally {
-      if (this.file === file) this.convertButton.disabled = false;
+      // A list chosen meanwhile has taken over; a proposal that failed
+      // leaves the form as it was, to be set by hand.
+      if (this.file === file) this.readyToConvert(file);
     }
-    if (this.file !== file) return;
+  }
+
+  readyToConvert(file) {
+    this.convertButton.disabled = false;
     this.panel.dataset.run = 'chosen';
     this.status.textContent = `Vybraný cenník ${file.name}: skontrolujte voľby a stlačte Previesť.`;
   }
@@ -183,6 +192,9 @@ class PriceListPanel {
       const control = document.getElementById(remedy.id);
       control.value = remedy.value;
       control.dispatchEvent(new Event('change', { bubbles: true }));
+      // The button goes with the result it belongs to: the focus stays in
+      // the panel, on the button that converts.
+      this.convertButton.focus();
       this.convert();
     });
     return button;
