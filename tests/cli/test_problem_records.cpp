@@ -114,8 +114,9 @@ private slots:
         QCOMPARE(listener.summaries, QList<QByteArray>{expectedSummary});
     }
 
-    // A wrong command line reaches the listener as data, before the one
-    // summary; so does a --column that the first record does not reach.
+    // A wrong command line reaches the listener as data, with no problem
+    // and the one summary; so does a --column that the first record does
+    // not reach.
     void usageProblemsOfARun_data()
     {
         QTest::addColumn<QStringList>("arguments");
