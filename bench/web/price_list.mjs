@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // make bench-web, price lists: a generated list of 2 000 000 prices (0,01
 // to 10 000 000 with 0 to 4 decimals) converted by the page, chosen with its
-// button, and by the native brevina-convert, in turn, five times each; the
-// medians of the wall times give the rates. The page's result is first
-// downloaded once and compared with the native output: a path that gives
-// other bytes is not timed.
+// button and converted at "Previesť" (with the totals, as the page always
+// converts), and by the native brevina-convert, without options and with
+// --total, in turn, five times each; the medians of the wall times give the
+// rates. The page's result is first downloaded once and compared with the
+// native output: a path that gives other bytes is not timed.
 import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, openSync, readFileSync, rmSync, writeFileSync, closeSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -35,10 +36,13 @@ function generatedList() {
   return `${prices.join('\n')}\n`;
 }
 
-function timeNative(listFile) {
+// The native program's time, with `programArguments`: none, or the
+// --total the page always converts with (its standard error, the totals,
+// discarded).
+function timeNative(listFile, programArguments) {
   const input = openSync(listFile, 'r');
   const start = process.hrtime.bigint();
-  const run = spawnSync(nativeConverter, [], { stdio: [input, 'ignore', 'inherit'] });
+  const run = spawnSync(nativeConverter, programArguments, { stdio: [input, 'ignore', programArguments.length ? 'ignore' : 'inherit'] });
   const seconds = Number(process.hrtime.bigint() - start) / 1e9;
   closeSync(input);
   if (run.status !== 0) throw new Error(`brevina-convert exited with ${run.status}`);
@@ -49,8 +53,11 @@ async function convertInPage(tab, listFile) {
   await tab.goto(pageUrl);
   await tab.waitForFunction(() => document.readyState === 'complete');
   const chooser = await tab.$('#priceFile');
-  const start = process.hrtime.bigint();
   await chooser.uploadFile(listFile);
+  // Timed from "Previesť": choosing the list only shows it.
+  await tab.waitForSelector('#priceLists[data-run="chosen"]');
+  const start = process.hrtime.bigint();
+  await tab.click('#priceConvert');
   const link = await tab.waitForSelector('#priceDownload', { timeout: 600000 });
   return { seconds: Number(process.hrtime.bigint() - start) / 1e9, link };
 }
@@ -70,19 +77,23 @@ try {
   if (!(await saveDownload(tab, first.link, folder)).equals(expected)) {
     throw new Error('the page converts the list to other bytes than brevina-convert: not timed');
   }
-  const times = { page: [], native: [] };
+  const times = { page: [], native: [], nativeTotal: [] };
   for (let round = 0; round < rounds; round++) {
     times.page.push((await convertInPage(tab, listFile)).seconds);
-    times.native.push(timeNative(listFile));
+    times.native.push(timeNative(listFile, []));
+    times.nativeTotal.push(timeNative(listFile, ['--total']));
   }
-  const pageRate = lines / median(times.page) / 1e6;
-  const nativeRate = lines / median(times.native) / 1e6;
-  const share = pageRate / nativeRate;
+  const rate = (seconds) => lines / median(seconds) / 1e6;
+  const pageRate = rate(times.page);
   console.log(`Price list of ${lines} lines, medians of ${rounds} runs each, interleaved`);
   console.log('| measurement | Brevina page | reference | ratio | target | holds |');
   console.log('|---|---|---|---|---|---|');
-  console.log(`| price list, ${lines} lines | ${pageRate.toFixed(2)} M lines/s | native brevina-convert ` +
-    `${nativeRate.toFixed(2)} M lines/s | ${share.toFixed(2)}x | >= ${minimumShare}x | ${share >= minimumShare ? 'yes' : 'NO'} |`);
+  for (const [reference, seconds] of [['native brevina-convert', times.native],
+    ['native brevina-convert --total', times.nativeTotal]]) {
+    const share = pageRate / rate(seconds);
+    console.log(`| price list, ${lines} lines | ${pageRate.toFixed(2)} M lines/s | ${reference} ` +
+      `${rate(seconds).toFixed(2)} M lines/s | ${share.toFixed(2)}x | >= ${minimumShare}x | ${share >= minimumShare ? 'yes' : 'NO'} |`);
+  }
 } finally {
   await browser.close();
   rmSync(folder, { recursive: true, force: true });

@@ -62,6 +62,20 @@ Digits difference(const Digits& a, const Digits& b)
     return result;
 }
 
+// The digits of the machine number `units` added to `sum` from its lowest
+// digit on.
+void addUnits(Digits& sum, std::int64_t units)
+{
+    const std::uint64_t magnitude =
+        units < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    addDigitsAt(sum, std::to_string(magnitude), 0);
+}
+
+// 10^18 < 2^62: an amount of at most 18 digits, added to a pending sum
+// below 2^62 in magnitude, leaves it below 2^63.
+constexpr std::size_t machineDigits = 18;
+constexpr std::int64_t pendingLimit = std::int64_t{1} << 62;
+
 }  // namespace
 
 void ExactDecimalSum::add(std::string_view decimal)
@@ -86,10 +100,13 @@ void ExactDecimalSum::addMagnitude(std::string_view decimal, bool negative)
     const std::string_view integer = decimal.substr(0, mark);
     const std::string_view fraction = mark == std::string_view::npos ? std::string_view() : decimal.substr(mark + 1);
     if (fraction.size() > decimals_) {
+        movePendingToDigits();
         widenDecimals(positive_, decimals_, fraction.size());
         widenDecimals(negative_, decimals_, fraction.size());
         decimals_ = fraction.size();
     }
+    if (addedToPending(integer, fraction, negative))
+        return;
     Digits& sum = negative ? negative_ : positive_;
     if (sum.size() < decimals_)
         sum.resize(decimals_, 0);
@@ -97,10 +114,40 @@ void ExactDecimalSum::addMagnitude(std::string_view decimal, bool negative)
     addDigitsAt(sum, integer, decimals_);
 }
 
+bool ExactDecimalSum::addedToPending(std::string_view integer, std::string_view fraction, bool negative)
+{
+    if (integer.size() + decimals_ > machineDigits)
+        return false;
+    std::int64_t units = 0;
+    for (const char digit : integer)
+        units = units * 10 + (digit - '0');
+    for (const char digit : fraction)
+        units = units * 10 + (digit - '0');
+    for (std::size_t i = fraction.size(); i < decimals_; ++i)
+        units *= 10;
+    if (pending_ >= pendingLimit || pending_ <= -pendingLimit)
+        movePendingToDigits();
+    pending_ += negative ? -units : units;
+    return true;
+}
+
+void ExactDecimalSum::movePendingToDigits()
+{
+    if (pending_ == 0)
+        return;
+    Digits& sum = pending_ < 0 ? negative_ : positive_;
+    if (sum.size() < decimals_)
+        sum.resize(decimals_, 0);
+    addUnits(sum, pending_);
+    pending_ = 0;
+}
+
 std::string ExactDecimalSum::written(char mark) const
 {
     Digits positive = positive_;
     Digits negative = negative_;
+    if (pending_ != 0)
+        addUnits(pending_ < 0 ? negative : positive, pending_);
     positive.resize(std::max({positive.size(), negative.size(), decimals_ + 1}), 0);
     negative.resize(positive.size(), 0);
     const bool belowZero = compare(positive, negative) < 0;

@@ -5,6 +5,7 @@
 // conversion at the end.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,11 +33,21 @@ private:
     using Digits = std::string;
 
     void addMagnitude(std::string_view decimal, bool negative);
+    // Adds an amount that fits a machine number at `decimals_` decimals to
+    // `pending_`; false, adding nothing, for any other.
+    bool addedToPending(std::string_view integer, std::string_view fraction, bool negative);
+    void movePendingToDigits();
     std::string written(char mark) const;
 
     Digits positive_;
     Digits negative_;
     std::size_t decimals_ = 0;
+    // The amounts of a price list are short: most are added first as one
+    // machine number, in units of the last of `decimals_` decimals ("29.90"
+    // at 2 decimals is 2990), which moves into the digits before it could
+    // overflow and before the decimals widen. The sum is the digits' and
+    // this together.
+    std::int64_t pending_ = 0;
 };
 
 }  // namespace brevina::cli

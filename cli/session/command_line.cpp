@@ -220,12 +220,28 @@ constexpr FlagOption flagOptions[] = {
     {"--verbose", &ConvertOptions::verbose, true},
 };
 
-CommandLine usageError(std::string message)
+// A wrong command line: the message and the same as data.
+struct UsageFault {
+    std::string message;
+    UsageProblem problem;
+};
+using OptionFault = std::optional<UsageFault>;
+
+CommandLine usageError(UsageFault fault)
 {
     CommandLine line;
     line.action = CommandLine::Action::UsageError;
-    line.error = std::move(message);
+    line.error = std::move(fault.message);
+    line.usage = fault.problem;
     return line;
+}
+
+// A value refused by the option's `set`, or nothing.
+OptionFault badValue(OptionValue refusal, std::string_view option)
+{
+    if (!refusal)
+        return std::nullopt;
+    return UsageFault{std::move(*refusal), {option, UsageReason::BadValue}};
 }
 
 bool isOption(std::string_view argument)
@@ -243,8 +259,8 @@ struct OptionState {
 };
 
 // Reads the option at arguments[index]; a value given as the next argument
-// moves `index` past it. Gives an error message for a wrong option or value.
-OptionValue readOption(std::span<const char* const> arguments, std::size_t& index, OptionState& state)
+// moves `index` past it. Gives the fault of a wrong option or value.
+OptionFault readOption(std::span<const char* const> arguments, std::size_t& index, OptionState& state)
 {
     const std::string_view argument = arguments[index];
     const std::size_t equals = argument.starts_with("--") ? argument.find('=') : std::string_view::npos;
@@ -253,31 +269,36 @@ OptionValue readOption(std::span<const char* const> arguments, std::size_t& inde
         if (option.name != name)
             continue;
         state.line.options.*option.flag = option.value;
-        return equals == std::string_view::npos ? OptionValue{} : fillIn(translated("{1} takes no value"), {name});
+        if (equals == std::string_view::npos)
+            return std::nullopt;
+        return UsageFault{fillIn(translated("{1} takes no value"), {name}), {option.name, UsageReason::TakesNoValue}};
     }
     for (const ValueOption& option : valueOptions) {
         if (option.name != name && option.shortName != name)
             continue;
         state.delimiterGiven |= name == "--delimiter";
         if (equals != std::string_view::npos)
-            return option.set(state.line.options, argument.substr(equals + 1));
+            return badValue(option.set(state.line.options, argument.substr(equals + 1)), option.name);
         if (index + 1 == arguments.size())
-            return fillIn(translated("{1} needs a value"), {name});
-        return option.set(state.line.options, arguments[++index]);
+            return UsageFault{fillIn(translated("{1} needs a value"), {name}), {option.name, UsageReason::NeedsValue}};
+        return badValue(option.set(state.line.options, arguments[++index]), option.name);
     }
-    return fillIn(translated("unknown option {1}"), {quoted(name)});
+    return UsageFault{fillIn(translated("unknown option {1}"), {quoted(name)}), {name, UsageReason::UnknownOption}};
 }
 
 // The options that only make sense together.
-OptionValue checkCombination(const OptionState& state)
+OptionFault checkCombination(const OptionState& state)
 {
     const ConvertOptions& options = state.line.options;
     if (options.column == 0 && (state.delimiterGiven || options.header))
-        return std::string(translated("--delimiter and --header go with --column"));
+        return UsageFault{translated("--delimiter and --header go with --column"),
+                          {state.delimiterGiven ? "--delimiter" : "--header", UsageReason::NeedsColumn}};
     if (options.column != 0 && !state.line.amounts.empty())
-        return std::string(translated("--column reads the input; give no amounts as arguments"));
+        return UsageFault{translated("--column reads the input; give no amounts as arguments"),
+                          {"--column", UsageReason::NoAmountsWanted}};
     if (!options.inputFile.empty() && !state.line.amounts.empty())
-        return std::string(translated("--input reads amounts from a file; give no amounts as arguments"));
+        return UsageFault{translated("--input reads amounts from a file; give no amounts as arguments"),
+                          {"--input", UsageReason::NoAmountsWanted}};
     return std::nullopt;
 }
 
@@ -299,12 +320,12 @@ CommandLine parseCommandLine(std::span<const char* const> arguments)
         } else if (argument == "--version") {
             state.line.action = CommandLine::Action::ShowVersion;
             return state.line;
-        } else if (auto error = readOption(arguments, i, state)) {
-            return usageError(std::move(*error));
+        } else if (auto fault = readOption(arguments, i, state)) {
+            return usageError(std::move(*fault));
         }
     }
-    if (auto error = checkCombination(state))
-        return usageError(std::move(*error));
+    if (auto fault = checkCombination(state))
+        return usageError(std::move(*fault));
     return state.line;
 }
 

@@ -13,6 +13,7 @@
 
 #include "amount_text/conversion_direction.h"
 #include "amount_text/precision.h"
+#include "session/usage_problem.h"
 
 namespace brevina::cli {
 
@@ -56,6 +57,7 @@ struct CommandLine {
     // Amounts given as arguments; when there are none, standard input is read.
     std::vector<std::string_view> amounts;
     std::string error;  // for UsageError: what was wrong, escaped for a terminal
+    UsageProblem usage;  // for UsageError: the same as data
 };
 
 // Options come before, between or after the amounts. "--" ends the options,

@@ -67,6 +67,7 @@ bool firstRecordHasColumn(ConverterSession& session, std::span<const char> recor
                                                   fields),
                                  {std::to_string(options.column), std::to_string(fields)}),
                           exitUsageError);
+    session.reportUsageProblem({"--column", UsageReason::BeyondFirstRecord, fields});
     return false;
 }
 
@@ -160,12 +161,15 @@ int run(std::span<const char* const> arguments, ByteSource& in, ByteSink& out, B
         return convert(commandLine, in, out, err, listener);
     // Nothing is converted: no totals, no rule.
     ConverterSession session(out, err, ConvertOptions{});
+    session.setListener(listener);
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp: session.output().append(helpText()); return session.finish();
     case CommandLine::Action::ShowVersion:
         session.output().append(std::string("brevina-convert ") + BREVINA_VERSION + "\n");
         return session.finish();
-    case CommandLine::Action::UsageError: session.reportUsageError(commandLine.error); return session.finish();
+    case CommandLine::Action::UsageError:
+        session.reportUsageError(commandLine.error, commandLine.usage);
+        return session.finish();
     case CommandLine::Action::Convert: break;
     }
     return session.finish();

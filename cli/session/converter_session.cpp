@@ -255,13 +255,20 @@ void ConverterSession::report(const Problem& problem)
         listener_->problem(problem);
 }
 
-void ConverterSession::reportUsageError(std::string_view error)
+void ConverterSession::reportUsageError(std::string_view error, const UsageProblem& problem)
 {
     status_ = exitUsageError;
     message_.clear();
     message_.append(programName).append(": ").append(error).append("\n").append(usageText());
     message_.append(translated("Try 'brevina-convert --help' for more.\n"));
     err_.add(message_);
+    reportUsageProblem(problem);
+}
+
+void ConverterSession::reportUsageProblem(const UsageProblem& problem)
+{
+    if (listener_ != nullptr)
+        listener_->usageProblem(problem);
 }
 
 void ConverterSession::reportFailure(std::string_view problem, int status)

@@ -55,8 +55,12 @@ public:
     // Output is lost: nothing more is worth converting.
     bool outputFailed() const { return out_.error() != 0; }
 
-    // A wrong command line: the message and, after it, the usage.
-    void reportUsageError(std::string_view error);
+    // A wrong command line: the message and, after it, the usage; the
+    // listener gets `problem`.
+    void reportUsageError(std::string_view error, const UsageProblem& problem);
+    // The listener gets a wrong command line that the messages word
+    // otherwise.
+    void reportUsageProblem(const UsageProblem& problem);
     // A problem that ends the run, and the exit status it gives.
     void reportFailure(std::string_view problem, int status);
 

@@ -13,6 +13,7 @@
 
 #include "amount_text/conversion_direction.h"
 #include "amount_text/precision.h"
+#include "session/usage_problem.h"
 
 namespace brevina::cli {
 
@@ -98,6 +99,8 @@ public:
     virtual ~ProblemListener() = default;
     virtual void problem(const Problem& problem) = 0;
     virtual void summary(const RunSummary& summary) = 0;
+    // A wrong command line, before the summary; nothing is converted then.
+    virtual void usageProblem(const UsageProblem& problem) { (void)problem; }
 };
 
 }  // namespace brevina::cli

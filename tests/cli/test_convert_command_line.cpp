@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The arguments of brevina-convert: options, amounts and usage errors.
+// The arguments of brevina-convert: options, amounts and usage errors, with
+// the option at fault and why.
 #include <QtTest>
 
 #include <string>
@@ -12,8 +13,10 @@
 using brevina::ConversionDirection;
 using brevina::Precision;
 using brevina::cli::CommandLine;
+using brevina::cli::UsageReason;
 
 Q_DECLARE_METATYPE(CommandLine::Action)
+Q_DECLARE_METATYPE(UsageReason)
 Q_DECLARE_METATYPE(ConversionDirection)
 Q_DECLARE_METATYPE(Precision)
 
@@ -85,51 +88,54 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<UsageReason>("reason");
+        using R = UsageReason;
         // clang-format off
         QTest::newRow("unknown long option")
-            << QStringList{"--to", "eur"} << QString("unknown option \"--to\"");
+            << QStringList{"--to", "eur"} << QString("unknown option \"--to\"") << "--to" << R::UnknownOption;
         QTest::newRow("unknown short option")
-            << QStringList{"-x"} << QString("unknown option \"-x\"");
+            << QStringList{"-x"} << QString("unknown option \"-x\"") << "-x" << R::UnknownOption;
         QTest::newRow("short options are not bundled")
-            << QStringList{"-hv"} << QString("unknown option \"-hv\"");
+            << QStringList{"-hv"} << QString("unknown option \"-hv\"") << "-hv" << R::UnknownOption;
         QTest::newRow("unknown currency")
-            << QStringList{"--from", "usd"} << QString("--from takes sk or eur, not \"usd\"");
+            << QStringList{"--from", "usd"} << QString("--from takes sk or eur, not \"usd\"") << "--from" << R::BadValue;
         QTest::newRow("capital letter after - is an option")
-            << QStringList{"-V"} << QString("unknown option \"-V\"");
+            << QStringList{"-V"} << QString("unknown option \"-V\"") << "-V" << R::UnknownOption;
         QTest::newRow("decimals out of range")
-            << QStringList{"--decimals", "5"} << QString("--decimals takes 2, 3 or 4, not \"5\"");
+            << QStringList{"--decimals", "5"} << QString("--decimals takes 2, 3 or 4, not \"5\"") << "--decimals" << R::BadValue;
         QTest::newRow("empty decimals after =")
-            << QStringList{"--decimals="} << QString("--decimals takes 2, 3 or 4, not \"\"");
+            << QStringList{"--decimals="} << QString("--decimals takes 2, 3 or 4, not \"\"") << "--decimals" << R::BadValue;
         QTest::newRow("missing value")
-            << QStringList{"1", "--decimals"} << QString("--decimals needs a value");
+            << QStringList{"1", "--decimals"} << QString("--decimals needs a value") << "--decimals" << R::NeedsValue;
         QTest::newRow("column 0")
-            << QStringList{"--column", "0"} << QString("--column takes a column number from 1, not \"0\"");
+            << QStringList{"--column", "0"} << QString("--column takes a column number from 1, not \"0\"") << "--column" << R::BadValue;
         QTest::newRow("column not a number")
-            << QStringList{"--column", "2x"} << QString("--column takes a column number from 1, not \"2x\"");
+            << QStringList{"--column", "2x"} << QString("--column takes a column number from 1, not \"2x\"") << "--column" << R::BadValue;
         QTest::newRow("column far too large")
-            << QStringList{"--column", "99999999999999999999"} << QString("--column takes a column number from 1, not \"99999999999999999999\"");
+            << QStringList{"--column", "99999999999999999999"} << QString("--column takes a column number from 1, not \"99999999999999999999\"") << "--column" << R::BadValue;
         QTest::newRow("delimiter of two characters")
-            << QStringList{"--column", "1", "--delimiter", ";;"} << QString("--delimiter takes one ASCII character other than a quote or a line end, or tab, not \";;\"");
+            << QStringList{"--column", "1", "--delimiter", ";;"} << QString("--delimiter takes one ASCII character other than a quote or a line end, or tab, not \";;\"") << "--delimiter" << R::BadValue;
         QTest::newRow("quote as delimiter")
-            << QStringList{"--column", "1", "--delimiter", "\""} << QString("--delimiter takes one ASCII character other than a quote or a line end, or tab, not \"\\\"\"");
+            << QStringList{"--column", "1", "--delimiter", "\""} << QString("--delimiter takes one ASCII character other than a quote or a line end, or tab, not \"\\\"\"") << "--delimiter" << R::BadValue;
         QTest::newRow("delimiter without column")
-            << QStringList{"--delimiter", ","} << QString("--delimiter and --header go with --column");
+            << QStringList{"--delimiter", ","} << QString("--delimiter and --header go with --column") << "--delimiter" << R::NeedsColumn;
         QTest::newRow("header without column")
-            << QStringList{"--header"} << QString("--delimiter and --header go with --column");
+            << QStringList{"--header"} << QString("--delimiter and --header go with --column") << "--header" << R::NeedsColumn;
         QTest::newRow("header with a value")
-            << QStringList{"--column", "1", "--header=yes"} << QString("--header takes no value");
+            << QStringList{"--column", "1", "--header=yes"} << QString("--header takes no value") << "--header" << R::TakesNoValue;
         QTest::newRow("column with amounts as arguments")
-            << QStringList{"--column", "1", "5"} << QString("--column reads the input; give no amounts as arguments");
+            << QStringList{"--column", "1", "5"} << QString("--column reads the input; give no amounts as arguments") << "--column" << R::NoAmountsWanted;
         QTest::newRow("input with amounts as arguments")
-            << QStringList{"--input", "a.csv", "5"} << QString("--input reads amounts from a file; give no amounts as arguments");
+            << QStringList{"--input", "a.csv", "5"} << QString("--input reads amounts from a file; give no amounts as arguments") << "--input" << R::NoAmountsWanted;
         QTest::newRow("decimal mark other than , or .")
-            << QStringList{"--decimal-mark", ";"} << QString("--decimal-mark takes , or ., not \";\"");
+            << QStringList{"--decimal-mark", ";"} << QString("--decimal-mark takes , or ., not \";\"") << "--decimal-mark" << R::BadValue;
         QTest::newRow("empty encoding")
-            << QStringList{"--encoding="} << QString("--encoding needs the name of an encoding, such as windows-1250");
+            << QStringList{"--encoding="} << QString("--encoding needs the name of an encoding, such as windows-1250") << "--encoding" << R::BadValue;
         QTest::newRow("empty input name")
-            << QStringList{"--input", ""} << QString("--input needs a file name");
+            << QStringList{"--input", ""} << QString("--input needs a file name") << "--input" << R::BadValue;
         QTest::newRow("no-unit with a value")
-            << QStringList{"--no-unit=yes"} << QString("--no-unit takes no value");
+            << QStringList{"--no-unit=yes"} << QString("--no-unit takes no value") << "--no-unit" << R::TakesNoValue;
         // clang-format on
     }
 
@@ -166,12 +172,17 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, error);
+        QFETCH(QString, option);
+        QFETCH(UsageReason, reason);
         const ArgumentVector argv(arguments);
 
         const CommandLine parsed = brevina::cli::parseCommandLine(argv.span());
 
         QCOMPARE(parsed.action, CommandLine::Action::UsageError);
         QCOMPARE(QString::fromStdString(parsed.error), error);
+        QCOMPARE(QString::fromUtf8(parsed.usage.option.data(), static_cast<qsizetype>(parsed.usage.option.size())),
+                 option);
+        QCOMPARE(parsed.usage.reason, reason);
     }
 
     void parse()

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The exact sum of --total: carries and borrows across every digit, signs,
-// amounts of different decimals, and lengths no machine number holds.
+// amounts of different decimals, and lengths no machine number holds; and
+// the short amounts, added as a machine number first, against the digits
+// alone.
 #include <QtTest>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "amounts/exact_decimal_sum.h"
 
@@ -49,6 +53,49 @@ private slots:
         }
         QCOMPARE(QString::fromStdString(total.text()), sum);
         QCOMPARE(QString::fromStdString(total.pointForm()), QString(sum).replace(',', '.'));
+    }
+
+    // The same amounts, each given once as it is and once with 19 leading
+    // zeros, which no machine number path takes: the two sums agree after
+    // every amount. The amounts come from a fixed-seed generator: up to 19
+    // integer digits and up to 6 decimals, either sign, added or
+    // subtracted, with runs of 18 nines that carry the pending sum past its
+    // limit again and again.
+    void machineNumbersAgreeWithDigits()
+    {
+        std::uint32_t state = 20090101;
+        const auto next = [&state](std::uint32_t below) {
+            state = state * 1664525u + 1013904223u;
+            return (state >> 8) % below;
+        };
+        brevina::cli::ExactDecimalSum fast;
+        brevina::cli::ExactDecimalSum digits;
+        for (int i = 0; i < 20000; ++i) {
+            std::string integer;
+            std::string fraction;
+            if (i % 1000 < 60) {
+                integer.assign(18, '9');
+            } else {
+                for (std::uint32_t n = next(20); n > 0; --n)
+                    integer += static_cast<char>('0' + next(10));
+                for (std::uint32_t n = i < 10000 ? next(3) : next(7); n > 0; --n)
+                    fraction += static_cast<char>('0' + next(10));
+            }
+            const std::string sign = next(3) == 0 ? "-" : "";
+            const std::string mark = next(2) == 0 ? "." : ",";
+            const std::string amount = sign + integer + (fraction.empty() ? "" : mark + fraction);
+            const std::string padded =
+                sign + std::string(19, '0') + integer + (fraction.empty() ? "" : mark + fraction);
+            if (next(4) == 0) {
+                fast.subtract(amount);
+                digits.subtract(padded);
+            } else {
+                fast.add(amount);
+                digits.add(padded);
+            }
+            if (i % 97 == 0 || i > 19990)
+                QCOMPARE(QString::fromStdString(fast.text()), QString::fromStdString(digits.text()));
+        }
     }
 };
 

@@ -12,6 +12,7 @@
 using brevina::cli::Problem;
 using brevina::cli::ProblemKind;
 using brevina::cli::RunSummary;
+using brevina::cli::UsageReason;
 
 namespace {
 
@@ -43,9 +44,17 @@ class RecordingListener : public brevina::cli::ProblemListener {
 public:
     void problem(const Problem& problem) override { problems.append(describe(problem)); }
     void summary(const RunSummary& summary) override { summaries.append(describe(summary)); }
+    // option reason fields
+    void usageProblem(const brevina::cli::UsageProblem& problem) override
+    {
+        usageProblems.append(QByteArray(problem.option.data(), static_cast<qsizetype>(problem.option.size())) + " " +
+                             QByteArray::number(static_cast<int>(problem.reason)) + " " +
+                             QByteArray::number(problem.fields));
+    }
 
     QList<QByteArray> problems;
     QList<QByteArray> summaries;
+    QList<QByteArray> usageProblems;
 };
 
 }  // namespace
@@ -103,6 +112,40 @@ private slots:
         brevina::cli::runConverter(argv.span(), in, out, err, listener);
         QCOMPARE(listener.problems, expectedProblems);
         QCOMPARE(listener.summaries, QList<QByteArray>{expectedSummary});
+    }
+
+    // A wrong command line reaches the listener as data, with no problem
+    // and the one summary; so does a --column that the first record does
+    // not reach.
+    void usageProblemsOfARun_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("expected");
+        const auto reason = [](UsageReason r) { return QByteArray::number(static_cast<int>(r)); };
+        QTest::newRow("a value refused") << QStringList{"--column", "1", "--delimiter", "ab"} << QByteArray("1\n")
+                                         << "--delimiter " + reason(UsageReason::BadValue) + " 0";
+        QTest::newRow("a short option by its long name")
+            << QStringList{"-i"} << QByteArray() << "--input " + reason(UsageReason::NeedsValue) + " 0";
+        QTest::newRow("beyond the first record, with its fields")
+            << QStringList{"--column", "3"} << QByteArray("a;1\nb;2;x\n")
+            << "--column " + reason(UsageReason::BeyondFirstRecord) + " 2";
+    }
+
+    void usageProblemsOfARun()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, expected);
+        const ArgumentVector argv(arguments);
+        PieceSource in(input, 5);
+        RecordingSink out;
+        RecordingSink err;
+        RecordingListener listener;
+        QCOMPARE(brevina::cli::runConverter(argv.span(), in, out, err, listener), brevina::cli::exitUsageError);
+        QCOMPARE(listener.usageProblems, QList<QByteArray>{expected});
+        QVERIFY(listener.problems.isEmpty());
+        QCOMPARE(listener.summaries.size(), 1);
     }
 
     // A file named as an amount gets --input with its name as the remedy.

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The page under axe-core with the WCAG 2.2 A and AA rules and target-size,
 // at the five screen sizes and at 200 % zoom, in each state a user sees:
-// at the start, with a result, with the rounding menu open, with the
-// about panel open and with the price-list form showing a proposal. A violation of a rule that known_shortfalls.mjs does not
-// list fails; the listed ones are reported, each with where it occurs.
+// at the start, with a result, with the rounding menu open, with the about
+// panel open, with the price-list form showing a proposal, and with a price
+// list's problems, a field refused and the progress. A violation of a rule
+// that known_shortfalls.mjs does not list fails; the listed ones are
+// reported, each with where it occurs.
 import { after, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -39,6 +41,26 @@ async function proposeFromList(page) {
   await page.waitForFunction(() => document.getElementById('priceProposal').textContent !== '');
 }
 
+// A price list with problems of each kind the form has a remedy for, a
+// field refused, and the totals.
+const listWithProblems = 'Tovar;Cena\n"Chlieb\ntmavý";29,90\nMaslo;1.000\nSyr;x\n';
+
+async function chooseListOfText(page, name, text) {
+  await page.evaluate((fileName, content) => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([content], fileName));
+    const panel = document.getElementById('priceLists');
+    panel.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+  }, name, text);
+  await page.waitForSelector('#priceLists[data-run="chosen"]');
+}
+
+async function convertWithColumn(page, column) {
+  await page.$eval('#priceColumn', (control, value) => { control.value = value; }, column);
+  await page.click('#priceConvert');
+  await page.waitForSelector('#priceLists:is([data-run="done"], [data-run="refused"])');
+}
+
 // Each state is reached from the page as it starts, as a user reaches it.
 const states = [
   { name: 'start', reach: async () => {} },
@@ -46,6 +68,25 @@ const states = [
   { name: 'the menu open', reach: (page) => page.click('#imgOptions') },
   { name: 'the about panel open', reach: (page) => page.click('#imgAbout') },
   { name: 'the form with a proposal', reach: proposeFromList },
+  { name: 'a price list with a table of problems', reach: async (page) => {
+    await chooseListOfText(page, 'cennik.csv', listWithProblems);
+    await convertWithColumn(page, '2');
+  } },
+  { name: 'a price list\'s column refused', reach: async (page) => {
+    await chooseListOfText(page, 'cennik.csv', listWithProblems);
+    await convertWithColumn(page, '9');
+  } },
+  // The worker never gets the list: the progress stays as it starts.
+  { name: 'a price list converting', reach: async (page) => {
+    await chooseListOfText(page, 'cennik.csv', listWithProblems);
+    await page.evaluate(() => {
+      const post = Worker.prototype.postMessage;
+      Worker.prototype.postMessage = function hold(message) {
+        if (!message.file) post.call(this, message);
+      };
+    });
+    await page.click('#priceConvert');
+  } },
 ];
 
 const axeOptions = {

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The price-list panel's options set as a person sets them (a choice by
 // its label and the arrow keys, a box by its label, a field typed into):
-// each gives the bytes, messages and status of the native brevina-convert
-// with the option it stands for; its errors, its file names, the chooser
-// button, and a list after another.
+// each gives the bytes and the problems of the native brevina-convert with
+// the option it stands for; a wrong option marked at its field, the file
+// names, the chooser button, and a list after another.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { writeFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { browserForFile, inFirefox, onPage, pressKeys } from './page_session.mjs';
-import { downloadedBytes, drop, nativeRun } from './price_list_session.mjs';
+import { chooseList, convertList, downloadedBytes, drop, nativeProblems, nativeRun, shownResult } from './price_list_session.mjs';
 
 const session = browserForFile();
 const noDownloads = inFirefox && 'downloads are saved through Chromium\'s protocol, which Firefox lacks';
@@ -78,91 +78,96 @@ async function fillForm(page, form) {
   }
 }
 
-function shownResult(page) {
-  return page.$eval('#priceResult', (result) => ({
-    summary: result.querySelector('#priceSummary')?.textContent ?? null,
-    messages: result.querySelector('#priceMessages')?.textContent ?? '',
-    more: result.querySelector('#priceMessages + p')?.textContent ?? null,
-    name: result.querySelector('#priceDownload')?.download ?? null,
-  }));
+// The rows of the problems the panel shows and the count in its sentence
+// (the first number, 0 when every amount converted).
+async function shownProblems(page) {
+  const shown = await shownResult(page);
+  const failed = /^([\d\u00a0]+) z /.exec(shown.sentence);
+  return { rows: shown.rows.map(([row]) => row), notConverted: failed ? Number(failed[1].replaceAll('\u00a0', '')) : 0 };
 }
-
-// prettier-ignore
-const statusTexts = new Map([
-  [0, 'Všetky sumy sú prevedené.'],
-  [1, 'Niektoré sumy sa nedali previesť: ich výsledok je prázdny (pozri správy).'],
-  [2, 'Voľby prevodu sú nesprávne (pozri správy).'],
-]);
 
 describe('price-list options', () => {
   for (const { name, form, list, arguments: programArguments } of optionCases) {
-    it(`${name}: the messages and status of brevina-convert ${programArguments.join(' ')}`, async () => {
+    it(`${name}: the problems of brevina-convert ${programArguments.join(' ')}`, async () => {
       await onPage(session.browser, async (page) => {
+        await chooseList(page, 'cennik.csv', list);
         await fillForm(page, form);
-        await drop(page, 'cennik.csv', list);
-        const native = nativeRun(programArguments, list);
-        const shown = await shownResult(page);
-        assert.equal(shown.messages, native.messages);
-        assert.equal(shown.summary, statusTexts.get(native.status));
+        await convertList(page);
+        assert.deepEqual(await shownProblems(page), nativeProblems(nativeRun(programArguments, list).messages));
       });
     });
 
     it(`${name}: the download equals brevina-convert ${programArguments.join(' ')}`, { skip: noDownloads }, async () => {
       await onPage(session.browser, async (page) => {
+        await chooseList(page, 'cennik.csv', list);
         await fillForm(page, form);
-        const link = await drop(page, 'cennik.csv', list);
+        const link = await convertList(page);
+        const { output: expected, status } = nativeRun(programArguments, list);
+        // A wrong command line writes nothing: no download.
+        if (status === 2) {
+          assert.equal(link, null);
+          return;
+        }
         const saved = await downloadedBytes(page, link);
-        const expected = nativeRun(programArguments, list).output;
         assert.ok(saved.equals(expected), `${JSON.stringify(saved.toString('latin1'))} instead of ${JSON.stringify(expected.toString('latin1'))}`);
       });
     });
   }
 
-  it('wrong options are reported with brevina-convert\'s message, and the next list converts', async () => {
+  it('a wrong option is marked at its field with the reason beside it, offers no download, and the next run clears it', async () => {
     await onPage(session.browser, async (page) => {
+      await chooseList(page, 'cennik.csv', delimitedList);
       await fillForm(page, { priceColumn: '2', priceDelimiter: 'ab' });
-      await drop(page, 'cennik.csv', delimitedList);
-      const failed = nativeRun(['--column', '2', '--delimiter', 'ab'], delimitedList);
-      assert.equal(failed.status, 2);
-      assert.deepEqual(await shownResult(page), {
-        summary: statusTexts.get(2), messages: failed.messages, more: null, name: 'cennik-eur.csv' });
+      assert.equal(await convertList(page), null);
+      assert.equal(nativeRun(['--column', '2', '--delimiter', 'ab'], delimitedList).status, 2);
+      const marked = () => page.$eval('#priceDelimiter', (control) => ({
+        invalid: control.getAttribute('aria-invalid'),
+        reason: (control.getAttribute('aria-describedby') ?? '').split(' ').filter(Boolean)
+          .map((id) => document.getElementById(id).textContent).join(' '),
+        invalidInForm: document.querySelectorAll('[aria-invalid]').length,
+      }));
+      assert.deepEqual(await marked(), { invalid: 'true', reason: 'Zadajte jeden znak (nie úvodzovky) alebo slovo tab.', invalidInForm: 1 });
       await fillForm(page, { priceDelimiter: '|' });
-      await page.$eval('#priceResult', (result) => result.replaceChildren());
-      const link = await drop(page, 'cennik.csv', delimitedList);
+      const link = await convertList(page);
+      assert.deepEqual(await marked(), { invalid: null, reason: '', invalidInForm: 0 });
       const converted = nativeRun(['--column', '2', '--delimiter', '|'], delimitedList);
-      assert.equal((await shownResult(page)).messages, converted.messages);
+      assert.deepEqual(await shownProblems(page), nativeProblems(converted.messages));
       if (!inFirefox) assert.ok((await downloadedBytes(page, link)).equals(converted.output));
     });
   });
 
-  it('a list that converts whole says so and shows no messages', async () => {
+  it('a column beyond the first record is marked at its field, with the fields it has', async () => {
+    await onPage(session.browser, async (page) => {
+      await chooseList(page, 'cennik.csv', delimitedList);
+      await fillForm(page, { priceColumn: '4' });
+      assert.equal(await convertList(page), null);
+      const reason = await page.$eval('#priceColumn[aria-invalid="true"]', (control) =>
+        document.getElementById(control.getAttribute('aria-describedby')).textContent);
+      assert.match(reason, /^Prvý riadok má len 2 stĺpce;/);
+    });
+  });
+
+  it('a list that converts whole says so and shows no table', async () => {
     await onPage(session.browser, async (page) => {
       await drop(page, 'cennik.txt', Buffer.from('1\n2,5\n'));
-      assert.deepEqual(await shownResult(page), { summary: statusTexts.get(0), messages: '', more: null, name: 'cennik-eur.txt' });
+      const shown = await shownResult(page);
+      assert.deepEqual([shown.sentence, shown.caption, shown.name], ['Všetky sumy sa previedli: 2 z 2 riadkov.', null, 'cennik-eur.txt']);
     });
   });
 
-  it('shows the first 10 messages and the count of them all', async () => {
-    await onPage(session.browser, async (page) => {
-      const list = Buffer.from(Array.from({ length: 12 }, (_, i) => `x${i}\n`).join(''));
-      await drop(page, 'zle.txt', list);
-      const native = nativeRun([], list).messages.split(/(?<=\n)/);
-      assert.equal(native.length, 13);
-      const shown = await shownResult(page);
-      assert.equal(shown.messages, native.slice(0, 10).join(''));
-      assert.equal(shown.more, '… a ďalšie správy (spolu 13).');
+  // The worker keeps the first 100 problems; the sentence counts them all.
+  for (const [count, beyond] of [[100, null], [103, 'Ďalšie riadky, ktoré sa nedali previesť a tabuľka ich neukazuje: 3.']]) {
+    it(`${count} problems: the table shows the first 100, and says how many more there are`, async () => {
+      await onPage(session.browser, async (page) => {
+        const list = Buffer.from(Array.from({ length: count }, (_, i) => `x${i}\n`).join(''));
+        await drop(page, 'zle.txt', list);
+        const shown = await shownResult(page);
+        assert.equal(shown.sentence, `${count} z ${count} riadkov sa nedalo previesť.`);
+        assert.deepEqual(shown.rows.map(([row]) => row), nativeProblems(nativeRun([], list).messages).rows.slice(0, 100));
+        assert.equal(shown.beyond, beyond);
+      });
     });
-  });
-
-  it('shows all of 10 messages and no count', async () => {
-    await onPage(session.browser, async (page) => {
-      const list = Buffer.from(Array.from({ length: 9 }, (_, i) => `x${i}\n`).join(''));
-      await drop(page, 'zle.txt', list);
-      const shown = await shownResult(page);
-      assert.equal(shown.messages, nativeRun([], list).messages);
-      assert.equal(shown.more, null);
-    });
-  });
+  }
 
   it('names the download after the list, with -eur or -sk before its extension', async () => {
     // prettier-ignore
@@ -176,27 +181,29 @@ describe('price-list options', () => {
     ];
     await onPage(session.browser, async (page) => {
       for (const [fileName, from, expected] of names) {
+        await chooseList(page, fileName, Buffer.from('1\n'));
         await fillForm(page, { priceFrom: from });
-        await page.$eval('#priceResult', (result) => result.replaceChildren());
-        await drop(page, fileName, Buffer.from('1\n'));
+        await convertList(page);
         assert.equal((await shownResult(page)).name, expected, fileName);
       }
     });
   });
 
-  it('the button chooses a list, and the same file chosen again converts again', async () => {
+  it('the button chooses a list, which shows its name and converts at "Previesť"; the same file chosen again too', async () => {
     const folder = mkdtempSync(join(tmpdir(), 'brevina-page-'));
     try {
       const path = join(folder, 'cennik.txt');
       writeFileSync(path, '1\nx\n');
       await onPage(session.browser, async (page) => {
         for (let round = 0; round < 2; round++) {
-          await page.$eval('#priceResult', (result) => result.replaceChildren());
           const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#priceChoose')]);
           await chooser.accept([path]);
-          await page.waitForSelector('#priceDownload');
+          await page.waitForSelector('#priceLists[data-run="chosen"]');
+          assert.equal(await page.$('#priceDownload'), null, `list ${round + 1}: the last result is gone`);
+          assert.equal(await page.$eval('#priceFileName', (name) => name.textContent), 'Cenník: cennik.txt');
+          await convertList(page);
           const shown = await shownResult(page);
-          assert.deepEqual([shown.name, shown.messages], ['cennik-eur.txt', nativeRun([], Buffer.from('1\nx\n')).messages], `list ${round + 1}`);
+          assert.deepEqual([shown.name, shown.rows.map(([row]) => row)], ['cennik-eur.txt', ['2']], `list ${round + 1}`);
         }
       });
     } finally {
@@ -204,32 +211,26 @@ describe('price-list options', () => {
     }
   });
 
-  it("a list dropped while another converts replaces it, and the first list's result is never shown", async () => {
+  it("a list dropped while another converts ends that conversion, and the first list's result is never shown", async () => {
     await onPage(session.browser, async (page) => {
       const long = Buffer.from(Array.from({ length: 300000 }, (_, i) => `${i}`).join('\n'));
       const short = Buffer.from('1\nx\n');
-      await page.evaluate((lists) => {
-        const result = document.getElementById('priceResult');
-        window.summariesShown = [];
-        new MutationObserver(() => {
-          const summary = result.querySelector('#priceSummary');
-          if (summary) window.summariesShown.push(summary.textContent);
-        }).observe(result, { childList: true });
-        // Both dropped at once: the first is still converting when the second comes.
-        const panel = document.getElementById('priceLists');
-        for (const [name, text] of lists) {
-          const transfer = new DataTransfer();
-          transfer.items.add(new File([text], name));
-          panel.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
-        }
-      }, [['dlhy.txt', long.toString()], ['kratky.txt', short.toString()]]);
-      // The short list has a line that is no amount, the long one none.
-      await page.waitForFunction((text) => window.summariesShown.includes(text), {}, statusTexts.get(1));
-      assert.deepEqual(await page.evaluate(() => window.summariesShown), [statusTexts.get(1)]);
+      await chooseList(page, 'dlhy.txt', long);
+      await page.evaluate(() => {
+        const status = document.getElementById('priceStatus');
+        window.sentencesShown = [];
+        new MutationObserver(() => window.sentencesShown.push(status.textContent))
+          .observe(status, { childList: true, characterData: true, subtree: true });
+        document.getElementById('priceConvert').click();
+      });
+      await chooseList(page, 'kratky.txt', short);
+      const link = await convertList(page);
+      const sentences = await page.evaluate(() => window.sentencesShown.filter((text) => / z | previedli/.test(text)));
+      assert.deepEqual(sentences, ['1 z 2 riadkov sa nedal previesť.']);
       const native = nativeRun([], short);
       const shown = await shownResult(page);
-      assert.deepEqual([shown.name, shown.messages], ['kratky-eur.txt', native.messages]);
-      if (!inFirefox) assert.ok((await downloadedBytes(page, await page.$('#priceDownload'))).equals(native.output));
+      assert.deepEqual([shown.name, shown.rows.map(([row]) => row)], ['kratky-eur.txt', nativeProblems(native.messages).rows]);
+      if (!inFirefox) assert.ok((await downloadedBytes(page, link)).equals(native.output));
     });
   });
 

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Price lists in the page: a dropped file is converted by brevina-convert's
 // own program in a worker, and the downloaded bytes equal the native
-// brevina-convert's output for the same file and options.
+// brevina-convert's output for the same file and options; the counts and
+// the problems are the program's.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { browserForFile, inFirefox, onPage, saveDownload } from './page_session.mjs';
-import { drop, nativeOutput, nativeRun } from './price_list_session.mjs';
+import { chooseList, convertList, drop, nativeOutput, shownResult } from './price_list_session.mjs';
 
 const session = browserForFile();
 
@@ -77,8 +78,9 @@ describe('price lists', () => {
       skip: inFirefox && 'downloads are saved through Chromium\'s protocol, which Firefox lacks',
     }, async () => {
       await onPage(session.browser, async (page) => {
+        await chooseList(page, list.fileName, list.bytes);
         await setForm(page, list.form);
-        const link = await drop(page, list.fileName, list.bytes);
+        const link = await convertList(page);
         assert.equal(await link.evaluate((a) => a.download), list.download);
         const folder = mkdtempSync(join(tmpdir(), 'brevina-page-'));
         try {
@@ -91,17 +93,15 @@ describe('price lists', () => {
     });
   }
 
-  it('shows the messages as brevina-convert writes them, and the status in words', async () => {
+  it('tells the counts and shows the problem in its row, by the column\'s title', async () => {
     await onPage(session.browser, async (page) => {
       const [list] = priceLists;
+      await chooseList(page, list.fileName, list.bytes);
       await setForm(page, list.form);
-      await drop(page, list.fileName, list.bytes);
-      const shown = await page.$eval('#priceResult', (result) => ({
-        summary: result.querySelector('#priceSummary').textContent,
-        messages: result.querySelector('#priceMessages').textContent,
-      }));
-      assert.equal(shown.messages, nativeRun(list.arguments, list.bytes).messages);
-      assert.match(shown.summary, /^Niektoré sumy sa nedali previesť/);
+      await convertList(page);
+      const shown = await shownResult(page);
+      assert.equal(shown.sentence, '1 z 4 riadkov sa nedal previesť.');
+      assert.deepEqual(shown.rows.map((cells) => cells.slice(0, 3)), [['4', 'Cena', 'x']]);
     });
   });
 
@@ -131,20 +131,24 @@ describe('price lists', () => {
     });
   });
 
-  it('follows a long list with a progress bar that only grows', async () => {
+  it('follows a long list by its name and a percentage that only grow, then hides them', async () => {
     await onPage(session.browser, async (page) => {
-      await page.evaluate(() => {
-        const bar = document.getElementById('priceProgress');
-        window.progressSeen = [];
-        new MutationObserver(() => window.progressSeen.push(bar.hidden ? 'hidden' : bar.value))
-          .observe(bar, { attributes: true, attributeFilter: ['value', 'hidden'] });
-      });
       const lines = Array.from({ length: 400000 }, (_, i) => `${i},${i % 100}`).join('\n');
-      await drop(page, 'dlhy.txt', Buffer.from(lines));
+      await chooseList(page, 'dlhy.txt', Buffer.from(lines));
+      await page.evaluate(() => {
+        const running = document.getElementById('priceRunning');
+        const bar = document.getElementById('priceProgress');
+        const text = document.getElementById('priceProgressText');
+        window.progressSeen = [];
+        new MutationObserver(() => window.progressSeen.push(running.hidden ? 'hidden' : [bar.value, text.textContent]))
+          .observe(running, { attributes: true, subtree: true, childList: true, characterData: true });
+      });
+      await convertList(page);
       const seen = await page.evaluate(() => window.progressSeen);
       const values = seen.filter((value) => value !== 'hidden');
-      assert.ok(values.some((value) => value > 0 && value < 1), JSON.stringify(seen));
-      assert.deepEqual(values, [...values].sort((a, b) => a - b));
+      assert.ok(values.some(([value]) => value > 0 && value < 1), JSON.stringify(seen));
+      assert.deepEqual(values.map(([value]) => value), values.map(([value]) => value).sort((a, b) => a - b));
+      for (const [value, text] of values) assert.equal(text, `dlhy.txt: ${Math.floor(value * 100)}\u00a0%`);
       assert.equal(seen.at(-1), 'hidden');
     });
   });

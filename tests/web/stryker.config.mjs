@@ -7,7 +7,7 @@
 // page's build fills in (assets/shared_texts.json). The report goes to
 // build-web/mutation/.
 const unitTested = ['base64_bytes.js', 'page_keys.js', 'window_focus.js', 'price_list_options.js', 'control_descriptions.js',
-  'proposed_settings.js'];
+  'proposed_settings.js', 'price_list_wording.js', 'price_list_problems.js'];
 
 export default {
   mutate: unitTested.map((script) => `web/page/${script}`),

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The imports of the compiled core (page_imports.h), handed on to the page
-// object that the page gives the module as `page` when it creates it
-// (core_bridge.js).
+// The imports of the compiled core (page_imports.h, converter_imports.h),
+// handed on to the objects that the page gives the module when it creates
+// it: `page` (core_bridge.js), `files` and `problems` (price_list_worker.js).
 mergeInto(LibraryManager.library, {
   brevina_page_read_text: function (field) {
     Module['page'].readText(field);
@@ -23,5 +23,27 @@ mergeInto(LibraryManager.library, {
   },
   brevina_single_byte_characters: function (name, size, characters) {
     return Module['files'].singleByteCharacters(name, size, characters);
+  },
+  brevina_problem: function (kind, kindSize, record, firstLine, field, title, titleSize, text, textSize,
+    remedyOption, remedyOptionSize, remedyValue, remedyValueSize) {
+    Module['problems'].problem(kind, kindSize, record, firstLine, field, title, titleSize, text, textSize,
+      remedyOption, remedyOptionSize, remedyValue, remedyValueSize);
+  },
+  brevina_summary: function (read, converted, empty) {
+    Module['problems'].summary(read, converted, empty);
+  },
+  brevina_not_converted: function (kind, kindSize, count) {
+    Module['problems'].notConverted(kind, kindSize, count);
+  },
+  brevina_totals: function (amounts, sourceSum, sourceSumSize, convertedOnce, convertedOnceSize, convertedSum,
+    convertedSumSize, difference, differenceSize) {
+    Module['problems'].totals(amounts, sourceSum, sourceSumSize, convertedOnce, convertedOnceSize, convertedSum,
+      convertedSumSize, difference, differenceSize);
+  },
+  brevina_rule: function (fromEuros, decimals) {
+    Module['problems'].rule(fromEuros, decimals);
+  },
+  brevina_usage_problem: function (option, optionSize, reason, reasonSize, fields) {
+    Module['problems'].usageProblem(option, optionSize, reason, reasonSize, fields);
   },
 });

@@ -66,12 +66,6 @@ function startPopups({ core, focus, fitBoth, results }, precisions) {
 function startPriceLists(core, precisions) {
   const workerSource = `${document.getElementById('coreLoader').textContent}\n${
     document.getElementById('priceListWorker').textContent}`;
-  // A chosen list's proposal, seen first (the panel lets go of the file
-  // once it has started converting it).
-  const chooser = document.getElementById('priceFile');
-  chooser.addEventListener('change', () => {
-    if (chooser.files.length > 0) proposePriceListOptions(chooser.files[0]);
-  });
   new PriceListPanel(document.getElementById('priceLists'), CoreBridge.compiledModule, workerSource, precisions);
   bindPriceListProposals(core, document.getElementById('priceOptions'), document.getElementById('priceProposal'));
 }

@@ -1,42 +1,43 @@
 // SPDX-License-Identifier: MIT
 // brevina-convert's options as the price-list form's controls, with the
-// program's defaults: each row is one control and the arguments it gives.
+// program's defaults: each row is one control, the option it stands for
+// (where the program's records name it) and the arguments it gives.
 // Rows marked withColumn apply to delimited text only (a column is given).
 const priceListOptions = [
   {
-    id: 'priceFrom', label: 'Prevod', kind: 'choice', initial: 'sk',
+    id: 'priceFrom', option: '--from', label: 'Prevod', kind: 'choice', initial: 'sk',
     choices: [['sk', 'zo Sk na €'], ['eur', 'z € na Sk']],
     argumentsOf: (value) => ['--from', value],
   },
   {
-    id: 'priceDecimals', label: 'Desatinné miesta', kind: 'choice', initial: '2',
+    id: 'priceDecimals', option: '--decimals', label: 'Desatinné miesta', kind: 'choice', initial: '2',
     choicesOf: (precisions) => precisions.map(({ decimals }) => [String(decimals), String(decimals)]),
     argumentsOf: (value) => ['--decimals', value],
   },
   {
-    id: 'priceDecimalMark', label: 'Desatinná značka (druhá oddeľuje tisíce)', kind: 'choice', initial: '',
+    id: 'priceDecimalMark', option: '--decimal-mark', label: 'Desatinná značka (druhá oddeľuje tisíce)', kind: 'choice', initial: '',
     choices: [['', 'čiarka aj bodka'], [',', 'iba čiarka'], ['.', 'iba bodka']],
     argumentsOf: (value) => (value === '' ? [] : ['--decimal-mark', value]),
   },
   {
-    id: 'priceNoUnit', label: 'Výsledok bez jednotky (€ alebo Sk), ako číslo pre tabuľku', kind: 'checkbox', initial: false,
+    id: 'priceNoUnit', option: '--no-unit', label: 'Výsledok bez jednotky (€ alebo Sk), ako číslo pre tabuľku', kind: 'checkbox', initial: false,
     argumentsOf: (value) => (value ? ['--no-unit'] : []),
   },
   {
-    id: 'priceEncoding', label: 'Kódovanie súboru', kind: 'choice', initial: '',
+    id: 'priceEncoding', option: '--encoding', label: 'Kódovanie súboru', kind: 'choice', initial: '',
     choices: [['', 'UTF-8'], ['utf-16', 'UTF-16'], ['windows-1250', 'windows-1250'], ['iso-8859-2', 'ISO-8859-2']],
     argumentsOf: (value) => (value === '' ? [] : ['--encoding', value]),
   },
   {
-    id: 'priceColumn', label: 'Stĺpec so sumou (prázdne: jedna suma na riadok)', kind: 'number', initial: '',
+    id: 'priceColumn', option: '--column', label: 'Stĺpec so sumou (prázdne: jedna suma na riadok)', kind: 'number', initial: '',
     argumentsOf: (value) => (value === '' ? [] : ['--column', value]),
   },
   {
-    id: 'priceDelimiter', label: 'Oddeľovač stĺpcov (jeden znak alebo tab)', kind: 'text', initial: ';', withColumn: true,
+    id: 'priceDelimiter', option: '--delimiter', label: 'Oddeľovač stĺpcov (jeden znak alebo tab)', kind: 'text', initial: ';', withColumn: true,
     argumentsOf: (value) => ['--delimiter', value],
   },
   {
-    id: 'priceHeader', label: 'Prvý riadok sú nadpisy', kind: 'checkbox', initial: false, withColumn: true,
+    id: 'priceHeader', option: '--header', label: 'Prvý riadok sú nadpisy', kind: 'checkbox', initial: false, withColumn: true,
     argumentsOf: (value) => (value ? ['--header'] : []),
   },
 ];

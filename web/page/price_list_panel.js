@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The price-list panel: a file chosen with the button or dropped on the
-// panel is converted by brevina-convert's own program in a worker, with the
-// form's options; a progress bar follows it, and the result is offered as a
-// download named after the input, with the exit status in words and the
-// first messages below it as the program writes them. The file never
-// leaves the computer.
-const statusTexts = new Map([
-  [0, 'Všetky sumy sú prevedené.'],
-  [1, 'Niektoré sumy sa nedali previesť: ich výsledok je prázdny (pozri správy).'],
-  [2, 'Voľby prevodu sú nesprávne (pozri správy).'],
-  [3, 'Súbor sa nedal prečítať celý (pozri správy).'],
-]);
+// panel is shown by its name, the form gets what the page proposes from it,
+// and "Previesť" converts it with the form as it stands, by brevina-convert's
+// own program in a worker. The progress shows the file's name and a
+// percentage, with "Zastaviť" beside it. The result is one sentence with the
+// counts, the download named after the input, the totals, a button for each
+// remedy the form can apply, and a table of the first problems; a wrong
+// option is marked at its field. One live region (#priceStatus) tells a
+// screen reader each step, politely; once a list is chosen, the panel's
+// help states the rule of the conversion. The panel's data-run says which
+// step it is at (chosen, converting, done, stopped, refused). The file
+// never leaves the computer.
+const problemColumns = ['Riadok', 'Stĺpec', 'Text bunky', 'Čo urobiť'];
 
 class PriceListPanel {
   // `coreModule` is the compiled WebAssembly; `workerSource` the worker's
@@ -21,14 +22,26 @@ class PriceListPanel {
     this.coreModule = coreModule;
     this.workerAddress = URL.createObjectURL(new Blob([workerSource], { type: 'text/javascript' }));
     this.chooser = panel.querySelector('#priceFile');
+    this.chosen = panel.querySelector('#priceChosen');
+    this.fileName = panel.querySelector('#priceFileName');
+    this.convertButton = panel.querySelector('#priceConvert');
+    this.running = panel.querySelector('#priceRunning');
+    this.progressText = panel.querySelector('#priceProgressText');
     this.progress = panel.querySelector('#priceProgress');
+    this.status = panel.querySelector('#priceStatus');
     this.result = panel.querySelector('#priceResult');
+    this.file = null;
+    this.invalid = [];
     buildPriceListForm(panel.querySelector('#priceOptions'), precisions);
     // Ready before the first list, so that a list waits for nothing else.
     this.startWorker();
+    this.listen(panel);
+  }
+
+  listen(panel) {
     panel.querySelector('#priceChoose').addEventListener('click', () => this.chooser.click());
     this.chooser.addEventListener('change', () => {
-      if (this.chooser.files.length > 0) this.convert(this.chooser.files[0]);
+      if (this.chooser.files.length > 0) this.choose(this.chooser.files[0]);
       this.chooser.value = '';
     });
     panel.addEventListener('dragover', (event) => {
@@ -40,8 +53,10 @@ class PriceListPanel {
       event.preventDefault();
       panel.classList.remove('dropping');
       const [file] = event.dataTransfer.files;
-      if (file) this.convert(file);
+      if (file) this.choose(file);
     });
+    this.convertButton.addEventListener('click', () => this.convert());
+    panel.querySelector('#priceStop').addEventListener('click', () => this.stop());
   }
 
   startWorker() {
@@ -50,65 +65,211 @@ class PriceListPanel {
     this.busy = false;
   }
 
-  // A list dropped while another converts replaces it.
-  convert(file) {
-    const programArguments = priceListArguments();
+  // A list converting is ended at once: its worker goes, a fresh one waits.
+  endRun() {
     if (this.busy) {
       this.worker.terminate();
       this.startWorker();
     }
+    this.running.hidden = true;
+  }
+
+  // A new list: the last one's result goes first, then the form gets what
+  // the page proposes from the list; "Previesť" waits for the proposal.
+  async choose(file) {
+    this.endRun();
+    this.clearResult();
+    this.file = file;
+    this.fileName.textContent = `Cenník: ${file.name}`;
+    this.chosen.hidden = false;
+    // The rule, below the result, once there is a list to convert: the
+    // page as it starts stays as short as a phone's screen.
+    this.panel.querySelector('#priceRule').hidden = false;
+    this.convertButton.disabled = true;
+    this.panel.dataset.run = 'proposing';
+    try {
+      await proposePriceListOptions(file);
+    } finally {
+      // A list chosen meanwhile has taken over; a proposal that failed
+      // leaves the form as it was, to be set by hand.
+      if (this.file === file) this.readyToConvert(file);
+    }
+  }
+
+  readyToConvert(file) {
+    this.convertButton.disabled = false;
+    this.panel.dataset.run = 'chosen';
+    this.status.textContent = `Vybraný cenník ${file.name}: skontrolujte voľby a stlačte Previesť.`;
+  }
+
+  // Converts the list chosen with the form as it stands, always with the
+  // totals.
+  convert() {
+    const file = this.file;
+    const programArguments = [...priceListArguments(), '--total'];
+    this.endRun();
+    this.clearResult();
     this.busy = true;
-    this.showProgress(0);
+    this.panel.dataset.run = 'converting';
+    this.showProgress(file.name, 0);
+    this.running.hidden = false;
+    this.status.textContent = `Cenník ${file.name} sa prevádza.`;
     this.worker.onmessage = ({ data }) => {
-      if ('progress' in data) this.showProgress(data.progress);
+      if ('progress' in data) this.showProgress(file.name, data.progress);
       else this.showResult(file.name, programArguments, data);
     };
     this.worker.onerror = (event) => this.showFailure(event.message);
     this.worker.postMessage({ file, arguments: programArguments });
   }
 
-  showProgress(share) {
-    this.progress.hidden = false;
-    this.progress.value = share;
-    this.result.setAttribute('aria-busy', 'true');
+  stop() {
+    this.endRun();
+    this.panel.dataset.run = 'stopped';
+    this.status.textContent = `Prevod cenníka ${this.file.name} sa zastavil; nič sa neuložilo.`;
   }
 
-  showResult(inputName, programArguments, { output, messages, messageCount, status }) {
-    this.busy = false;
-    this.progress.hidden = true;
+  showProgress(fileName, share) {
+    this.progress.value = share;
+    this.progressText.textContent = progressText(fileName, share);
+  }
+
+  clearResult() {
     if (this.download) URL.revokeObjectURL(this.download);
+    this.download = null;
+    this.result.replaceChildren();
+    this.status.textContent = '';
+    for (const { control, note } of this.invalid) {
+      control.removeAttribute('aria-invalid');
+      const described = (control.getAttribute('aria-describedby') ?? '').split(' ').filter((id) => id && id !== note.id);
+      if (described.length > 0) control.setAttribute('aria-describedby', described.join(' '));
+      else control.removeAttribute('aria-describedby');
+      note.remove();
+    }
+    this.invalid = [];
+  }
+
+  showResult(inputName, programArguments, { output, status, report }) {
+    this.busy = false;
+    this.running.hidden = true;
+    this.panel.dataset.run = 'done';
+    if (report.usage) {
+      this.panel.dataset.run = 'refused';
+      this.showUsageProblem(report.usage);
+      return;
+    }
+    if (status >= 2) {
+      this.status.textContent = status === 2 ? 'Prevod sa nezačal: voľby sa nedajú použiť.'
+        : 'Súbor sa nedal prečítať celý; výsledok sa neuložil.';
+      return;
+    }
+    this.status.textContent = countsSentence(report.summary, report.problems);
+    const parts = [];
+    // An empty list gives an empty file: nothing to download.
+    if (output.size > 0) parts.push(this.downloadLink(output, convertedFileName(inputName, programArguments)));
+    if (report.summary.totals) parts.push(totalsList(report.summary));
+    parts.push(...formRemedies(report.problems).map((remedy) => this.remedyButton(remedy)));
+    if (report.problems.length > 0) parts.push(...problemTable(report));
+    this.result.replaceChildren(...parts);
+  }
+
+  downloadLink(output, name) {
     this.download = URL.createObjectURL(output);
     const link = document.createElement('a');
     link.id = 'priceDownload';
     link.href = this.download;
-    link.download = convertedFileName(inputName, programArguments);
-    link.textContent = `Stiahnuť ${link.download}`;
-    const summary = document.createElement('p');
-    summary.id = 'priceSummary';
-    summary.textContent = statusTexts.get(status) ?? `Prevod skončil so stavom ${status}.`;
-    const parts = [link, summary];
-    if (messageCount > 0) {
-      const shown = document.createElement('pre');
-      shown.id = 'priceMessages';
-      shown.textContent = messages;
-      parts.push(shown);
-      if (messageCount > 10) {
-        const more = document.createElement('p');
-        more.textContent = `… a ďalšie správy (spolu ${messageCount}).`;
-        parts.push(more);
-      }
+    link.download = name;
+    link.textContent = `Stiahnuť ${name}`;
+    return link;
+  }
+
+  // Sets the form's field as the remedy says and converts the list again.
+  remedyButton(remedy) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'price-action price-remedy';
+    button.textContent = remedy.button;
+    button.addEventListener('click', () => {
+      const control = document.getElementById(remedy.id);
+      control.value = remedy.value;
+      control.dispatchEvent(new Event('change', { bubbles: true }));
+      // The button goes with the result it belongs to: the focus stays in
+      // the panel, on the button that converts.
+      this.convertButton.focus();
+      this.convert();
+    });
+    return button;
+  }
+
+  // The field marked invalid, with the reason beside it.
+  showUsageProblem(usage) {
+    const notice = usageNotice(usage);
+    if (notice.id === null) {
+      this.status.textContent = `Prevod sa nezačal: ${notice.reason}`;
+      return;
     }
-    this.result.replaceChildren(...parts);
-    this.result.removeAttribute('aria-busy');
+    const control = document.getElementById(notice.id);
+    const note = document.createElement('span');
+    note.id = `${notice.id}Problem`;
+    note.className = 'option-problem';
+    note.textContent = notice.reason;
+    control.parentElement.append(note);
+    control.setAttribute('aria-invalid', 'true');
+    const described = control.getAttribute('aria-describedby');
+    control.setAttribute('aria-describedby', described ? `${described} ${note.id}` : note.id);
+    this.invalid.push({ control, note });
+    const label = document.querySelector(`label[for="${notice.id}"]`).textContent;
+    this.status.textContent = `Prevod sa nezačal: opravte pole „${label}“. ${notice.reason}`;
   }
 
   showFailure(message) {
-    this.worker.terminate();
-    this.startWorker();
-    this.progress.hidden = true;
-    const failure = document.createElement('p');
-    failure.textContent = `Prevod zlyhal: ${message}`;
-    this.result.replaceChildren(failure);
-    this.result.removeAttribute('aria-busy');
+    this.endRun();
+    this.panel.dataset.run = 'done';
+    this.status.textContent = `Prevod zlyhal: ${message}`;
   }
+}
+
+// The totals as a list of terms and values.
+function totalsList(summary) {
+  const list = document.createElement('dl');
+  list.id = 'priceTotals';
+  list.className = 'price-totals';
+  for (const [term, value] of totalsLines(summary)) {
+    const row = document.createElement('div');
+    const name = document.createElement('dt');
+    name.textContent = term;
+    const shown = document.createElement('dd');
+    shown.textContent = value;
+    row.append(name, shown);
+    list.append(row);
+  }
+  return list;
+}
+
+function tableCell(tag, text, scope) {
+  const cell = document.createElement(tag);
+  if (scope) cell.scope = scope;
+  cell.textContent = text;
+  return cell;
+}
+
+// The table of the first problems, and how many more there are.
+function problemTable({ problems, summary }) {
+  const rows = problemRows(problems);
+  const more = problemsBeyond(problems, summary);
+  const table = document.createElement('table');
+  table.id = 'priceProblems';
+  table.className = 'price-problems';
+  table.createCaption().textContent = more > 0 ? `Prvé riadky, ktoré sa nedali previesť (${rows.length})`
+    : 'Riadky, ktoré sa nedali previesť';
+  table.createTHead().insertRow().append(...problemColumns.map((title) => tableCell('th', title, 'col')));
+  const body = table.createTBody();
+  for (const { row, column, text, todo } of rows) {
+    body.insertRow().append(tableCell('th', row, 'row'), tableCell('td', column), tableCell('td', text),
+      tableCell('td', todo));
+  }
+  if (more === 0) return [table];
+  const beyond = document.createElement('p');
+  beyond.id = 'priceProblemsBeyond';
+  beyond.textContent = `Ďalšie riadky, ktoré sa nedali previesť a tabuľka ich neukazuje: ${groupedNumber(more)}.`;
+  return [table, beyond];
 }

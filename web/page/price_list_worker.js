@@ -6,14 +6,17 @@
 // The page first posts { module }, the compiled WebAssembly, which the worker
 // instantiates once, ahead of any list; then { file, arguments } for each
 // list: the File and brevina-convert's arguments. The worker answers with
-// { progress } now and then and at the end with { output, messages,
-// messageCount, status }: the converted file as a Blob, the first messages
-// as the program writes them, how many there were, and the exit status.
+// { progress } now and then and at the end with { output, status, report }:
+// the converted file as a Blob, the exit status, and the program's records
+// of the run (ListReport), which the page words itself; the program's
+// messages, written for a terminal, are not kept.
 // Each read of the file is a round trip to the browser that costs about as
 // much as reading half a megabyte more: in chunks of 16 megabytes, a list of
 // a few million lines takes one or two of them.
 const readChunkSize = 16 * 1024 * 1024;
-const messagesKept = 10;
+// The problems the page shows; the program hands over no more, and counts
+// them all.
+const problemsKept = 100;
 const outputPieceSize = 4 * 1024 * 1024;
 
 // The file read in chunks, handed out as the program asks; the share
@@ -92,20 +95,64 @@ class ConvertedFile {
   }
 }
 
-// The first lines the program writes to its standard error, and a count of
-// them all.
-class FirstMessages {
-  constructor() {
-    this.text = '';
-    this.count = 0;
+// What the program reports of a list as data: the first problems, the
+// counts, the totals, the rule and a wrong option. Texts arrive as UTF-8 in
+// the module's memory.
+class ListReport {
+  constructor(memory) {
+    this.memory = memory;
     this.decoder = new TextDecoder();
+    this.records = { problems: [], summary: null, usage: null };
   }
 
-  add(bytes) {
-    for (const line of this.decoder.decode(bytes, { stream: true }).split(/(?<=\n)/)) {
-      if (this.count < messagesKept) this.text += line;
-      if (line.endsWith('\n')) this.count++;
-    }
+  text(at, size) {
+    return this.decoder.decode(this.memory().subarray(at >>> 0, (at >>> 0) + (size >>> 0)));
+  }
+
+  // A text that may be missing (null where the program has none).
+  optionalText(at, size) {
+    return at === 0 ? null : this.text(at, size);
+  }
+
+  problem(kind, kindSize, record, firstLine, field, title, titleSize, text, textSize,
+    remedyOption, remedyOptionSize, remedyValue, remedyValueSize) {
+    this.records.problems.push({
+      kind: this.text(kind, kindSize), record: record >>> 0, firstLine: firstLine >>> 0, field: field >>> 0,
+      title: this.text(title, titleSize), text: this.text(text, textSize),
+      remedy: { option: this.text(remedyOption, remedyOptionSize), value: this.text(remedyValue, remedyValueSize) },
+    });
+  }
+
+  summary(read, converted, empty) {
+    this.records.summary = { read: read >>> 0, converted: converted >>> 0, empty: empty >>> 0, notConverted: {},
+      totals: null, rule: null };
+  }
+
+  notConverted(kind, kindSize, count) {
+    this.records.summary.notConverted[this.text(kind, kindSize)] = count >>> 0;
+  }
+
+  totals(amounts, sourceSum, sourceSumSize, convertedOnce, convertedOnceSize, convertedSum, convertedSumSize,
+    difference, differenceSize) {
+    this.records.summary.totals = {
+      amounts: amounts >>> 0, sourceSum: this.text(sourceSum, sourceSumSize),
+      convertedOnce: this.optionalText(convertedOnce, convertedOnceSize),
+      convertedSum: this.text(convertedSum, convertedSumSize),
+      difference: this.optionalText(difference, differenceSize),
+    };
+  }
+
+  rule(fromEuros, decimals) {
+    this.records.summary.rule = { from: fromEuros ? 'eur' : 'sk', decimals };
+  }
+
+  usageProblem(option, optionSize, reason, reasonSize, fields) {
+    this.records.usage = { option: this.text(option, optionSize), reason: this.text(reason, reasonSize), fields: fields >>> 0 };
+  }
+
+  // The records alone, as the page gets them.
+  data() {
+    return this.records;
   }
 }
 
@@ -138,7 +185,7 @@ function charactersOfBytes(name) {
 }
 
 // The module's streams for the list being converted.
-const streams = { input: null, output: null, messages: null };
+const streams = { input: null, output: null, report: null };
 
 function instantiate(module) {
   const core = {
@@ -151,9 +198,7 @@ function instantiate(module) {
         return bytes.length;
       },
       write(stream, at, size) {
-        const bytes = core.HEAPU8.subarray(at, at + size);
-        if (stream === 1) streams.output.add(bytes);
-        else streams.messages.add(bytes);
+        if (stream === 1) streams.output.add(core.HEAPU8.subarray(at, at + size));
         return 0;
       },
       singleByteCharacters(nameAt, size, charactersAt) {
@@ -162,6 +207,15 @@ function instantiate(module) {
         new Uint32Array(core.HEAPU8.buffer, charactersAt, 256).set(characters);
         return 1;
       },
+    },
+    // The records of the list being converted, handed on as they come.
+    problems: {
+      problem: (...values) => streams.report.problem(...values),
+      summary: (...values) => streams.report.summary(...values),
+      notConverted: (...values) => streams.report.notConverted(...values),
+      totals: (...values) => streams.report.totals(...values),
+      rule: (...values) => streams.report.rule(...values),
+      usageProblem: (...values) => streams.report.usageProblem(...values),
     },
     instantiateWasm(imports, receiveInstance) {
       const instance = new WebAssembly.Instance(module, imports);
@@ -182,15 +236,16 @@ function convertPriceList(core, { file, arguments: programArguments }) {
   });
   streams.output ??= new ConvertedFile();
   streams.output.start();
-  streams.messages = new FirstMessages();
+  streams.report = new ListReport(() => core.HEAPU8);
   const joined = new TextEncoder().encode(programArguments.map((argument) => `${argument}\0`).join(''));
   const at = core._brevina_reserve_text(joined.length);
   core.HEAPU8.set(joined, at);
-  const status = core._brevina_convert(at, joined.length);
+  const status = core._brevina_convert(at, joined.length, problemsKept);
   const converted = streams.output.finish();
-  const { text, count } = streams.messages;
+  const report = streams.report.data();
   streams.input = null;
-  return { output: converted, messages: text, messageCount: count, status };
+  streams.report = null;
+  return { output: converted, status, report };
 }
 
 let core = null;
