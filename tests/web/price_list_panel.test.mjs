@@ -80,7 +80,8 @@ describe('price-list panel', () => {
     await onPage(session.browser, async (page) => {
       const list = windows1250('Čaj;3,90\nKáva;12\n');
       await chooseList(page, 'cennik.csv', list);
-      await setFields(page, { priceColumn: '2' });
+      // The page proposes Windows-1250 for such a list: set back by hand.
+      await setFields(page, { priceColumn: '2', priceEncoding: '' });
       await convertList(page);
       const before = await shownResult(page);
       assert.match(before.sentence, /Súbor však nie je v kódovaní UTF-8/);
@@ -167,7 +168,7 @@ describe('price-list panel', () => {
       });
       await drop(page, 'cennik.txt', Buffer.from('1\nx\n'));
       const told = (await page.evaluate(() => window.told)).filter((text) => text !== '');
-      assert.deepEqual(told, ['Vybraný cenník cennik.txt: skontrolujte voľby a stlačte Previesť.',
+      assert.deepEqual(told, ['Návrh volieb podľa súboru cennik.txt: kódovanie UTF-8. Skontrolujte voľby a stlačte Previesť.',
         'Cenník cennik.txt sa prevádza.', '1 z 2 riadkov sa nedal previesť.']);
     });
   });

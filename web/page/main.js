@@ -67,7 +67,7 @@ function startPriceLists(core, precisions) {
   const workerSource = ['coreLoader', 'singleByteCharacters', 'priceListWorker']
     .map((script) => document.getElementById(script).textContent).join('\n');
   new PriceListPanel(document.getElementById('priceLists'), CoreBridge.compiledModule, workerSource, precisions);
-  bindPriceListProposals(core, document.getElementById('priceOptions'), document.getElementById('priceProposal'));
+  bindPriceListProposals(core, document.getElementById('priceOptions'));
 }
 
 const theWindow = startWindow();
