@@ -15,7 +15,10 @@ import { launchBrowser, pageUrl, saveDownload } from '../../tests/web/page_sessi
 
 const lines = 2_000_000;
 const rounds = 5;
-const minimumShare = 0.25;
+// Of the native rate for the same work: the page always converts with the
+// totals, so its target is against the native --total; the native run
+// without options is shown beside it.
+const minimumShare = 0.5;
 const here = fileURLToPath(new URL('.', import.meta.url));
 const nativeConverter = process.env.BREVINA_CONVERT ?? resolve(here, '../../build/cli/brevina-convert');
 
@@ -88,11 +91,12 @@ try {
   console.log(`Price list of ${lines} lines, medians of ${rounds} runs each, interleaved`);
   console.log('| measurement | Brevina page | reference | ratio | target | holds |');
   console.log('|---|---|---|---|---|---|');
-  for (const [reference, seconds] of [['native brevina-convert', times.native],
-    ['native brevina-convert --total', times.nativeTotal]]) {
+  for (const [reference, seconds, judged] of [['native brevina-convert --total', times.nativeTotal, true],
+    ['native brevina-convert', times.native, false]]) {
     const share = pageRate / rate(seconds);
+    const [target, holds] = judged ? [`>= ${minimumShare}x`, share >= minimumShare ? 'yes' : 'NO'] : ['-', '-'];
     console.log(`| price list, ${lines} lines | ${pageRate.toFixed(2)} M lines/s | ${reference} ` +
-      `${rate(seconds).toFixed(2)} M lines/s | ${share.toFixed(2)}x | >= ${minimumShare}x | ${share >= minimumShare ? 'yes' : 'NO'} |`);
+      `${rate(seconds).toFixed(2)} M lines/s | ${share.toFixed(2)}x | ${target} | ${holds} |`);
   }
 } finally {
   await browser.close();

@@ -66,19 +66,6 @@ const char* translated(const char* english)
 #endif
 }
 
-const char* translatedIn(const char* context, const char* english)
-{
-#ifdef BREVINA_HAVE_GETTEXT
-    // gettext keeps a text with its context as "context\4text".
-    std::string key = std::string(context) + '\4' + english;
-    const char* translation = ::dgettext(domain, key.c_str());
-    return translation == key.c_str() ? english : translation;
-#else
-    static_cast<void>(context);
-    return english;
-#endif
-}
-
 const char* translatedPlural(const char* singular, const char* plural, std::size_t count)
 {
 #ifdef BREVINA_HAVE_GETTEXT

@@ -4,8 +4,7 @@
 // English of the sources otherwise. Where the system has no gettext (the
 // Windows build), every text stays English.
 //
-// A text is marked with translated() (or translatedIn() with a context
-// where one English text has two meanings); xgettext finds the marks, and
+// A text is marked with translated(); xgettext finds the marks, and
 // the placeholders {1}, {2}... are filled in by fillIn(), so that a
 // translation may put them in its own order or leave one out.
 #pragma once
@@ -30,8 +29,6 @@ constexpr const char* forTranslation(const char* english) { return english; }
 
 // `english` in the user's language; the same pointer when no catalogue has it.
 const char* translated(const char* english);
-// The same for `english` in `context`.
-const char* translatedIn(const char* context, const char* english);
 // The form for `count` of a text with a singular and a plural.
 const char* translatedPlural(const char* singular, const char* plural, std::size_t count);
 

@@ -38,7 +38,7 @@ after(() => rmSync(dirname(proposedList), { recursive: true, force: true }));
 async function proposeFromList(page) {
   const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#priceChoose')]);
   await chooser.accept([proposedList]);
-  await page.waitForFunction(() => document.getElementById('priceProposal').textContent !== '');
+  await page.waitForSelector('#priceLists[data-run="chosen"] .proposed-note');
 }
 
 // A price list with problems of each kind the form has a remedy for, a

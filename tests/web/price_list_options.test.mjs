@@ -52,22 +52,32 @@ const optionCases = [
   { name: 'Windows-1250 read as UTF-8', form: { priceColumn: '2' }, list: list1250, arguments: ['--column', '2'] },
 ];
 
+// The form as the page starts, which a person restores over what the page
+// proposed from the list, by the same texts as the cases.
+const formAsItStarts = {
+  priceFrom: 'zo Sk na €', priceDecimals: '2', priceDecimalMark: 'čiarka aj bodka', priceNoUnit: false,
+  priceEncoding: 'UTF-8', priceColumn: '', priceDelimiter: ';', priceHeader: false,
+};
+
 // Sets the form's controls as a person does. A choice gets the focus by a
-// click on its label and moves down with the arrow key until it shows the
-// text wanted; a box is ticked by a click on its label; a field's text is
-// selected and typed over.
+// click on its label, goes to its first choice and moves down with the
+// arrow key until it shows the text wanted; a box is ticked by a click on
+// its label; a field's text is selected and typed over.
 async function fillForm(page, form) {
   for (const [id, wanted] of Object.entries(form)) {
     const kind = await page.$eval(`#${id}`, (control) => (control.tagName === 'SELECT' ? 'choice' : control.type));
     if (kind === 'choice') {
       await page.click(`label[for="${id}"]`);
       const shown = () => page.$eval(`#${id}`, (select) => select.selectedOptions[0].textContent);
+      await pressKeys(page, 'Home');
       for (let presses = 0; (await shown()) !== wanted; presses++) {
-        assert.ok(presses < 3, `${id} offers no "${wanted}"`);
+        assert.ok(presses < 4, `${id} offers no "${wanted}"`);
         await pressKeys(page, 'ArrowDown');
       }
     } else if (kind === 'checkbox') {
-      if ((await page.$eval(`#${id}`, (box) => box.checked)) !== wanted) await page.click(`label[for="${id}"]`);
+      // A box already as wanted is left alone.
+      if ((await page.$eval(`#${id}`, (box) => box.checked)) === wanted) continue;
+      await page.click(`label[for="${id}"]`);
     } else {
       await page.click(`#${id}`);
       await pressKeys(page, 'Control+KeyA');
@@ -91,7 +101,7 @@ describe('price-list options', () => {
     it(`${name}: the problems of brevina-convert ${programArguments.join(' ')}`, async () => {
       await onPage(session.browser, async (page) => {
         await chooseList(page, 'cennik.csv', list);
-        await fillForm(page, form);
+        await fillForm(page, { ...formAsItStarts, ...form });
         await convertList(page);
         assert.deepEqual(await shownProblems(page), nativeProblems(nativeRun(programArguments, list).messages));
       });
@@ -100,7 +110,7 @@ describe('price-list options', () => {
     it(`${name}: the download equals brevina-convert ${programArguments.join(' ')}`, { skip: noDownloads }, async () => {
       await onPage(session.browser, async (page) => {
         await chooseList(page, 'cennik.csv', list);
-        await fillForm(page, form);
+        await fillForm(page, { ...formAsItStarts, ...form });
         const link = await convertList(page);
         const { output: expected, status } = nativeRun(programArguments, list);
         // A wrong command line writes nothing: no download.

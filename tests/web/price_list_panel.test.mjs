@@ -10,7 +10,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { browserForFile, inFirefox, onPage } from './page_session.mjs';
-import { chooseList, convertList, downloadedBytes, drop, nativeRun, shownResult } from './price_list_session.mjs';
+import { chooseList, convertList, downloadedBytes, drop, nativeOutput, nativeRun, shownResult } from './price_list_session.mjs';
 import { screens } from './screen_sizes.mjs';
 
 const session = browserForFile();
@@ -80,7 +80,8 @@ describe('price-list panel', () => {
     await onPage(session.browser, async (page) => {
       const list = windows1250('Čaj;3,90\nKáva;12\n');
       await chooseList(page, 'cennik.csv', list);
-      await setFields(page, { priceColumn: '2' });
+      // The page proposes Windows-1250 for such a list: set back by hand.
+      await setFields(page, { priceColumn: '2', priceEncoding: '' });
       await convertList(page);
       const before = await shownResult(page);
       assert.match(before.sentence, /Súbor však nie je v kódovaní UTF-8/);
@@ -98,6 +99,9 @@ describe('price-list panel', () => {
       const rule = () => page.$eval('#priceRule', (help) => (help.getClientRects().length > 0 ? help.textContent : null));
       assert.equal(await rule(), null, 'the page as it starts stays short');
       await drop(page, 'sumy.txt', Buffer.from('0,15063\n0,15063\n0,15063\n0,15063\n0,15063\n'));
+      // The rate as the converter itself writes one euro at four decimals.
+      const oneEuro = nativeOutput(['--from', 'eur', '--decimals', '4', '1'], '').toString().trim();
+      assert.ok((await rule()).startsWith(`Pravidlo: 1 € = ${oneEuro};`), 'the rule names the converter\'s rate');
       assert.match((await rule()).replace(/\s+/g, ' '), /^Pravidlo: 1 € = 30,1260 Sk; koruny sa týmto kurzom delia, eurá násobia, nikdy nie obráteným kurzom; zaokrúhľuje sa raz, na konci, na zvolený počet desatinných miest, polovica smerom od nuly\./);
       assert.deepEqual((await shownResult(page)).totals.map((line) => line.replaceAll('\u00a0', ' ')), [
         'Súčet súm v cenníku (počet: 5): 0,75315 Sk',
@@ -164,7 +168,7 @@ describe('price-list panel', () => {
       });
       await drop(page, 'cennik.txt', Buffer.from('1\nx\n'));
       const told = (await page.evaluate(() => window.told)).filter((text) => text !== '');
-      assert.deepEqual(told, ['Vybraný cenník cennik.txt: skontrolujte voľby a stlačte Previesť.',
+      assert.deepEqual(told, ['Návrh volieb podľa súboru cennik.txt: kódovanie UTF-8. Skontrolujte voľby a stlačte Previesť.',
         'Cenník cennik.txt sa prevádza.', '1 z 2 riadkov sa nedal previesť.']);
     });
   });

@@ -50,7 +50,15 @@ async function chooseList(page, name) {
   await chooser.accept([join(folder, name)]);
 }
 
-const proposalSentence = (page) => page.$eval('#priceProposal', (status) => status.textContent);
+const nextStep = ' Skontrolujte voľby a stlačte Previesť.';
+
+// What the panel's live region tells once the list `name` is ready to
+// convert: the proposal's sentence, followed by what to do next.
+async function toldOnceChosen(page, name) {
+  await page.waitForFunction((fileName) => document.querySelector('#priceLists[data-run="chosen"]') &&
+    document.getElementById('priceStatus').textContent.includes(fileName), {}, name);
+  return page.$eval('#priceStatus', (status) => status.textContent);
+}
 
 // The form's values, and each control's note as a person sees it and a
 // screen reader is given it (the note's text through aria-describedby).
@@ -85,10 +93,8 @@ describe('proposals from a chosen list', () => {
   it('a Windows-1250 list with ";" and "Cena" in column 3 proposes them, each noted, told once', async () => {
     await onPage(session.browser, async (page) => {
       await chooseList(page, 'cennik.csv');
-      await page.waitForFunction(() => document.getElementById('priceProposal').textContent !== '');
-      assert.equal(await proposalSentence(page), 'Návrh volieb podľa súboru cennik.csv: kódovanie windows-1250, ' +
-        'oddeľovač bodkočiarka, stĺpec 3 „Cena“, prvý riadok sú nadpisy, desatinná čiarka.');
-      assert.equal(await page.$eval('#priceProposal', (status) => status.getAttribute('role')), 'status');
+      assert.equal(await toldOnceChosen(page, 'cennik.csv'), 'Návrh volieb podľa súboru cennik.csv: kódovanie ' +
+        `windows-1250, oddeľovač bodkočiarka, stĺpec 3 „Cena“, prvý riadok sú nadpisy, desatinná čiarka.${nextStep}`);
       assert.deepEqual(await formState(page), formWith(proposedFor1250));
       const titles = await page.$eval('#priceColumn', (column) => [...column.list.options].map(({ value, label }) =>
         `${value} ${label}`));
@@ -99,7 +105,7 @@ describe('proposals from a chosen list', () => {
   it('a control changed by hand loses its note, the others keep theirs', async () => {
     await onPage(session.browser, async (page) => {
       await chooseList(page, 'cennik.csv');
-      await page.waitForFunction(() => document.getElementById('priceProposal').textContent !== '');
+      await toldOnceChosen(page, 'cennik.csv');
       // The delimiter typed over, the encoding chosen by keys, the header by its label.
       await page.click('#priceDelimiter');
       await pressKeys(page, 'Control+KeyA');
@@ -118,11 +124,10 @@ describe('proposals from a chosen list', () => {
   it('a UTF-16 list of one amount a line, after a delimited one, replaces its proposal', async () => {
     await onPage(session.browser, async (page) => {
       await chooseList(page, 'cennik.csv');
-      await page.waitForFunction(() => document.getElementById('priceProposal').textContent !== '');
+      await toldOnceChosen(page, 'cennik.csv');
       await chooseList(page, 'sumy.txt');
-      await page.waitForFunction(() => document.getElementById('priceProposal').textContent.includes('sumy.txt'));
-      assert.equal(await proposalSentence(page),
-        'Návrh volieb podľa súboru sumy.txt: kódovanie UTF-16, jedna suma na riadok, desatinná čiarka.');
+      assert.equal(await toldOnceChosen(page, 'sumy.txt'),
+        `Návrh volieb podľa súboru sumy.txt: kódovanie UTF-16, jedna suma na riadok, desatinná čiarka.${nextStep}`);
       // The header stays as the last list left it, without its note.
       assert.deepEqual(await formState(page), formWith({
         priceEncoding: ['utf-16', note], priceColumn: ['', note], priceDelimiter: [';', null],
@@ -136,7 +141,7 @@ describe('proposals from a chosen list', () => {
     await onPage(session.browser, async (page) => {
       assert.equal(lists['dlhy.csv'][65535], 0xc5, 'the first byte of "Š" is the last read');
       await chooseList(page, 'dlhy.csv');
-      await page.waitForFunction(() => document.getElementById('priceProposal').textContent !== '');
+      await toldOnceChosen(page, 'dlhy.csv');
       assert.deepEqual(await formState(page), formWith({
         priceEncoding: ['', note], priceDelimiter: [';', note], priceColumn: ['2', `${note}: Cena`],
         priceHeader: [true, note], priceDecimalMark: [',', note],
@@ -149,7 +154,7 @@ describe('proposals from a chosen list', () => {
       await page.click('label[for="priceFrom"]');
       await pressKeys(page, 'ArrowDown');
       await chooseList(page, 'eura.csv');
-      await page.waitForFunction(() => document.getElementById('priceProposal').textContent !== '');
+      await toldOnceChosen(page, 'eura.csv');
       assert.deepEqual(await formState(page), formWith({
         priceFrom: ['eur', null], priceEncoding: ['', note], priceDelimiter: [';', note],
         priceColumn: ['2', `${note}: Cena`], priceHeader: [true, note], priceDecimalMark: [',', note],
@@ -163,9 +168,8 @@ describe('proposals from a chosen list', () => {
       await pressKeys(page, 'Control+KeyA');
       await page.keyboard.type('|');
       await chooseList(page, 'prazdny.csv');
-      // Its conversion ends after the proposal would have been made.
-      await page.waitForSelector('#priceDownload');
-      assert.equal(await proposalSentence(page), '');
+      assert.equal(await toldOnceChosen(page, 'prazdny.csv'),
+        'Vybraný cenník prazdny.csv: skontrolujte voľby a stlačte Previesť.');
       assert.deepEqual(await formState(page), formWith({ priceDelimiter: ['|', null] }));
     });
   });
@@ -176,7 +180,7 @@ describe("the form's size", () => {
     it(`${name}: every control of the form and the chooser is large enough to tap and inside the panel`, async () => {
       await onPage(session.browser, async (page) => {
         await chooseList(page, 'cennik.csv');
-        await page.waitForFunction(() => document.getElementById('priceProposal').textContent !== '');
+        await toldOnceChosen(page, 'cennik.csv');
         const fingers = await page.evaluate(() => matchMedia('(pointer: coarse)').matches);
         // Firefox emulates touch events but not a coarse pointer.
         if (!inFirefox) assert.equal(fingers, coarse, 'a coarse pointer on a touch screen');

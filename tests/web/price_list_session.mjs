@@ -77,7 +77,8 @@ export function shownResult(page) {
 // not converted: for lists whose records are one line each, where the
 // file's line is the row.
 export function nativeProblems(messages) {
-  const rows = [...messages.matchAll(/^brevina-convert: line (\d+)/gm)].map((match) => match[1]);
+  // A record by its row, an amount of plain lines by its line.
+  const rows = [...messages.matchAll(/^brevina-convert: (?:row|line) (\d+)/gm)].map((match) => match[1]);
   const count = /(\d+) of \d+ \w+ (?:was|were) not converted/.exec(messages);
   return { rows, notConverted: count ? Number(count[1]) : 0 };
 }

@@ -41,18 +41,9 @@ class CoreBridge {
   }
 
   // The characters of a single-byte encoding's bytes, for the inspection of
-  // a price list here (the worker answers the converter itself): it reads
-  // windows-1250 alone, and any other name is refused as unknown.
+  // a price list here (the worker answers the converter itself).
   singleByteCharacters(nameAt, size, charactersAt) {
-    if (this.textAt(nameAt, size).toLowerCase() !== 'windows-1250') return 0;
-    const decoder = new TextDecoder('windows-1250');
-    const characters = Uint32Array.from({ length: 256 }, (_, byte) => {
-      const character = decoder.decode(Uint8Array.of(byte));
-      // The browser's replacement character for a byte with none.
-      return character === '\ufffd' ? noSingleByteCharacter : character.codePointAt(0);
-    });
-    new Uint32Array(this.core.HEAPU8.buffer, charactersAt, 256).set(characters);
-    return 1;
+    return fillSingleByteCharacters(this.core.HEAPU8, nameAt, size, charactersAt);
   }
 
   // The core's handlers.
@@ -159,9 +150,6 @@ class CoreBridge {
 
 // brevina_proposed_encoding's answers, by number.
 const proposedEncodings = ['utf-8', 'utf-16le', 'utf-16be', 'windows-1250'];
-
-// converter_imports.h's brevina_no_character: a byte with no character.
-const noSingleByteCharacter = 0xffffffff;
 
 // brevina_read_pasted_amount's answer for an amount whose "." may group
 // thousands or mark decimals.

@@ -64,10 +64,10 @@ function startPopups({ core, focus, fitBoth, results }, precisions) {
 }
 
 function startPriceLists(core, precisions) {
-  const workerSource = `${document.getElementById('coreLoader').textContent}\n${
-    document.getElementById('priceListWorker').textContent}`;
+  const workerSource = ['coreLoader', 'singleByteCharacters', 'priceListWorker']
+    .map((script) => document.getElementById(script).textContent).join('\n');
   new PriceListPanel(document.getElementById('priceLists'), CoreBridge.compiledModule, workerSource, precisions);
-  bindPriceListProposals(core, document.getElementById('priceOptions'), document.getElementById('priceProposal'));
+  bindPriceListProposals(core, document.getElementById('priceOptions'));
 }
 
 const theWindow = startWindow();

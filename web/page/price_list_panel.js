@@ -87,19 +87,23 @@ class PriceListPanel {
     this.panel.querySelector('#priceRule').hidden = false;
     this.convertButton.disabled = true;
     this.panel.dataset.run = 'proposing';
+    let proposal = '';
     try {
-      await proposePriceListOptions(file);
+      proposal = await proposePriceListOptions(file);
     } finally {
       // A list chosen meanwhile has taken over; a proposal that failed
       // leaves the form as it was, to be set by hand.
-      if (this.file === file) this.readyToConvert(file);
+      if (this.file === file) this.readyToConvert(file, proposal);
     }
   }
 
-  readyToConvert(file) {
+  // The proposal told in the panel's one live region, with what to do next.
+  readyToConvert(file, proposal) {
     this.convertButton.disabled = false;
     this.panel.dataset.run = 'chosen';
-    this.status.textContent = `Vybraný cenník ${file.name}: skontrolujte voľby a stlačte Previesť.`;
+    this.status.textContent = proposal === ''
+      ? `Vybraný cenník ${file.name}: skontrolujte voľby a stlačte Previesť.`
+      : `${proposal} Skontrolujte voľby a stlačte Previesť.`;
   }
 
   // Converts the list chosen with the form as it stands, always with the

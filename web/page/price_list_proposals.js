@@ -2,20 +2,19 @@
 // What the page can see in a chosen price list before converting it: its
 // encoding, its delimiter, the column of its prices and whether its first
 // record holds titles, by brevina-convert's own inspection in the core. The
-// proposal goes into the form, each proposed control with a note beside it
-// and the whole told once in a polite status; the person confirms or
+// proposal goes into the form, each proposed control with a note beside it,
+// and into one sentence that the panel tells; the person confirms or
 // changes it, and a control changed by hand loses its note.
 
 // How much of a list the inspection reads: its first records.
 const inspectedBytes = 65536;
 
-const proposals = { core: null, status: null };
+const proposals = { core: null };
 
-// Binds the proposals to the core (a CoreBridge), to the form, where a
-// control changed by hand loses its note, and to the status that tells them.
-function bindPriceListProposals(core, form, status) {
+// Binds the proposals to the core (a CoreBridge) and to the form, where a
+// control changed by hand loses its note.
+function bindPriceListProposals(core, form) {
   proposals.core = core;
-  proposals.status = status;
   const forget = (event) => removeProposedNote(event.target);
   form.addEventListener('input', forget);
   form.addEventListener('change', forget);
@@ -74,17 +73,18 @@ function applyProposal(proposal) {
 
 // Looks at the first records of `file` and sets the form's controls to
 // what they show; leaves the form as it is where nothing can be seen (or
-// the browser cannot read the file).
+// the browser cannot read the file). Resolves to the sentence that tells
+// the proposal, empty when there is none.
 async function proposePriceListOptions(file) {
-  if (proposals.core === null) return;
+  if (proposals.core === null) return '';
   let bytes;
   try {
     bytes = new Uint8Array(await file.slice(0, inspectedBytes).arrayBuffer());
   } catch {
-    return;
+    return '';
   }
   const fromEuros = document.getElementById('priceFrom').value === 'eur';
   const proposal = proposals.core.inspectPriceList(bytes, fromEuros, file.size > inspectedBytes);
   const settings = applyProposal(proposal);
-  proposals.status.textContent = proposalSentence(file.name, settings);
+  return proposalSentence(file.name, settings);
 }

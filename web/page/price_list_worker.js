@@ -156,34 +156,6 @@ class ListReport {
   }
 }
 
-// The browser's single-byte encodings, which the converter's iconv reads
-// (page_iconv.cpp); others, such as UTF-8 or Shift_JIS, are not among them.
-const singleByteEncodings = new Set(['ibm866', 'iso-8859-2', 'iso-8859-3', 'iso-8859-4', 'iso-8859-5', 'iso-8859-6',
-  'iso-8859-7', 'iso-8859-8', 'iso-8859-8-i', 'iso-8859-10', 'iso-8859-13', 'iso-8859-14', 'iso-8859-15',
-  'iso-8859-16', 'koi8-r', 'koi8-u', 'macintosh', 'windows-874', 'windows-1250', 'windows-1251', 'windows-1252',
-  'windows-1253', 'windows-1254', 'windows-1255', 'windows-1256', 'windows-1257', 'windows-1258', 'x-mac-cyrillic']);
-const noCharacter = 0xffffffff;
-
-// Each byte's character in the encoding `name`, or null when the browser
-// knows no single-byte encoding of that name.
-function charactersOfBytes(name) {
-  let decoder;
-  try {
-    decoder = new TextDecoder(name, { fatal: true });
-  } catch {
-    return null;
-  }
-  if (!singleByteEncodings.has(decoder.encoding)) return null;
-  return Uint32Array.from({ length: 256 }, (_, byte) => {
-    try {
-      const text = decoder.decode(Uint8Array.of(byte));
-      return text.length === 1 ? text.charCodeAt(0) : noCharacter;
-    } catch {
-      return noCharacter;
-    }
-  });
-}
-
 // The module's streams for the list being converted.
 const streams = { input: null, output: null, report: null };
 
@@ -201,12 +173,8 @@ function instantiate(module) {
         if (stream === 1) streams.output.add(core.HEAPU8.subarray(at, at + size));
         return 0;
       },
-      singleByteCharacters(nameAt, size, charactersAt) {
-        const characters = charactersOfBytes(new TextDecoder().decode(core.HEAPU8.subarray(nameAt, nameAt + size)));
-        if (characters === null) return 0;
-        new Uint32Array(core.HEAPU8.buffer, charactersAt, 256).set(characters);
-        return 1;
-      },
+      singleByteCharacters: (nameAt, size, charactersAt) =>
+        fillSingleByteCharacters(core.HEAPU8, nameAt, size, charactersAt),
     },
     // The records of the list being converted, handed on as they come.
     problems: {
