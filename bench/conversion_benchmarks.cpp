@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "amount_text/conversion.h"
-#include "amount_text/format.h"
-#include "amount_text/parse.h"
 #include "memory_window.h"
 #include "typed_amounts.h"
 
@@ -23,12 +21,11 @@ namespace {
 
 // The C library's nearest long double to 30.126 is the core's rate, bit for bit.
 constexpr long double clibRate = 30.126L;
-// The core's rate, built once as a caller keeps it.
-const Extended coreRate = fixedRate();
 // Large enough for any amount of the set at 2 decimals.
 constexpr std::size_t clibBufferSize = 64;
-// The separator the C locale gives, as a field turns it into ",".
-const std::string shownPoint = shownSeparator(".");
+// The decimal mark of the C locale, which a field is given as the locale's
+// and writes as ",".
+constexpr std::string_view localeSeparator = ".";
 
 std::size_t nextIndex(std::size_t& index, std::size_t count)
 {
@@ -38,16 +35,13 @@ std::size_t nextIndex(std::size_t& index, std::size_t count)
 }
 
 // The conversions measured, each of one amount text in point form to the
-// text shown: the core's extended route (parse, conversion and text), and
-// the C library's strtold, one operation by the rate and snprintf.
-std::string coreToEuros(const std::string& pointForm)
+// text shown: the core's conversion as a field's change handler calls it
+// (convertAmountText, with the locale's separator), and the C library's
+// strtold, one operation by the rate and snprintf.
+template <ConversionDirection direction>
+ConvertedAmount coreConversion(const std::string& pointForm)
 {
-    return amountText(toEuro(parseAmount(pointForm).value, coreRate), Precision::Two, shownPoint, euroSuffix);
-}
-
-std::string coreToCrowns(const std::string& pointForm)
-{
-    return amountText(*toCrowns(parseAmount(pointForm).value, coreRate), Precision::Two, shownPoint, crownSuffix);
+    return convertAmountText(pointForm, direction, Precision::Two, localeSeparator, resultSuffix(direction));
 }
 
 struct ClibText {
@@ -124,9 +118,9 @@ void keystrokeChainBenchmark(benchmark::State& state)
 void registerConversionBenchmarks(int repetitions)
 {
     const std::pair<std::string_view, void (*)(benchmark::State&)> benchmarks[] = {
-        {coreCrownsToEuros, conversionBenchmark<coreToEuros>},
+        {coreCrownsToEuros, conversionBenchmark<coreConversion<ConversionDirection::CrownsToEuros>>},
         {clibCrownsToEuros, conversionBenchmark<clibToEuros>},
-        {coreEurosToCrowns, conversionBenchmark<coreToCrowns>},
+        {coreEurosToCrowns, conversionBenchmark<coreConversion<ConversionDirection::EurosToCrowns>>},
         {clibEurosToCrowns, conversionBenchmark<clibToCrowns>},
         {keystrokeChain, keystrokeChainBenchmark},
     };
@@ -145,7 +139,7 @@ bool keystrokeChainGivesBareConversion()
     MemoryWindow window;
     for (std::size_t i = 0; i < typing.size(); ++i) {
         typing.typeLastDigit(window, i);
-        if (window.edtEURO.textRef() != coreToEuros(pointForms[i]))
+        if (window.edtEURO.textRef() != coreConversion<ConversionDirection::CrownsToEuros>(pointForms[i]).text)
             return false;
     }
     return true;

@@ -6,7 +6,8 @@
 
 namespace brevina::bench {
 
-// Parse, ToEuro (or ToCrowns) and Display at 2 decimals of one typed amount.
+// One typed amount converted at 2 decimals as a field's change handler does
+// it (convertAmountText: parse, ToEuro or ToCrowns, display).
 inline constexpr std::string_view coreCrownsToEuros = "core_crowns_to_euros";
 inline constexpr std::string_view coreEurosToCrowns = "core_euros_to_crowns";
 // The same with the C library: strtold, one division (or multiplication) by

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "amount_text/conversion.h"
 
-#include <utility>
-
+#include "amount_text/decimal_units.h"
 #include "amount_text/format.h"
 #include "amount_text/integer_conversion.h"
 #include "amount_text/parse.h"
@@ -38,6 +37,12 @@ constexpr ExtendedBits nearestExtended(std::uint64_t numerator, std::uint64_t de
 // The extended route and the integer route convert at one rate.
 static_assert(nearestExtended(crownsPerThousandEuros, thousandEuros) == fixedRateBits);
 
+// "." and ",", which every locale's separator is in practice, are shown as
+// this one.
+constexpr std::string_view usualShownSeparator = ",";
+
+bool isUsualSeparator(std::string_view decimalSeparator) { return decimalSeparator == "." || decimalSeparator == ","; }
+
 // The extended route from the value read: the conversion rounded once, then
 // its text.
 ConvertedAmount convertValue(Extended amount, ConversionDirection direction, Precision precision,
@@ -58,18 +63,28 @@ Extended fixedRate() { return Extended::fromBits(fixedRateBits); }
 std::string shownSeparator(std::string_view decimalSeparator)
 {
     // The usual separators, "." and ",", need no search.
-    if (decimalSeparator == "." || decimalSeparator == ",")
-        return ",";
+    if (isUsualSeparator(decimalSeparator))
+        return std::string(usualShownSeparator);
     return replaceFirst(decimalSeparator, ".", ",");
 }
 
 ConvertedAmount convertAmountText(std::string_view pointForm, ConversionDirection direction, Precision precision,
                                   std::string_view decimalSeparator, std::string_view suffix)
 {
-    const std::string separator = shownSeparator(decimalSeparator);
+    // The usual separator is written from a constant: a conversion on every
+    // keystroke builds no string but its result.
+    const bool usualSeparator = isUsualSeparator(decimalSeparator);
+    const std::string unusualSeparator = usualSeparator ? std::string() : shownSeparator(decimalSeparator);
+    const std::string_view separator = usualSeparator ? usualShownSeparator : std::string_view(unusualSeparator);
     if (const std::optional<PlainDecimal> plain = readPlainDecimal(pointForm)) {
-        if (std::optional<std::string> text = convertedTextOnIntegers(*plain, direction, precision, separator, suffix))
-            return {ConversionStatus::Converted, std::move(*text), 0};
+        const std::optional<std::uint64_t> units = decimal_units::writesUnitsWith(separator, suffix)
+            ? convertedUnitsOnIntegers(*plain, direction, precision)
+            : std::nullopt;
+        if (units) {
+            // Written once, into the result itself.
+            return {ConversionStatus::Converted,
+                    decimal_units::writeUnits(*units, plain->negative, decimalsOf(precision), separator, suffix), 0};
+        }
         return convertValue(plainDecimalValue(*plain), direction, precision, separator, suffix);
     }
     const ParseResult parsed = parseAmountStepByStep(pointForm);

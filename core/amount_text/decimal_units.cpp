@@ -99,7 +99,7 @@ std::uint64_t unitsAtDecimals(std::uint64_t s, int keptDigits)
 std::string writeUnits(std::uint64_t units, bool negative, int decimals, std::string_view separator,
                        std::string_view suffix)
 {
-    assert(separator.size() + suffix.size() <= maxSeparatorAndSuffix);
+    assert(writesUnitsWith(separator, suffix));
     std::array<char, unitTextCapacity> buffer;
     char* const end = buffer.data() + buffer.size();
     char* at = end - suffix.size();

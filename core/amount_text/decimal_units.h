@@ -31,6 +31,13 @@ inline constexpr std::array<std::uint64_t, significantDigits + 1> powersOfTen = 
 // The longest separator and suffix together that writeUnits takes.
 inline constexpr std::size_t maxSeparatorAndSuffix = 45;
 
+// Whether writeUnits takes `separator` and `suffix`; a caller that finds
+// them longer writes its text the general way.
+constexpr bool writesUnitsWith(std::string_view separator, std::string_view suffix)
+{
+    return separator.size() + suffix.size() <= maxSeparatorAndSuffix;
+}
+
 // The amount in units of the n-th decimal, N, rounded half away from zero on
 // the first digit cut off. `keptDigits` (E + n, below 18) is how many of S's
 // 18 digits lie before the cut; when none does, N is 0. A carry past the
@@ -39,8 +46,8 @@ inline constexpr std::size_t maxSeparatorAndSuffix = 45;
 std::uint64_t unitsAtDecimals(std::uint64_t s, int keptDigits);
 
 // N / 10^n before the separator (at least "0"), N mod 10^n after it, a minus
-// only when N is not zero, then the suffix. Precondition: separator and
-// suffix together at most maxSeparatorAndSuffix bytes.
+// only when N is not zero, then the suffix. Precondition:
+// writesUnitsWith(separator, suffix).
 // Example: N = 15, n = 2, "," and " Sk" give "0,15 Sk".
 std::string writeUnits(std::uint64_t units, bool negative, int decimals, std::string_view separator,
                        std::string_view suffix);

@@ -175,8 +175,7 @@ std::string amountText(Extended value, Precision precision, std::string_view dec
     // Steps 4 and 5: the half-up cut at the decimals and the fixed text,
     // never an exponent form; on integers while the cut lies within S.
     const int keptDigits = digits.exponent + decimals;
-    if (keptDigits < significantDigits &&
-        decimalSeparator.size() + suffix.size() <= decimal_units::maxSeparatorAndSuffix) {
+    if (keptDigits < significantDigits && decimal_units::writesUnitsWith(decimalSeparator, suffix)) {
         return decimal_units::writeUnits(decimal_units::unitsAtDecimals(digits.s, keptDigits), bits.negative, decimals,
                                          decimalSeparator, suffix);
     }

@@ -110,13 +110,19 @@ std::optional<std::uint64_t> unitsOnIntegers(const PlainDecimal& amount, const I
 
 }  // namespace
 
+std::optional<std::uint64_t> convertedUnitsOnIntegers(const PlainDecimal& amount, ConversionDirection direction,
+                                                      Precision precision)
+{
+    return unitsOnIntegers(amount, routeFor(direction, precision));
+}
+
 std::optional<std::string> convertedTextOnIntegers(const PlainDecimal& amount, ConversionDirection direction,
                                                    Precision precision, std::string_view separator,
                                                    std::string_view suffix)
 {
-    if (separator.size() + suffix.size() > decimal_units::maxSeparatorAndSuffix)
+    if (!decimal_units::writesUnitsWith(separator, suffix))
         return std::nullopt;
-    const std::optional<std::uint64_t> units = unitsOnIntegers(amount, routeFor(direction, precision));
+    const std::optional<std::uint64_t> units = convertedUnitsOnIntegers(amount, direction, precision);
     if (!units)
         return std::nullopt;
     return decimal_units::writeUnits(*units, amount.negative, decimalsOf(precision), separator, suffix);

@@ -14,6 +14,7 @@
 // fraction exceeds a half, written with n decimals.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,5 +37,13 @@ namespace brevina {
 std::optional<std::string> convertedTextOnIntegers(const PlainDecimal& amount, ConversionDirection direction,
                                                    Precision precision, std::string_view separator,
                                                    std::string_view suffix);
+
+// The same conversion's amount in units of the n-th decimal, the text's
+// digits before decimal_units::writeUnits writes them with the sign, the
+// separator and the suffix; nothing where convertedTextOnIntegers declines
+// for the amount. For a caller that writes the text straight into its own
+// result. Example: 1000.50 from crowns at 2 decimals gives 3321.
+std::optional<std::uint64_t> convertedUnitsOnIntegers(const PlainDecimal& amount, ConversionDirection direction,
+                                                      Precision precision);
 
 }  // namespace brevina

@@ -56,6 +56,53 @@ private slots:
         if (status == ConversionStatus::NotAnAmount)
             QCOMPARE(converted.errorPosition, static_cast<std::size_t>(position));
     }
+
+    // The locale's separator as the text shows it, its first "." turned into
+    // ",", on both routes: an amount the integer route takes, and one it
+    // leaves to the extended route (more than 14 decimals).
+    void separators_data()
+    {
+        QTest::addColumn<QString>("pointForm");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("text");
+
+        const struct {
+            const char* route;
+            const char* pointForm;
+        } routes[] = {{"integer", "30.126"}, {"extended", "30.126000000000001"}};
+        const struct {
+            const char* name;
+            const char* separator;
+            const char* shown;
+        } separators[] = {{"point", ".", ","},        {"comma", ",", ","}, {"middle dot", "·", "·"},
+                          {"two points", "..", ",."}, {"empty", "", ""},   {"point after", "'.", "',"}};
+        for (const auto& route : routes) {
+            for (const auto& separator : separators) {
+                QTest::addRow("%s route, %s", route.route, separator.name)
+                    << route.pointForm << QString::fromUtf8(separator.separator)
+                    << QString::fromUtf8("1") + QString::fromUtf8(separator.shown) + QString::fromUtf8("00 €");
+            }
+        }
+        // Longer with the suffix than the integer route's text holds: written
+        // the general way.
+        const QString longSeparator(50, QLatin1Char('x'));
+        QTest::newRow("long separator") << "30126000000" << longSeparator
+                                        << QString::fromUtf8("1000000000") + longSeparator + QString::fromUtf8("00 €");
+    }
+
+    void separators()
+    {
+        QFETCH(QString, pointForm);
+        QFETCH(QString, separator);
+        QFETCH(QString, text);
+
+        const ConvertedAmount converted =
+            brevina::convertAmountText(pointForm.toStdString(), ConversionDirection::CrownsToEuros,
+                                       brevina::Precision::Two, separator.toStdString(), brevina::euroSuffix);
+
+        QCOMPARE(converted.status, ConversionStatus::Converted);
+        QCOMPARE(QString::fromStdString(converted.text), text);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestAmountConversion)
