@@ -90,7 +90,7 @@ TableRow keystrokeRow(const MedianCollector& medians)
     const double cost = chainNs / bareNs;
     return {"one typed digit, crown field's handler chain",
             formatNanoseconds(chainNs),
-            "bare Parse+ToEuro+Display " + formatNanoseconds(bareNs),
+            "bare conversion " + formatNanoseconds(bareNs),
             formatRatio(cost),
             "chain / bare <= 2x",
             cost <= maximumChainCostOverBareConversion};
