@@ -144,9 +144,7 @@ class PriceListPanel {
     this.status.textContent = '';
     for (const { control, note } of this.invalid) {
       control.removeAttribute('aria-invalid');
-      const described = (control.getAttribute('aria-describedby') ?? '').split(' ').filter((id) => id && id !== note.id);
-      if (described.length > 0) control.setAttribute('aria-describedby', described.join(' '));
-      else control.removeAttribute('aria-describedby');
+      removeDescribedBy(control, note.id);
       note.remove();
     }
     this.invalid = [];
@@ -218,8 +216,7 @@ class PriceListPanel {
     note.textContent = notice.reason;
     control.parentElement.append(note);
     control.setAttribute('aria-invalid', 'true');
-    const described = control.getAttribute('aria-describedby');
-    control.setAttribute('aria-describedby', described ? `${described} ${note.id}` : note.id);
+    addDescribedBy(control, note.id);
     this.invalid.push({ control, note });
     const label = document.querySelector(`label[for="${notice.id}"]`).textContent;
     this.status.textContent = `Prevod sa nezačal: opravte pole „${label}“. ${notice.reason}`;

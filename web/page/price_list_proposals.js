@@ -26,10 +26,7 @@ function noteIdOf(control) {
 
 function removeProposedNote(control) {
   document.getElementById(noteIdOf(control))?.remove();
-  const described = (control.getAttribute('aria-describedby') ?? '').split(' ').filter((id) => id !== '' &&
-    id !== noteIdOf(control));
-  if (described.length > 0) control.setAttribute('aria-describedby', described.join(' '));
-  else control.removeAttribute('aria-describedby');
+  removeDescribedBy(control, noteIdOf(control));
 }
 
 function addProposedNote(control, text) {
@@ -38,8 +35,7 @@ function addProposedNote(control, text) {
   note.className = 'proposed-note';
   note.textContent = text;
   control.closest('.option').append(note);
-  const described = (control.getAttribute('aria-describedby') ?? '').split(' ').filter((id) => id !== '');
-  control.setAttribute('aria-describedby', [...described, note.id].join(' '));
+  addDescribedBy(control, note.id);
 }
 
 // The column's titles as suggestions of its field, where the list has them.
