@@ -184,7 +184,7 @@ test-sanitize: deps-test
 test-fuzz: deps-test
 	$(call configure_tree,$(FUZZ_BUILD_DIR),$(NATIVE_BUILD) -DBREVINA_FUZZ=ON -DBREVINA_BUILD_GUI=OFF \
 	  -DBREVINA_BUILD_BENCH=OFF $(CMAKE_TEST_CHECKS),,CC=clang CXX=clang++ cmake)
-	$(call build_tree,$(FUZZ_BUILD_DIR),fuzz_parse_display fuzz_paired_fields fuzz_converter fuzz_inspection)
+	$(call build_tree,$(FUZZ_BUILD_DIR),fuzz_parse_display fuzz_paired_fields fuzz_converter fuzz_list_proposal)
 	cd $(FUZZ_BUILD_DIR) && ctest -L fuzz --output-on-failure -j $(JOBS)
 
 # brevina-convert for Windows x64, cross-built with Debian's MinGW-w64 as one

@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -25,38 +24,11 @@
 
 #include "fuzz_check.h"
 #include "session/converter_program.h"
+#include "streams/byte_streams.h"
 
 namespace {
 
 using brevina::fuzzing::check;
-
-class BytesSource final : public brevina::cli::ByteSource {
-public:
-    explicit BytesSource(std::string_view bytes) : bytes_(bytes) { }
-
-    // Small pieces, so that records cross the reads.
-    brevina::cli::ReadResult read(char* buffer, std::size_t size) override
-    {
-        constexpr std::size_t pieceSize = 5;
-        const std::size_t count = std::min({size, pieceSize, bytes_.size()});
-        std::memcpy(buffer, bytes_.data(), count);
-        bytes_.remove_prefix(count);
-        return {count, 0};
-    }
-
-private:
-    std::string_view bytes_;
-};
-
-class StringSink final : public brevina::cli::ByteSink {
-public:
-    int write(std::string_view bytes) override
-    {
-        text.append(bytes);
-        return 0;
-    }
-    std::string text;
-};
 
 // The CR and LF bytes of `text`, in order.
 std::string lineEndBytes(std::string_view text)
@@ -95,9 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::vector<const char*> arguments = argumentsFor(data[0]);
     const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
-    BytesSource in(input);
-    StringSink out;
-    StringSink err;
+    // Small pieces, so that records cross the reads.
+    brevina::cli::MemorySource in(input, 5);
+    brevina::cli::MemorySink out;
+    brevina::cli::MemorySink err;
 
     const int status = brevina::cli::runConverter(arguments, in, out, err);
 

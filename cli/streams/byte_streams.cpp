@@ -52,6 +52,14 @@ ReadResult FileDescriptorSource::read(char* buffer, std::size_t size)
     }
 }
 
+ReadResult MemorySource::read(char* buffer, std::size_t size)
+{
+    const std::size_t count = std::min({size, pieceSize_, bytes_.size()});
+    std::memcpy(buffer, bytes_.data(), count);
+    bytes_.remove_prefix(count);
+    return {count, 0};
+}
+
 ReadResult ReplayingSource::read(char* buffer, std::size_t size)
 {
     if (handedOut_ == readAhead_.size())

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,6 +47,21 @@ private:
     int descriptor_;
 };
 
+// Bytes already in memory, handed out as an input's, at most `pieceSize` at
+// a time (small pieces make records cross the reads).
+class MemorySource final : public ByteSource {
+public:
+    explicit MemorySource(std::string_view bytes, std::size_t pieceSize = std::numeric_limits<std::size_t>::max())
+        : bytes_(bytes),
+          pieceSize_(pieceSize)
+    { }
+    ReadResult read(char* buffer, std::size_t size) override;
+
+private:
+    std::string_view bytes_;
+    std::size_t pieceSize_;
+};
+
 // The bytes read ahead from a source, handed out again before the rest of
 // it: a look at the start of the input that loses nothing. When the reads
 // ahead met the end of the input or a failure (`finished`), that is what
@@ -67,6 +83,17 @@ private:
     std::size_t handedOut_ = 0;
     bool finished_;
     int error_;
+};
+
+// Every write kept in memory, in `text`.
+class MemorySink final : public ByteSink {
+public:
+    int write(std::string_view bytes) override
+    {
+        text.append(bytes);
+        return 0;
+    }
+    std::string text;
 };
 
 // A write the kernel takes only in part is continued; a signal that

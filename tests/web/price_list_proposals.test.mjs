@@ -21,13 +21,13 @@ const session = browserForFile();
 const windows1250 = (text) => Buffer.from([...text].map((c) => ({ ó: 0xf3, á: 0xe1, č: 0xe8, š: 0x9a, ý: 0xfd })[c] ??
   c.charCodeAt(0)));
 
-// A UTF-8 list longer than the inspection reads, whose 65 536th byte is
+// A UTF-8 list longer than the proposal reads, whose 65 536th byte is
 // the first of the two of "Š": the bytes read end inside a letter.
 function longUtf8List() {
-  const inspected = 65536;
+  const readForProposal = 65536;
   let text = 'Názov;Cena\n';
-  while (Buffer.byteLength(text) < inspected - 40) text += 'Syr;1,50\n';
-  text += `${'a'.repeat(inspected - 1 - Buffer.byteLength(text) - ';1,50\n'.length)};1,50\n`;
+  while (Buffer.byteLength(text) < readForProposal - 40) text += 'Syr;1,50\n';
+  text += `${'a'.repeat(readForProposal - 1 - Buffer.byteLength(text) - ';1,50\n'.length)};1,50\n`;
   return Buffer.from(`${text}Šošovica;2,10\nMaslo;1,20\n`);
 }
 

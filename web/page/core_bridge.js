@@ -40,7 +40,7 @@ class CoreBridge {
     this.onError(this.textAt(at, size));
   }
 
-  // The characters of a single-byte encoding's bytes, for the inspection of
+  // The characters of a single-byte encoding's bytes, for the proposal from
   // a price list here (the worker answers the converter itself).
   singleByteCharacters(nameAt, size, charactersAt) {
     return fillSingleByteCharacters(this.core.HEAPU8, nameAt, size, charactersAt);
@@ -97,14 +97,14 @@ class CoreBridge {
     return precisions;
   }
 
-  // brevina-convert's inspection of a price list's first `bytes` (a
+  // brevina-convert's proposal from a price list's first `bytes` (a
   // Uint8Array), `cut` when more of the file follows, its amounts in euros
   // when `fromEuros`, else in crowns: what they show of the options, each
   // null (or 0, or false) where they show nothing.
-  inspectPriceList(bytes, fromEuros, cut) {
+  proposeListOptions(bytes, fromEuros, cut) {
     this.passBytes(bytes);
     const core = this.core;
-    core._brevina_inspect_price_list(fromEuros ? 1 : 0, cut ? 1 : 0);
+    core._brevina_propose_list_options(fromEuros ? 1 : 0, cut ? 1 : 0);
     const byteOrNull = (value) => (value < 0 ? null : String.fromCharCode(value));
     return {
       encoding: proposedEncodings[core._brevina_proposed_encoding()] ?? null,

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // What the page can see in a chosen price list before converting it: its
 // encoding, its delimiter, the column of its prices and whether its first
-// record holds titles, by brevina-convert's own inspection in the core. The
+// record holds titles, by brevina-convert's own reading in the core. The
 // proposal goes into the form, each proposed control with a note beside it,
 // and into one sentence that the panel tells; the person confirms or
 // changes it, and a control changed by hand loses its note.
 
-// How much of a list the inspection reads: its first records.
-const inspectedBytes = 65536;
+// How much of a list the proposal reads: its first records.
+const proposalBytes = 65536;
 
 const proposals = { core: null };
 
@@ -75,12 +75,12 @@ async function proposePriceListOptions(file) {
   if (proposals.core === null) return '';
   let bytes;
   try {
-    bytes = new Uint8Array(await file.slice(0, inspectedBytes).arrayBuffer());
+    bytes = new Uint8Array(await file.slice(0, proposalBytes).arrayBuffer());
   } catch {
     return '';
   }
   const fromEuros = document.getElementById('priceFrom').value === 'eur';
-  const proposal = proposals.core.inspectPriceList(bytes, fromEuros, file.size > inspectedBytes);
+  const proposal = proposals.core.proposeListOptions(bytes, fromEuros, file.size > proposalBytes);
   const settings = applyProposal(proposal);
   return proposalSentence(file.name, settings);
 }

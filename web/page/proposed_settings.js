@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-// What brevina-convert's inspection of a price list (CoreBridge's
-// inspectPriceList) proposes for the form: each control it sets, with its
+// What brevina-convert proposes from a price list's first bytes
+// (CoreBridge's proposeListOptions) as the form's settings: each control it sets, with its
 // value as the form's row for it takes it and the words that tell it; and
 // the sentence that tells them all. The form's rows are
 // price_list_options.js's.
 
-// The encoding choice's value for each encoding the inspection sees:
+// The encoding choice's value for each encoding the proposal sees:
 // UTF-16 in either byte order is read by its byte order mark.
 const proposedEncodingValues = new Map([
   ['utf-8', ''], ['utf-16le', 'utf-16'], ['utf-16be', 'utf-16'], ['windows-1250', 'windows-1250'],

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The browser's single-byte encodings for brevina-convert's iconv
-// (page_iconv.cpp): the page's inspection of a price list and the worker's
+// (page_iconv.cpp): the page's proposal from a price list and the worker's
 // conversion of it read a list's bytes through the same tables.
 
 // Those the converter may read; others, such as UTF-8 or Shift_JIS, are

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// What the inspection of a chosen list proposes for the form: each control
+// What a chosen list's first bytes propose for the form: each control
 // with the value its row takes, the words that tell it and its note; the
 // sentence that tells them; the column's titles as choices.
 import { describe, it } from 'node:test';
@@ -9,7 +9,7 @@ import { loadPageScript } from './load_page_script.mjs';
 const { proposedSettings, proposalSentence, columnTitleChoices } = loadPageScript(
   ['price_list_options.js', 'proposed_settings.js'], ['proposedSettings', 'proposalSentence', 'columnTitleChoices']);
 
-// The inspection's answer (core_bridge.js's inspectPriceList) where the
+// The proposal's answer (core_bridge.js's proposeListOptions) where the
 // bytes show nothing; each case changes what its list shows.
 const nothing = { encoding: null, oneAmountALine: false, delimiter: null, column: 0, header: false, titles: [],
   decimalMark: null };

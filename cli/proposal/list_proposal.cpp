@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "inspection/list_inspection.h"
+#include "proposal/list_proposal.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
 #include <span>
 
-#include "inspection/amount_cells.h"
-#include "inspection/price_titles.h"
+#include "proposal/amount_cells.h"
+#include "proposal/price_titles.h"
 
 namespace brevina::cli {
 
@@ -79,7 +79,7 @@ Split splitBy(std::string_view utf8, char delimiter, bool cut)
 {
     std::map<std::size_t, std::size_t> recordsByFields;
     Split best;
-    for (const RecordFields& record : firstRecords(utf8, delimiter, cut, inspectedRecords)) {
+    for (const RecordFields& record : firstRecords(utf8, delimiter, cut, proposalRecords)) {
         if (record.size() == 1 && record.front().empty())
             continue;  // an empty line, which no delimiter splits
         ++recordsByFields[record.size()];
@@ -179,14 +179,14 @@ void proposeLines(ListProposal& proposal, const std::vector<RecordFields>& lines
 
 }  // namespace
 
-ListProposal inspectPriceList(std::string_view firstBytes, ConversionDirection from, bool cut)
+ListProposal proposeListOptions(std::string_view firstBytes, ConversionDirection from, bool cut)
 {
     ListProposal proposal;
     if (firstBytes.empty())
         return proposal;
     proposal.encoding = encodingOfFirstBytes(firstBytes, cut);
     const std::string utf8 = firstBytesInUtf8(firstBytes, *proposal.encoding);
-    const std::vector<RecordFields> lines = firstRecords(utf8, std::nullopt, cut, inspectedRecords);
+    const std::vector<RecordFields> lines = firstRecords(utf8, std::nullopt, cut, proposalRecords);
     if (lines.empty())
         return proposal;
     proposeLines(proposal, lines, from);
@@ -194,7 +194,7 @@ ListProposal inspectPriceList(std::string_view firstBytes, ConversionDirection f
         return proposal;
     proposal.delimiter = delimiterOf(utf8, cut);
     if (proposal.delimiter)
-        proposeColumn(proposal, firstRecords(utf8, proposal.delimiter, cut, inspectedRecords), from);
+        proposeColumn(proposal, firstRecords(utf8, proposal.delimiter, cut, proposalRecords), from);
     return proposal;
 }
 

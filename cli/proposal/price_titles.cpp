@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "inspection/price_titles.h"
+#include "proposal/price_titles.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // One cell of a list as the converter's grammar reads it, for the
-// inspection: whether it is an amount with either decimal mark, and which
+// proposal: whether it is an amount with either decimal mark, and which
 // mark it shows as decimal, if only one reading of it fits.
 #pragma once
 

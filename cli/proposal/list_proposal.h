@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// inspection/: what the first bytes of a price list show before it is
+// proposal/: what the first bytes of a price list show before it is
 // converted (its encoding, delimiter, header, price column and decimal
 // mark), read by the converter's own encodings, record reader and grammar
 // of amounts, so that a front end proposes only what brevina-convert reads
@@ -34,7 +34,7 @@
 #include <vector>
 
 #include "amount_text/conversion_direction.h"
-#include "inspection/first_records.h"
+#include "proposal/first_records.h"
 #include "session/command_line.h"
 
 namespace brevina::cli {
@@ -55,9 +55,9 @@ struct ListProposal {
 
 // `firstBytes` of a list, `cut` when more of it follows; its amounts read
 // as amounts of the currency converted `from`.
-ListProposal inspectPriceList(std::string_view firstBytes, ConversionDirection from, bool cut);
+ListProposal proposeListOptions(std::string_view firstBytes, ConversionDirection from, bool cut);
 
-// How many records the inspection reads at most: a look at the start.
-inline constexpr std::size_t inspectedRecords = 200;
+// How many records a proposal reads at most: a look at the start.
+inline constexpr std::size_t proposalRecords = 200;
 
 }  // namespace brevina::cli

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The inspection of a list's first bytes on arbitrary bytes, then
+// The options proposed from arbitrary bytes as a list's first bytes, then
 // brevina-convert on the same bytes with the options proposed. The first
 // byte chooses the currency converted from (bit 0) and whether more of the
 // list follows the bytes (bit 1); the rest are the first bytes.
@@ -19,8 +19,9 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "inspection/list_inspection.h"
+#include "proposal/list_proposal.h"
 #include "session/converter_program.h"
+#include "streams/byte_streams.h"
 
 namespace {
 
@@ -28,32 +29,6 @@ using brevina::cli::DecimalMark;
 using brevina::cli::ListEncoding;
 using brevina::cli::ListProposal;
 using brevina::fuzzing::check;
-
-class BytesSource final : public brevina::cli::ByteSource {
-public:
-    explicit BytesSource(std::string_view bytes) : bytes_(bytes) { }
-
-    brevina::cli::ReadResult read(char* buffer, std::size_t size) override
-    {
-        const std::size_t count = std::min(size, bytes_.size());
-        bytes_.copy(buffer, count);
-        bytes_.remove_prefix(count);
-        return {count, 0};
-    }
-
-private:
-    std::string_view bytes_;
-};
-
-class StringSink final : public brevina::cli::ByteSink {
-public:
-    int write(std::string_view bytes) override
-    {
-        text.append(bytes);
-        return 0;
-    }
-    std::string text;
-};
 
 void checkShape(const ListProposal& proposal)
 {
@@ -100,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto from =
         fromEuros ? brevina::ConversionDirection::EurosToCrowns : brevina::ConversionDirection::CrownsToEuros;
 
-    const ListProposal proposal = brevina::cli::inspectPriceList(bytes, from, cut);
+    const ListProposal proposal = brevina::cli::proposeListOptions(bytes, from, cut);
     checkShape(proposal);
     const bool utf16 =
         proposal.encoding == ListEncoding::Utf16LittleEndian || proposal.encoding == ListEncoding::Utf16BigEndian;
@@ -111,9 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<const char*> argumentVector;
     for (const std::string& argument : arguments)
         argumentVector.push_back(argument.c_str());
-    BytesSource in(bytes);
-    StringSink out;
-    StringSink err;
+    brevina::cli::MemorySource in(bytes);
+    brevina::cli::MemorySink out;
+    brevina::cli::MemorySink err;
     const int status = brevina::cli::runConverter(argumentVector, in, out, err);
     check(status != 2, "what is proposed converts", err.text);
     return 0;

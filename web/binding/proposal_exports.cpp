@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // What the page proposes for a chosen price list: brevina-convert's
-// inspection of its first bytes, which the page has put into the buffer of
-// brevina_reserve_text. The proposal stays until the next inspection and
+// proposal from its first bytes, which the page has put into the buffer of
+// brevina_reserve_text. The proposal stays until the next proposal and
 // is read by the calls below, as numbers and views of UTF-8 in the
 // module's memory: no text to parse back.
 #include <cstddef>
 #include <string_view>
 
-#include "inspection/list_inspection.h"
 #include "page_amount_field.h"
+#include "proposal/list_proposal.h"
 
 namespace {
 
@@ -28,14 +28,14 @@ constexpr int nothingSeen = -1;
 
 extern "C" {
 
-// Inspects the bytes in the buffer: the first bytes of the list, `cut`
+// Reads the bytes in the buffer: the first bytes of the list, `cut`
 // (non-zero) when more of it follows; amounts of euros when `fromEuros`
 // is non-zero, else of crowns.
-void brevina_inspect_price_list(int fromEuros, int cut)
+void brevina_propose_list_options(int fromEuros, int cut)
 {
     const auto from =
         fromEuros != 0 ? brevina::ConversionDirection::EurosToCrowns : brevina::ConversionDirection::CrownsToEuros;
-    lastProposal() = brevina::cli::inspectPriceList(brevina::web::textBeingRead(), from, cut != 0);
+    lastProposal() = brevina::cli::proposeListOptions(brevina::web::textBeingRead(), from, cut != 0);
 }
 
 // 0 UTF-8, 1 UTF-16 little-endian, 2 UTF-16 big-endian, 3 windows-1250;

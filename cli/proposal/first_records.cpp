@@ -1,36 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "inspection/first_records.h"
+#include "proposal/first_records.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "encodings/text_transcoder.h"
 #include "encodings/utf8_text.h"
 #include "records/csv_record.h"
 #include "records/line_ends.h"
 #include "records/record_reader.h"
+#include "streams/byte_streams.h"
 
 namespace brevina::cli {
 
 namespace {
-
-// The first bytes, read by the record reader as if they were the input.
-class FirstBytesSource final : public ByteSource {
-public:
-    explicit FirstBytesSource(std::string_view bytes) : bytes_(bytes) { }
-
-    ReadResult read(char* buffer, std::size_t size) override
-    {
-        const std::size_t count = std::min(size, bytes_.size() - readSoFar_);
-        std::memcpy(buffer, bytes_.data() + readSoFar_, count);
-        readSoFar_ += count;
-        return {count, 0};
-    }
-
-private:
-    std::string_view bytes_;
-    std::size_t readSoFar_ = 0;
-};
 
 bool isUtf8(std::string_view bytes, bool cut)
 {
@@ -90,7 +72,8 @@ std::string firstBytesInUtf8(std::string_view bytes, ListEncoding encoding)
 std::vector<RecordFields> firstRecords(std::string_view utf8, std::optional<char> delimiter, bool cut,
                                        std::size_t limit)
 {
-    FirstBytesSource source(utf8);
+    // The first bytes, read by the record reader as if they were the input.
+    MemorySource source(utf8);
     const auto framing = delimiter ? RecordReader::Framing::CsvRecords : RecordReader::Framing::Lines;
     RecordReader reader(source, framing, delimiter.value_or(';'), [] {});
     std::vector<RecordFields> records;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "inspection/amount_cells.h"
+#include "proposal/amount_cells.h"
 
 #include <string>
 

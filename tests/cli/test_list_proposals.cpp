@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-// What the inspection of a list's first bytes proposes: its encoding, its
+// What a list's first bytes propose: its encoding, its
 // delimiter, its price column with the header and the decimal mark, on a
 // table of small lists written byte for byte; and which titles say price.
 #include <QtTest>
 
 #include <string>
 
-#include "inspection/list_inspection.h"
-#include "inspection/price_titles.h"
+#include "proposal/list_proposal.h"
+#include "proposal/price_titles.h"
 
 using brevina::ConversionDirection;
 using brevina::cli::DecimalMark;
@@ -79,7 +79,7 @@ QByteArray utf16WithMark(const QString& text, bool bigEndian)
 
 }  // namespace
 
-class TestListInspection : public QObject {
+class TestListProposals : public QObject {
     Q_OBJECT
 
 private slots:
@@ -197,7 +197,7 @@ private slots:
         QFETCH(ConversionDirection, from);
         QFETCH(QString, proposed);
 
-        const ListProposal proposal = brevina::cli::inspectPriceList(bytes.toStdString(), from, cut);
+        const ListProposal proposal = brevina::cli::proposeListOptions(bytes.toStdString(), from, cut);
         QCOMPARE(inWords(proposal), proposed);
     }
 
@@ -232,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestListInspection)
-#include "test_list_inspection.moc"
+QTEST_APPLESS_MAIN(TestListProposals)
+#include "test_list_proposals.moc"
